@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Set-up, build and start the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/src/app/VOZORURERAZ "$@"

@@ -1,0 +1,6 @@
+// Placeholder: the budget model lands here.
+#pragma once
+
+namespace quorvel {
+struct BudgetFigures {};
+}  // namespace quorvel

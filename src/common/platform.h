@@ -1,0 +1,41 @@
+// The program's other contacts with the system, behind one seam so tests run them without effects.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace quorvel {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Ends the program at once, without the windows' close steps.
+    virtual void endProgram() = 0;
+    // Starts the system's web browser on an address without waiting; false when none could start.
+    virtual bool openWebAddress(const QString &address) = 0;
+    // Today's date from the system clock.
+    virtual QDate today() = 0;
+    // The folder the budget report is written into (it may not exist yet).
+    virtual QString reportFolder() = 0;
+};
+
+// A platform for tests: records what the program asked for and changes nothing outside.
+class FakePlatform : public Platform {
+public:
+    void endProgram() override { ++endCount; }
+    bool openWebAddress(const QString &address) override
+    {
+        openedAddresses.append(address);
+        return browserStarts;
+    }
+    QDate today() override { return date; }
+    QString reportFolder() override { return folder; }
+
+    int endCount = 0;
+    QStringList openedAddresses;
+    bool browserStarts = true;
+    QDate date{2026, 12, 22};
+    QString folder;
+};
+
+}  // namespace quorvel
