@@ -2,5 +2,5 @@
 #pragma once
 
 namespace quorvel {
-struct BudgetFigures {};
+struct BudgetFigures { };
 }  // namespace quorvel

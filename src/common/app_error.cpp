@@ -27,7 +27,7 @@ QString ErrorDescription(int number)
 
 AppError MakeError(int number)
 {
-    return AppError{number, ErrorDescription(number)};
+    return AppError {number, ErrorDescription(number)};
 }
 
 void RaiseError(int number)

@@ -6,17 +6,17 @@
 namespace quorvel {
 
 struct AppIdentity {
-    QString title;            // "Quorvel Mortgage Calculator"
-    QString productName;      // "VOZORURERAZ"
-    QString companyName;      // "Tellamor Razididevuve"
+    QString title;  // "Quorvel Mortgage Calculator"
+    QString productName;  // "VOZORURERAZ"
+    QString companyName;  // "Tellamor Razididevuve"
     QString fileDescription;  // ends with a blank
-    QString comments;         // the author's contact address
+    QString comments;  // the author's contact address
     QString legalNotice;
     int major = 0;
     int minor = 0;
     int revision = 0;
-    QString executableName;   // the running file's name without extension
-    QString location;         // folder the program runs from, no trailing separator except at a root
+    QString executableName;  // the running file's name without extension
+    QString location;  // folder the program runs from, no trailing separator except at a root
 };
 
 // The identity as built, with the executable name and location read from the running program

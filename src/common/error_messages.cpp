@@ -7,17 +7,17 @@ namespace quorvel {
 
 ErrorForm StandardErrorForm(const QString &titleSuffix)
 {
-    return ErrorForm{appIdentity().executableName + QStringLiteral(" Error Number: "), true, titleSuffix, false};
+    return ErrorForm {appIdentity().executableName + QStringLiteral(" Error Number: "), true, titleSuffix, false};
 }
 
 ErrorForm NumberedErrorForm(const QString &title)
 {
-    return ErrorForm{title, false, QString(), true};
+    return ErrorForm {title, false, QString(), true};
 }
 
 ErrorForm DescriptionErrorForm(const QString &title)
 {
-    return ErrorForm{title, false, QString(), false};
+    return ErrorForm {title, false, QString(), false};
 }
 
 MessageBoxText ErrorMessage(const ErrorForm &form, const AppError &error)

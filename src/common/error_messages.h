@@ -35,8 +35,7 @@ void ShowNumberedError(Messages &messages, const QString &title, const AppError 
 
 // Runs action; an AppError it throws (or running out of memory, error 7) is shown in the given
 // form and ends the action there. Returns true when the action ran to its end.
-template <typename Action>
-bool guarded(Messages &messages, const ErrorForm &form, Action &&action)
+template <typename Action> bool guarded(Messages &messages, const ErrorForm &form, Action &&action)
 {
     try {
         std::forward<Action>(action)();

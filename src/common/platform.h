@@ -34,7 +34,7 @@ public:
     int endCount = 0;
     QStringList openedAddresses;
     bool browserStarts = true;
-    QDate date{2026, 12, 22};
+    QDate date {2026, 12, 22};
     QString folder;
 };
 

@@ -11,17 +11,17 @@ namespace quorvel {
 // (gross, net, income tax, total monthly payment, car, student loan, credit cards, other loans)
 // are rewritten in place by the budget when it changes its period.
 struct MortgageFigures {
-    QString strMortgageInfo;      // the "Mortgage Information" text
-    QString strSalaryInfo;        // the "Salary Information" text
+    QString strMortgageInfo;  // the "Mortgage Information" text
+    QString strSalaryInfo;  // the "Salary Information" text
     double dblHousePrice = 0;
-    double dblLoanAmount = 0;     // price less deposit, a whole amount
-    double dblMonthlyPayment = 0; // principal and interest
+    double dblLoanAmount = 0;  // price less deposit, a whole amount
+    double dblMonthlyPayment = 0;  // principal and interest
     QString strTotalPaymentText;  // payment plus taxes and insurance in "$##.##"
     double dblTotalCost = 0;
     double dblTotalInterest = 0;
-    std::int16_t intPoints = 0;   // 0 to 5, or -1 when a text was typed into the points list
-    double dblPointsCost = 0;     // not monthly
-    double dblDeposit = 0;        // not monthly
+    std::int16_t intPoints = 0;  // 0 to 5, or -1 when a text was typed into the points list
+    double dblPointsCost = 0;  // not monthly
+    double dblDeposit = 0;  // not monthly
     double dblDepositRatio = 0;
     std::int16_t intLoanYears = 0;
     double dblPaymentFactor = 0;  // monthly payment per 1000 borrowed

@@ -2,5 +2,5 @@
 #pragma once
 
 namespace quorvel {
-struct CalculatorFigures {};
+struct CalculatorFigures { };
 }  // namespace quorvel

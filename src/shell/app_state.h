@@ -13,7 +13,7 @@ namespace quorvel {
 struct AppState {
     MortgageFigures mortgage;
     BudgetFigures budget;
-    CalculatorFigures calculators;   // the calculators module's figures and the remembered price and rent
+    CalculatorFigures calculators;  // the calculators module's figures and the remembered price and rent
 };
 
 // What every window is given: the records and the program's two seams.

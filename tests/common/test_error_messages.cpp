@@ -16,11 +16,16 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("prompt");
         const QString exe = appIdentity().executableName;
-        QTest::newRow("standard") << 0 << exe + " Error Number: 13" << "Type mismatch";
-        QTest::newRow("standard, Calculate's blank") << 1 << exe + " Error Number: 13 " << "Type mismatch";
-        QTest::newRow("numbered, title") << 2 << "Quorvel Mortgage Calculator" << "Error # 13\r\nType mismatch";
-        QTest::newRow("numbered, fixed") << 3 << "PrintMe" << "Error # 13\r\nType mismatch";
-        QTest::newRow("letter writer") << 4 << exe + " Letter03 " << "Type mismatch";
+        QTest::newRow("standard") << 0 << exe + " Error Number: 13"
+                                  << "Type mismatch";
+        QTest::newRow("standard, Calculate's blank") << 1 << exe + " Error Number: 13 "
+                                                     << "Type mismatch";
+        QTest::newRow("numbered, title") << 2 << "Quorvel Mortgage Calculator"
+                                         << "Error # 13\r\nType mismatch";
+        QTest::newRow("numbered, fixed") << 3 << "PrintMe"
+                                         << "Error # 13\r\nType mismatch";
+        QTest::newRow("letter writer") << 4 << exe + " Letter03 "
+                                       << "Type mismatch";
     }
     void forms()
     {
@@ -28,9 +33,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, prompt);
         const QString exe = appIdentity().executableName;
-        const ErrorForm forms[] = {StandardErrorForm(), StandardErrorForm(" "),
-                                   NumberedErrorForm("Quorvel Mortgage Calculator"), NumberedErrorForm("PrintMe"),
-                                   DescriptionErrorForm(exe + " Letter03 ")};
+        const ErrorForm forms[]
+            = {StandardErrorForm(), StandardErrorForm(" "), NumberedErrorForm("Quorvel Mortgage Calculator"),
+                NumberedErrorForm("PrintMe"), DescriptionErrorForm(exe + " Letter03 ")};
         const MessageBoxText box = ErrorMessage(forms[kind], MakeError(13));
         QCOMPARE(box.title, title);
         QCOMPARE(box.prompt, prompt);
@@ -92,11 +97,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("location");
-        QTest::newRow("plain") << "/opt/quorvel/VOZORURERAZ" << "VOZORURERAZ" << "/opt/quorvel";
-        QTest::newRow("renamed") << "/opt/quorvel/mycalc" << "mycalc" << "/opt/quorvel";
-        QTest::newRow("extension") << "/opt/quorvel/VOZORURERAZ.exe" << "VOZORURERAZ" << "/opt/quorvel";
-        QTest::newRow("dots") << "/opt/my.calc.exe" << "my.calc" << "/opt";
-        QTest::newRow("root") << "/VOZORURERAZ" << "VOZORURERAZ" << "/";
+        QTest::newRow("plain") << "/opt/quorvel/VOZORURERAZ"
+                               << "VOZORURERAZ"
+                               << "/opt/quorvel";
+        QTest::newRow("renamed") << "/opt/quorvel/mycalc"
+                                 << "mycalc"
+                                 << "/opt/quorvel";
+        QTest::newRow("extension") << "/opt/quorvel/VOZORURERAZ.exe"
+                                   << "VOZORURERAZ"
+                                   << "/opt/quorvel";
+        QTest::newRow("dots") << "/opt/my.calc.exe"
+                              << "my.calc"
+                              << "/opt";
+        QTest::newRow("root") << "/VOZORURERAZ"
+                              << "VOZORURERAZ"
+                              << "/";
     }
     void identityFromTheRunningFile()
     {
@@ -114,7 +129,7 @@ private slots:
         QCOMPARE(id.productName, QString("VOZORURERAZ"));
         QCOMPARE(id.companyName, QString("Tellamor Razididevuve"));
         QCOMPARE(id.fileDescription,
-                 QString("A useful software tool that compares Mortgage Loan Information to Income Information. "));
+            QString("A useful software tool that compares Mortgage Loan Information to Income Information. "));
         QCOMPARE(id.major * 10000 + id.minor * 100 + id.revision, 20000);
         QCOMPARE(id.executableName, QString("test_error_messages"));
     }

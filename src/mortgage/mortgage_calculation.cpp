@@ -1,0 +1,224 @@
+// The mortgage computation: loan, salary, taxes and affordability figures and the result texts.
+#include "mortgage/mortgage_calculation.h"
+
+#include "common/app_error.h"
+#include "common/app_identity.h"
+#include "common/checked_math.h"
+#include "common/error_messages.h"
+#include "common/format_value.h"
+#include "common/numbers.h"
+#include "mortgage/payment_factors.h"
+
+namespace quorvel::modVOZORURErazgage {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kAmount = QStringLiteral("$###,000.00");
+
+// Runs one computing step: a type mismatch resets the boxes, any other failure shows the
+// numbered message with the company name. The step's earlier assignments stay.
+template <typename Step>
+void runComputingStep(MortgageInputs &inputs, MortgageOutput &output, Messages &messages, Step &&step)
+{
+    try {
+        step();
+    } catch (const AppError &error) {
+        if (error.number == ErrorNumber::TypeMismatch)
+            ResetMortgageInputs(inputs, output, messages);
+        else
+            ShowNumberedError(messages, appIdentity().companyName, error);
+    }
+}
+
+QString amount(double value, const QLocale &locale)
+{
+    return FormatValue(value, kAmount, locale);
+}
+
+// The number that a "$##.##" text shows after its "$"; "$." and "-$." read as 0.
+double numberAfterDollar(const QString &text, const QLocale &locale)
+{
+    QString rest = text;
+    rest.remove(QLatin1Char('$'));
+    QString digits = rest;
+    digits.remove(QLatin1Char('-'));
+    if (digits == locale.decimalPoint() || digits.isEmpty())
+        return 0.0;
+    return ParseLocaleNumber(rest, locale);
+}
+
+}  // namespace
+
+MessageBoxText NonNumberMessage()
+{
+    return MessageBoxText {MessageIcon::Critical, QStringLiteral("Error Number: 13"),
+        QStringLiteral("You have enter a non-number into a box")};
+}
+
+void ResetMortgageInputs(MortgageInputs &inputs, MortgageOutput &output, Messages &messages)
+{
+    guarded(messages, StandardErrorForm(), [&] {
+        messages.show(NonNumberMessage());
+        inputs.txtHousePrice = QStringLiteral("1");
+        inputs.txtDeposit = QStringLiteral("0");
+        inputs.txtTI = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("28")};
+        inputs.txtPI.fill(QStringLiteral("0"));
+        output.showResetInputs(inputs);
+    });
+}
+
+void CalculateLoanFigures(
+    MortgageFigures &f, MortgageInputs &inputs, MortgageOutput &output, Messages &messages, const QLocale &locale)
+{
+    runComputingStep(inputs, output, messages, [&] {
+        const auto number = [&](const QString &text) { return ParseLocaleNumber(text, locale); };
+        f.dblHousePrice = RoundHalfEven(number(inputs.txtHousePrice), 3);
+        f.dblDeposit = RoundHalfEven(number(inputs.txtDeposit), 3);
+        f.intPoints = inputs.pointsIndex;
+        f.dblDepositRatio = CheckedDivide(number(inputs.txtDeposit), number(inputs.txtHousePrice));
+        f.dblLoanAmount = RoundHalfEven(CheckedSubtract(number(inputs.txtHousePrice), number(inputs.txtDeposit)), 0);
+        f.dblPointsCost = CheckedMultiply(f.intPoints / 100.0, f.dblLoanAmount);
+        f.dblMonthlyPayment = RoundHalfEven(CheckedMultiply(f.dblLoanAmount, f.dblPaymentFactor), 0) / 1000.0;
+        f.dblTotalCost = CheckedAdd(
+            CheckedAdd(CheckedMultiply(12.0 * f.dblMonthlyPayment, f.intLoanYears), f.dblDeposit), f.dblPointsCost);
+        f.dblTotalInterest = CheckedSubtract(CheckedSubtract(f.dblTotalCost, f.dblHousePrice), f.dblPointsCost);
+    });
+}
+
+void CalculateSalaryFigures(
+    MortgageFigures &f, MortgageInputs &inputs, MortgageOutput &output, Messages &messages, const QLocale &locale)
+{
+    runComputingStep(inputs, output, messages, [&] {
+        const auto number = [&](const QString &text) { return ParseLocaleNumber(text, locale); };
+        f.dblGrossMonthly = RoundHalfEven(number(inputs.txtPI[0]) / 12.0, 3);
+        double debt = RoundHalfEven(number(inputs.txtPI[1]), 3);
+        debt = CheckedAdd(debt, RoundHalfEven(number(inputs.txtPI[2]), 3));
+        debt = CheckedAdd(debt, RoundHalfEven(number(inputs.txtPI[3]), 3));
+        f.dblMonthlyDebt = CheckedAdd(debt, RoundHalfEven(number(inputs.txtPI[4]), 3));
+        f.dblCarPayment = number(inputs.txtPI[4]);
+        f.dblStudentLoan = number(inputs.txtPI[3]);
+        f.dblCreditCards = number(inputs.txtPI[2]);
+        f.dblOtherLoans = number(inputs.txtPI[1]);
+        f.dblIncomeTaxPercent = RoundHalfEven(number(inputs.cmbITax), 3);
+        f.dblAllowedFraction = number(inputs.txtTI[2]) / 100.0;
+        f.dblNetMonthly
+            = CheckedSubtract(f.dblGrossMonthly, CheckedMultiply(f.dblGrossMonthly, f.dblIncomeTaxPercent / 100.0));
+        f.dblMonthlyIncomeTax = CheckedSubtract(f.dblGrossMonthly, f.dblNetMonthly);
+        f.dblAdjustedSalary = RoundHalfEven(
+            CheckedMultiply(f.dblAllowedFraction, CheckedSubtract(f.dblGrossMonthly, f.dblMonthlyDebt)), 3);
+    });
+}
+
+void CalculateTaxesAndAffordability(
+    MortgageFigures &f, MortgageInputs &inputs, MortgageOutput &output, Messages &messages, const QLocale &locale)
+{
+    runComputingStep(inputs, output, messages, [&] {
+        f.dblPropertyTax = WholePart(ParseLocaleNumber(inputs.txtTI[0], locale));
+        f.dblInsurance = WholePart(ParseLocaleNumber(inputs.txtTI[1], locale));
+        f.dblTaxesAndInsurance = CheckedAdd(f.dblPropertyTax, f.dblInsurance);
+        const double total = CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance);
+        f.dblTotalMonthlyPayment = total;
+        f.strTotalPaymentText = FormatValue(total, QStringLiteral("$##.##"), locale);
+        const double shown = numberAfterDollar(f.strTotalPaymentText, locale);
+        f.dblMoneyLeft = RoundHalfEven(CheckedSubtract(CheckedSubtract(f.dblNetMonthly, shown), f.dblMonthlyDebt), 2);
+        f.blnCanAfford = f.dblAdjustedSalary >= total;
+    });
+}
+
+QString BuildAffordabilityVerdict(const MortgageFigures &f, const QLocale &locale)
+{
+    struct Band {
+        double upTo;
+        const char *opening;
+        const char *leadIn;
+        const char *close;
+    };
+    static const Band bands[] = {
+        {0.28, "You can Afford this house.", "Also, based on your adjusted income percent of ",
+            "% you are in a healthy financial position."},
+        {0.33, "You can Afford this house. But...", "Based on your adjusted income percent of ",
+            "% you are in an OK healthy financial position."},
+        {0.6, "You can Afford this house. But...", "Based on your adjusted income percent of ",
+            "% you are decreasing your financial health at this debt level."},
+        {1.0, "You can Afford this house. But...", "Based on your adjusted income percent of ",
+            "% you may find yourself in a serious financial position if your house value declines or you "
+            "experience a loss of income."},
+    };
+    const double total = CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance);
+    for (const Band &band : bands) {
+        if (f.dblAllowedFraction <= band.upTo) {
+            if (!f.blnCanAfford)
+                break;
+            return QString::fromLatin1(band.opening) + kCrLf + kCrLf + QString::fromLatin1(band.leadIn)
+                + FormatPlainNumber(CheckedMultiply(100.0, f.dblAllowedFraction), locale)
+                + QString::fromLatin1(band.close) + kCrLf + kCrLf
+                + QStringLiteral("Based on your Gross monthly Income of $")
+                + FormatPlainNumber(f.dblGrossMonthly, locale)
+                + QStringLiteral(" and an estimated income tax burden of ")
+                + FormatPlainNumber(f.dblIncomeTaxPercent, locale)
+                + QStringLiteral("% the estimated amount of money available to live off after paying your mortgage, "
+                                 "rates, home insurance and major debts is: $")
+                + FormatPlainNumber(f.dblMoneyLeft, locale);
+        }
+    }
+    return QStringLiteral("You cannot Afford this house.") + kCrLf + kCrLf + QStringLiteral("Mortgage Payment = ")
+        + amount(total, locale) + kCrLf + QStringLiteral("Adjusted Monthly Income available for a mortgage = ")
+        + amount(f.dblAdjustedSalary, locale);
+}
+
+void BuildResultTexts(MortgageFigures &f, MortgageOutput &output, Messages &messages, const QLocale &locale)
+{
+    guarded(messages, StandardErrorForm(), [&] {
+        const QString years = QString::number(f.intLoanYears);
+        const QStringList mortgage {
+            QStringLiteral("House Price: ") + amount(f.dblHousePrice, locale),
+            QStringLiteral("A deposit of ") + amount(f.dblDeposit, locale) + QStringLiteral(" which represents ")
+                + FormatValue(f.dblDepositRatio, QStringLiteral("#%"), locale) + QStringLiteral(" of the home price"),
+            QStringLiteral("Points Purchased: ") + QString::number(f.intPoints) + QStringLiteral(", which represents ")
+                + amount(f.dblPointsCost, locale) + QStringLiteral(" of your total interest"),
+            QStringLiteral("Loan Amount: ") + amount(f.dblLoanAmount, locale),
+            QStringLiteral("Monthly Mortgage Payment: ") + amount(f.dblMonthlyPayment, locale)
+                + QStringLiteral(" per month for ") + QString::number(12 * f.intLoanYears) + QStringLiteral(" months (")
+                + years + QStringLiteral(" years)"),
+            QStringLiteral("Taxes and Insurance: ") + amount(f.dblTaxesAndInsurance, locale)
+                + QStringLiteral(" additional per month"),
+            QString(),
+            QStringLiteral("Total Monthly Payments for this property are: ")
+                + amount(CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance), locale),
+            QString(),
+            QStringLiteral("Total Cost of House over ") + years + QStringLiteral(" years will be ")
+                + amount(f.dblTotalCost, locale),
+            QStringLiteral("Total Interest Paid for this Loan over ") + years + QStringLiteral(" years will be: ")
+                + amount(f.dblTotalInterest, locale),
+        };
+        f.strMortgageInfo = mortgage.join(kCrLf);
+        output.showMortgageInfo(f.strMortgageInfo);
+
+        const QStringList salary {
+            QStringLiteral("Your Monthly Salary: ") + amount(f.dblGrossMonthly, locale),
+            QStringLiteral("Your Total Monthly Debt: ") + amount(f.dblMonthlyDebt, locale),
+            QString(),
+            QStringLiteral("Your Adjusted Salary: ") + amount(f.dblAdjustedSalary, locale) + QStringLiteral(" @ ")
+                + FormatValue(f.dblAllowedFraction, QStringLiteral("#%"), locale)
+                + QStringLiteral(" of your Gross Income minus debt"),
+        };
+        f.strSalaryInfo = salary.join(kCrLf);
+        output.showSalaryInfo(f.strSalaryInfo);
+
+        guarded(messages, StandardErrorForm(), [&] { output.showVerdict(BuildAffordabilityVerdict(f, locale)); });
+    });
+}
+
+void CalculateMortgage(
+    MortgageFigures &figures, MortgageInputs &inputs, MortgageOutput &output, Messages &messages, const QLocale &locale)
+{
+    guarded(
+        messages, StandardErrorForm(), [&] { LookUpPaymentFactor(figures, inputs.loanLengthIndex, inputs.rateIndex); });
+    CalculateLoanFigures(figures, inputs, output, messages, locale);
+    CalculateSalaryFigures(figures, inputs, output, messages, locale);
+    CalculateTaxesAndAffordability(figures, inputs, output, messages, locale);
+    BuildResultTexts(figures, output, messages, locale);
+}
+
+}  // namespace quorvel::modVOZORURErazgage

@@ -1,0 +1,24 @@
+// The payment factor table: the level monthly payment per 1000 borrowed, by loan length and rate.
+#pragma once
+
+#include <cstdint>
+
+#include "mortgage/mortgage_figures.h"
+
+namespace quorvel::modVOZORURErazgage {
+
+inline constexpr int kLoanLengthCount = 5;  // 20, 25, 30, 35 and 40 years
+inline constexpr int kRateCount = 25;  // 4.00 % to 16.0 % in steps of 0.5 %
+
+// Years of loan length index 0 to 4.
+int LoanYears(int loanLengthIndex);
+
+// The stored factor for loan length index 0 to 4 and rate index 0 to 24. Indices outside give 0.
+double PaymentFactor(int loanLengthIndex, int rateIndex);
+
+// Sets intLoanYears and dblPaymentFactor from the list positions of the loan length and rate lists.
+// A loan length index outside 0 to 4 changes neither field; a rate index outside 0 to 24 keeps the
+// factor (the years are still set). Never throws.
+void LookUpPaymentFactor(MortgageFigures &figures, std::int16_t loanLengthIndex, std::int16_t rateIndex);
+
+}  // namespace quorvel::modVOZORURErazgage
