@@ -1,10 +1,20 @@
+// VOZORURERAZ, the Quorvel Mortgage Calculator: starts the toolkit and opens the main window.
+// See shell/main_window.h for how data flows through the program.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "common/desktop_platform.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.showMaximized();
-    return app.exec();
+    QApplication application(argc, argv);
+    quorvel::RegisterFontSubstitutes();
+
+    quorvel::AppState state;
+    quorvel::DesktopMessages messages;
+    quorvel::DesktopPlatform platform;
+    quorvel::mdiQUORVELHome home({state, messages, platform});
+    home.showMaximized();
+    return application.exec();
 }

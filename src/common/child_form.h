@@ -1,0 +1,70 @@
+// ChildForm: the base of every child window inside the main window. It gives a form the window
+// behaviours the program relies on: a fixed client size in twips, Enter for the default button and
+// Esc for the cancel button, close steps on every close, and focus events that follow the form's
+// own current control.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace quorvel {
+
+class ChildForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChildForm(QWidget *parent = nullptr);
+    ~ChildForm() override;
+
+    // The window's client area, in twips; the user cannot resize it.
+    void setClientSizeTwips(int width, int height);
+
+    // Enter presses the default button (or the focused button); Esc presses the cancel button.
+    void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
+    void setCancelButton(QAbstractButton *button) { cancelButton_ = button; }
+    QAbstractButton *defaultButton() const { return defaultButton_; }
+
+    // The window around this form inside the main window, once it has been added there.
+    QMdiSubWindow *subWindow() const;
+
+    // Place and size of the whole window (border and caption included), in twips.
+    void moveToTwips(int left, int top);
+    void setOuterSizeTwips(int width, int height);
+    int outerWidthTwips() const;
+    int outerHeightTwips() const;
+    int outerTopTwips() const;
+
+    // The form's load steps (Form_Load), run once the window has been placed in the main window.
+    virtual void formLoad() { }
+
+    // Closes the window; its close steps run first.
+    void closeWindow();
+    // True from the moment the window closed; a closed form is never shown again.
+    bool isClosed() const { return closed_; }
+
+    // The control that had the focus last inside this form.
+    QWidget *activeControl() const { return activeControl_; }
+
+signals:
+    // Raised when a close begins, before the close steps run.
+    void formClosing();
+
+protected:
+    // The form's close steps (Form_Unload), run on every close whatever its cause.
+    virtual void closeSteps() { }
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void focusMoved(QWidget *now);
+
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
+    QPointer<QWidget> activeControl_;
+    bool closed_ = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,51 @@
+// Real seams.
+#include "common/desktop_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFont>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace quorvel {
+
+void DesktopMessages::show(const MessageBoxText &box)
+{
+    QMessageBox message(box.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, box.title,
+        box.prompt, QMessageBox::Ok, QApplication::activeWindow());
+    message.setTextFormat(Qt::PlainText);
+    message.exec();
+}
+
+void DesktopPlatform::endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+bool DesktopPlatform::openWebAddress(const QString &address)
+{
+    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+QDate DesktopPlatform::today()
+{
+    return QDate::currentDate();
+}
+
+QString DesktopPlatform::reportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+}
+
+void RegisterFontSubstitutes()
+{
+    const QStringList sans {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Old English Text MT"),
+        {QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"), QStringLiteral("UnifrakturMaguntia"),
+            QStringLiteral("DejaVu Serif")});
+}
+
+}  // namespace quorvel

@@ -1,0 +1,244 @@
+// The program's controls.
+#include "common/form_controls.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace quorvel {
+
+namespace {
+
+bool isWindowKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+}  // namespace
+
+QColor BgrColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QFont DesignFont(const QString &family, qreal points, bool bold, bool italic, bool underline)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (isEnabled())
+        emit clicked();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key());
+    if (isWindowKey(event->key())) {
+        event->ignore();  // the window's default or cancel button takes it
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void MultiLineTextBox::setReadOnlyText(bool readOnly)
+{
+    setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isReadOnly() && isWindowKey(event->key())) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::mousePressEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    emit clicked();
+}
+
+void MultiLineTextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+EditableList::EditableList(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setFocusPolicy(Qt::StrongFocus);
+    // Qt completes typed text to a matching entry; a typed text must stay as typed.
+    setCompleter(nullptr);
+}
+
+int EditableList::listIndex() const
+{
+    const int index = currentIndex();
+    if (index < 0 || itemText(index) != currentText())
+        return -1;
+    return index;
+}
+
+void EditableList::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key());
+    if (isWindowKey(event->key()) && !view()->isVisible()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+Label::Label(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+CommandButton::CommandButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+}
+
+Frame::Frame(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+}
+
+LineShape::LineShape(QPoint from, QPoint to, const QColor &colour, int width, QWidget *parent)
+    : QWidget(parent)
+    , from_(from)
+    , to_(to)
+    , colour_(colour)
+    , width_(width)
+{
+    const QRect bounds = QRect(from, to).normalized().adjusted(-width, -width, width, width);
+    setGeometry(bounds);
+    from_ -= bounds.topLeft();
+    to_ -= bounds.topLeft();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(colour_, width_));
+    painter.drawLine(from_, to_);
+}
+
+RectShape::RectShape(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RectShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+OptionGroup::OptionGroup(QObject *parent)
+    : QObject(parent)
+{
+    group_.setExclusive(true);
+    connect(&group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            emit selected(id);
+    });
+}
+
+void OptionGroup::add(QRadioButton *option, int id)
+{
+    option->setAutoExclusive(false);  // the group keeps them exclusive
+    group_.addButton(option, id);
+}
+
+QRadioButton *OptionGroup::option(int id) const
+{
+    return qobject_cast<QRadioButton *>(group_.button(id));
+}
+
+void OptionGroup::select(int id)
+{
+    if (QRadioButton *button = option(id))
+        button->setChecked(true);
+}
+
+int OptionGroup::selectedId() const
+{
+    return group_.checkedId();
+}
+
+}  // namespace quorvel

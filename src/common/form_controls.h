@@ -1,0 +1,148 @@
+// Controls that behave as the program's windows expect: click and double-click events, list
+// positions of -1 for typed texts, Enter and Esc left to the window, design colours and fonts.
+#pragma once
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quorvel {
+
+// A colour written as &H00BBGGRR& in the window designs.
+QColor BgrColor(quint32 bgr);
+
+// A font by its design name and size in points; the toolkit's substitutes serve for missing ones.
+QFont DesignFont(const QString &family, qreal points, bool bold = false, bool italic = false, bool underline = false);
+
+// Fills the widget's background with a colour (frames, labels and windows of the designs).
+void SetBackground(QWidget *widget, const QColor &colour);
+void SetTextColour(QWidget *widget, const QColor &colour);
+
+// Single-line text box. gotFocus and lostFocus are raised by the window that holds the box (see
+// ChildForm): they follow moves of the focus inside the window, not switches between windows.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+    void notifyGotFocus() { emit gotFocus(); }
+    void notifyLostFocus() { emit lostFocus(); }
+signals:
+    void gotFocus();
+    void lostFocus();
+    void clicked();
+    void doubleClicked();
+    void keyDown(int key);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Multi-line text box with word wrap and a vertical scroll bar only. When read-only, Enter and Esc
+// go on to the window, so its default and cancel buttons take them.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(QWidget *parent = nullptr);
+    void setReadOnlyText(bool readOnly);
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+// A list with an edit field. listIndex() is the chosen entry's position, or -1 once the text no
+// longer matches the chosen entry (the user typed something else).
+class EditableList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit EditableList(QWidget *parent = nullptr);
+    int listIndex() const;
+signals:
+    void keyDown(int key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A label that wraps its text and reports clicks and double-clicks.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString &text = QString(), QWidget *parent = nullptr);
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};
+
+// A button that takes the focus on a click, so a text box's focus-out runs before its click.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString &text = QString(), QWidget *parent = nullptr);
+};
+
+// A frame with a caption.
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(const QString &caption = QString(), QWidget *parent = nullptr);
+};
+
+// A straight line between two points of its parent, or a rectangle outline.
+class LineShape : public QWidget {
+    Q_OBJECT
+public:
+    LineShape(QPoint from, QPoint to, const QColor &colour, int width, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint from_, to_;
+    QColor colour_;
+    int width_;
+};
+
+class RectShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit RectShape(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Option buttons of one group. selected(id) runs only when an option becomes selected, by the user
+// or by code; selecting the option that is already selected runs nothing.
+class OptionGroup : public QObject {
+    Q_OBJECT
+public:
+    explicit OptionGroup(QObject *parent = nullptr);
+    void add(QRadioButton *option, int id);
+    QRadioButton *option(int id) const;
+    // Selects the option by code (runs selected(id) when it was not selected).
+    void select(int id);
+    int selectedId() const;
+signals:
+    void selected(int id);
+
+private:
+    QButtonGroup group_;
+};
+
+}  // namespace quorvel

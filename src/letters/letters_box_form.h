@@ -1,0 +1,22 @@
+// frmCodeBox: placeholder until the window is built.
+#pragma once
+
+#include "common/child_form.h"
+
+namespace quorvel {
+
+class mdiQUORVELHome;
+
+class frmCodeBox : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmCodeBox(mdiQUORVELHome &home);
+
+protected:
+    void closeSteps() override;
+
+private:
+    mdiQUORVELHome &home_;
+};
+
+}  // namespace quorvel

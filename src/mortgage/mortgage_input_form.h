@@ -1,0 +1,22 @@
+// frmVOZORURErazgageInput: placeholder until the window is built.
+#pragma once
+
+#include "common/child_form.h"
+
+namespace quorvel {
+
+class mdiQUORVELHome;
+
+class frmVOZORURErazgageInput : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmVOZORURErazgageInput(mdiQUORVELHome &home);
+
+protected:
+    void closeSteps() override;
+
+private:
+    mdiQUORVELHome &home_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,22 @@
+// frmQUORVELDisplayInfo: placeholder until the window is built.
+#pragma once
+
+#include "common/child_form.h"
+
+namespace quorvel {
+
+class mdiQUORVELHome;
+
+class frmQUORVELDisplayInfo : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmQUORVELDisplayInfo(mdiQUORVELHome &home);
+
+protected:
+    void closeSteps() override;
+
+private:
+    mdiQUORVELHome &home_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,22 @@
+// frmQUORVELCalculator: placeholder until the window is built.
+#pragma once
+
+#include "common/child_form.h"
+
+namespace quorvel {
+
+class mdiQUORVELHome;
+
+class frmQUORVELCalculator : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmQUORVELCalculator(mdiQUORVELHome &home);
+
+protected:
+    void closeSteps() override;
+
+private:
+    mdiQUORVELHome &home_;
+};
+
+}  // namespace quorvel

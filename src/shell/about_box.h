@@ -1,0 +1,22 @@
+// frmQUORVELAbout: placeholder until the window is built.
+#pragma once
+
+#include "common/child_form.h"
+
+namespace quorvel {
+
+class mdiQUORVELHome;
+
+class frmQUORVELAbout : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmQUORVELAbout(mdiQUORVELHome &home);
+
+protected:
+    void closeSteps() override;
+
+private:
+    mdiQUORVELHome &home_;
+};
+
+}  // namespace quorvel
