@@ -13,6 +13,11 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
     setClientSizeTwips(15750, 9750);
 }
 
+void frmQUORVELBudget::OpenInMonthlyPeriod(mdiQUORVELHome &home)
+{
+    home.showForm<frmQUORVELBudget>();
+}
+
 void frmQUORVELBudget::closeSteps()
 {
     if (auto *output = home_.findForm<frmQUORVELDisplayInfo>())

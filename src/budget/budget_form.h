@@ -12,6 +12,10 @@ class frmQUORVELBudget : public ChildForm {
 public:
     explicit frmQUORVELBudget(mdiQUORVELHome &home);
 
+    // The output window's "Budget...": makes "monthly" current, selects it (creating the window
+    // first) and shows the window.
+    static void OpenInMonthlyPeriod(mdiQUORVELHome &home);
+
 protected:
     void closeSteps() override;
 

@@ -1,9 +1,67 @@
-// frmVOZORURErazgageInput: placeholder until the window is built.
+// The mortgage input window: its controls, box checks, field help, sample data and Calculate.
 #include "mortgage/mortgage_input_form.h"
 
+#include "common/app_identity.h"
+#include "common/error_messages.h"
+#include "common/twips.h"
+#include "mortgage/input_validation.h"
+#include "mortgage/output_form.h"
+#include "mortgage/payment_factors.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 
 namespace quorvel {
+
+using namespace modVOZORURErazgage;
+
+namespace {
+
+const QString kSuffix = QStringLiteral("\r\n\r\nInclude all loans that have at least 10 months left to pay.");
+
+Label *addLabel(
+    QWidget *parent, const char *name, const QString &text, QRect twips, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twips);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+TextBox *addBox(QWidget *parent, const char *name, const QString &text, QRect twips)
+{
+    auto *box = new TextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(twips);
+    box->setAlignment(Qt::AlignCenter);
+    box->setText(text);
+    return box;
+}
+
+EditableList *addList(QWidget *parent, const char *name, QRect twips)
+{
+    auto *list = new EditableList(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(twips);
+    return list;
+}
+
+Frame *addFrame(QWidget *parent, const char *name, const QString &caption, QRect twips)
+{
+    auto *frame = new Frame(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(twips);
+    frame->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75));
+    SetBackground(frame, BgrColor(0x00FFC0C0));
+    return frame;
+}
+
+QFont italicSmall()
+{
+    return DesignFont(QStringLiteral("Verdana"), 8.25, false, true);
+}
+
+}  // namespace
 
 frmVOZORURErazgageInput::frmVOZORURErazgageInput(mdiQUORVELHome &home)
     : home_(home)
@@ -11,6 +69,286 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(mdiQUORVELHome &home)
     setObjectName(QStringLiteral("frmVOZORURErazgageInput"));
     setWindowTitle(QStringLiteral("QUORVEL's Mortgage Calulator"));
     setClientSizeTwips(8325, 10365);
+    SetBackground(this, BgrColor(0x0080FFFF));
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    // House and loan.
+    fraHouseInfo = addFrame(
+        this, "fraHouseInfo", QStringLiteral("House and Loan Information..."), TwipsRect(600, 240, 7095, 2055));
+    QFont controls = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
+    addLabel(
+        fraHouseInfo, "lblHP(0)", QStringLiteral("House Price: $"), TwipsRect(240, 360, 1815, 375), Qt::AlignRight);
+    txtHousePrice = addBox(fraHouseInfo, "txtHousePrice", QStringLiteral("0"), TwipsRect(2160, 360, 2055, 375));
+    auto *shape = new RectShape(fraHouseInfo);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(TwipsRect(4560, 360, 2415, 1455));
+    addLabel(fraHouseInfo, "lblHL", QStringLiteral("Deposit $"), TwipsRect(5640, 480, 1215, 255), Qt::AlignHCenter);
+    addLabel(fraHouseInfo, "lblHP(1)", QStringLiteral("Loan Length:"), TwipsRect(1200, 960, 1695, 375), Qt::AlignRight);
+    cmbLL = addList(fraHouseInfo, "cmbLL", TwipsRect(3000, 960, 1215, 315));
+    addLabel(
+        fraHouseInfo, "lblHP(2)", QStringLiteral("Interest Rate:"), TwipsRect(1200, 1440, 1695, 375), Qt::AlignRight);
+    cmbInt = addList(fraHouseInfo, "cmbInt", TwipsRect(3000, 1440, 1215, 315));
+    addLabel(fraHouseInfo, "lblHP(3)", QStringLiteral("Points Purchased:"), TwipsRect(4680, 1320, 1455, 375),
+        Qt::AlignRight);
+    cmbPoints = addList(fraHouseInfo, "cmbPoints", TwipsRect(6240, 1320, 615, 315));
+    // The deposit box belongs to the window and lies over the frame's rectangle.
+    txtDeposit = addBox(this, "txtDeposit", QStringLiteral("0"), TwipsRect(6240, 960, 1215, 375));
+
+    // Property tax, insurance and the lender's share of income.
+    fraTaxInfo = addFrame(this, "fraTaxInfo", QStringLiteral("Property Tax, Insurance and Bank Information..."),
+        TwipsRect(600, 2400, 7095, 3015));
+    addLabel(fraTaxInfo, "lblTI(0)", QStringLiteral("Monthly Property Tax (Rates): $"), TwipsRect(600, 480, 4335, 375),
+        Qt::AlignRight);
+    txtTI[0] = addBox(fraTaxInfo, "txtTI(0)", QStringLiteral("0"), TwipsRect(5040, 480, 1215, 375));
+    addLabel(fraTaxInfo, "lblTI(1)", QStringLiteral("Monthly Home Owners Insurance Payment: $"),
+        TwipsRect(600, 960, 4335, 375), Qt::AlignRight);
+    txtTI[1] = addBox(fraTaxInfo, "txtTI(1)", QStringLiteral("0"), TwipsRect(5040, 960, 1215, 375));
+    new LineShape(TwipsPoint(1560, 1440), TwipsPoint(6240, 1440), Qt::black, 1, fraTaxInfo);
+    addLabel(fraTaxInfo, "lblI(1)",
+        QStringLiteral("Many lenders require that only a certain portion of your income is dedicated to a "
+                       "mortgage.  That portion will depend on your lender, loan type, income and debt:"),
+        TwipsRect(120, 1680, 6615, 615))
+        ->setFont(italicSmall());
+    addLabel(fraTaxInfo, "lblTI(2)",
+        QStringLiteral("Percentage of your Gross Income that may be used towards a Home Mortgage:"),
+        TwipsRect(0, 2520, 5655, 375), Qt::AlignRight);
+    txtTI[2] = addBox(fraTaxInfo, "txtTI(2)", QString(), TwipsRect(5760, 2400, 495, 375));
+    txtTI[2]->setToolTip(QStringLiteral("default value is 28%"));
+    addLabel(fraTaxInfo, "lblTI(3)", QStringLiteral("%"), TwipsRect(6360, 2400, 255, 375))
+        ->setFont(DesignFont(QStringLiteral("Verdana"), 11.25));
+
+    // Personal figures.
+    fraPI = addFrame(this, "fraPI", QStringLiteral("Personal Information..."), TwipsRect(600, 5640, 7095, 3615));
+    addLabel(fraPI, "lblI(0)", QStringLiteral("Instructions: Include all debts with more than 10 months left to pay"),
+        TwipsRect(360, 360, 6015, 375))
+        ->setFont(italicSmall());
+    addLabel(
+        fraPI, "lblPI(5)", QStringLiteral("Approx. Tax Burden: %"), TwipsRect(240, 960, 1695, 375), Qt::AlignRight);
+    cmbITax = addList(fraPI, "cmbITax", TwipsRect(2040, 960, 615, 315));
+    struct Personal {
+        int box;
+        const char *labelName;
+        const char *boxName;
+        const char *caption;
+        QRect label;
+        QRect field;
+    };
+    const Personal personal[] = {
+        {4, "lblPI(1)", "txtPI(4)", "Monthly Car Payment: $", TwipsRect(2400, 960, 2775, 375),
+            TwipsRect(5280, 960, 1095, 375)},
+        {3, "lblPI(2)", "txtPI(3)", "Monthly Student Loan: $", TwipsRect(2400, 1440, 2775, 375),
+            TwipsRect(5280, 1440, 1095, 375)},
+        {2, "lblPI(3)", "txtPI(2)", "Total of all Minimum Monthly Credit Card Payments: $",
+            TwipsRect(1320, 1920, 3855, 375), TwipsRect(5280, 1920, 1095, 375)},
+        {1, "lblPI(0)", "txtPI(1)", "Any other loans: $", TwipsRect(2640, 2400, 2535, 375),
+            TwipsRect(5280, 2400, 1095, 375)},
+        {0, "lblPI(4)", "txtPI(0)", "Your total Annual GROSS Income: $", TwipsRect(1320, 3120, 3015, 375),
+            TwipsRect(4440, 3000, 1935, 375)},
+    };
+    for (const Personal &row : personal) {
+        if (row.box == 0)
+            new LineShape(TwipsPoint(1680, 2880), TwipsPoint(6360, 2880), Qt::black, 1, fraPI);
+        addLabel(fraPI, row.labelName, QString::fromLatin1(row.caption), row.label, Qt::AlignRight);
+        txtPI[row.box] = addBox(fraPI, row.boxName, QStringLiteral("0"), row.field);
+    }
+
+    // Calculate.
+    Frame1 = addFrame(this, "Frame1", QStringLiteral("Calculate Data..."), TwipsRect(600, 9360, 7095, 855));
+    chkLoadSampleData = new QCheckBox(QStringLiteral("Load Sample Data"), Frame1);
+    chkLoadSampleData->setObjectName(QStringLiteral("chkLoadSampleData"));
+    chkLoadSampleData->setGeometry(TwipsRect(2280, 240, 1815, 495));
+    chkLoadSampleData->setFocusPolicy(Qt::StrongFocus);
+    cmdCalculate = new CommandButton(QStringLiteral("Calculate"), Frame1);
+    cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
+    cmdCalculate->setGeometry(TwipsRect(4200, 240, 1335, 495));
+    cmdClose01 = new CommandButton(QStringLiteral("C&lose"), Frame1);
+    cmdClose01->setObjectName(QStringLiteral("cmdClose01"));
+    cmdClose01->setGeometry(TwipsRect(5640, 240, 1335, 495));
+    setDefaultButton(cmdCalculate);
+    txtDeposit->raise();
+    // A frame's font is its caption's only: its controls keep the window's font.
+    for (QWidget *control : findChildren<QWidget *>())
+        if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
+            control->setFont(controls);
+
+    // Reading order for the Tab key.
+    const QList<QWidget *> order {txtHousePrice, txtDeposit, cmbLL, cmbInt, cmbPoints, txtTI[0], txtTI[1], txtTI[2],
+        cmbITax, txtPI[4], txtPI[3], txtPI[2], txtPI[1], txtPI[0], chkLoadSampleData, cmdCalculate, cmdClose01};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    const QString title = appIdentity().title;
+    rules_ = {
+        {txtHousePrice, QStringLiteral("1"),
+            QStringLiteral("Enter the asking price or the purchase price of the home you are interested in.")},
+        {txtDeposit, QStringLiteral("0"),
+            QStringLiteral("Enter the amount of money you plan to put down on this home.")},
+        {txtTI[0], QStringLiteral("0"),
+            QStringLiteral("Enter the expected monthly Property Tax (Rates) for this property.")},
+        {txtTI[1], QStringLiteral("0"),
+            QStringLiteral("Enter the expected monthly Home Owners Insurance or any other insurance monthly payments "
+                           "here.")},
+        {txtTI[2], QStringLiteral("28"),
+            QStringLiteral("This feature is one that you will not find in the average Spreadsheet Software.\r\n\r\n"
+                           "Lenders and Banks may require that only a certain percentage of your gross monthly salary "
+                           "is dedicated to your mortgage.  Therefore this value, minus debts, will determine the "
+                           "maximum monthly mortgage that you may hold.  The standard value is 28%.  Another popular "
+                           "value is 33%.\r\n\r\n"
+                           "The default setting  for this software is 28%.  You can change it to meet your needs. "
+                           "\r\n\r\nRemember, Gross Income is the before tax income.")},
+        {txtPI[0], QStringLiteral("0"),
+            QStringLiteral("Enter your Annual Gross Income here.  Your Gross Income is the income shown on your pay "
+                           "summary prior to taxes or any other deduction.")},
+        {txtPI[1], QStringLiteral("0"), QStringLiteral("Any Other loans can be added here.") + kSuffix},
+        {txtPI[2], QStringLiteral("0"),
+            QStringLiteral("Total of all Minimum Monthly Credit Card Payments can be added here.") + kSuffix},
+        {txtPI[3], QStringLiteral("0"), QStringLiteral("If you have a Student Loan you can add it here.") + kSuffix},
+        {txtPI[4], QStringLiteral("0"), QStringLiteral("Any Monthly car payments can be added here.") + kSuffix},
+    };
+    for (const BoxRule &rule : rules_)
+        wireBox(rule);
+    wireList(cmbLL, QStringLiteral("Select the number of years this mortgage is for."));
+    wireList(cmbInt, QStringLiteral("Select the interest rate for this mortgage."));
+    wireList(cmbITax,
+        QStringLiteral("Select your estimated Income Tax amount.  While this value is not used in the computation "
+                       "of a mortgage it does give you a good idea of remaining real dollars left to you after "
+                       "paying your mortgage, rates, home insurance, and major debts."));
+    wireList(cmbPoints,
+        QStringLiteral("Select the number of Points you are purchasing.  One point represents  a fee based on 1% "
+                       "of the mortgage money being borrowed. ")
+            + QStringLiteral("\r\n\r\n")
+            + QStringLiteral("NOTE: there are two different kinds of mortgage points - Discount and Origination.  "
+                             "The ")
+            + title + QStringLiteral(" considers Origination Points only.") + QStringLiteral("\r\n\r\n")
+            + QStringLiteral("Origination Points are used for the cost of obtaining the loan.") + QStringLiteral("\r\n")
+            + QStringLiteral(
+                "Discount Points is an amount of money paid to the lender to obtain a specific interest rate."));
+
+    connect(chkLoadSampleData, &QCheckBox::clicked, this, &frmVOZORURErazgageInput::chkLoadSampleData_Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdCalculate_Click);
+    connect(cmdClose01, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdClose01_Click);
+}
+
+void frmVOZORURErazgageInput::wireBox(const BoxRule &rule)
+{
+    TextBox *box = rule.box;
+    connect(box, &TextBox::gotFocus, box, &QLineEdit::clear);
+    connect(box, &TextBox::lostFocus, this, [this, rule] { boxLostFocus(rule); });
+    const QString help = rule.help;
+    connect(box, &TextBox::keyDown, this, [this, help](int key) {
+        if (key == Qt::Key_F1)
+            ShowHelpText(home_, help);
+    });
+}
+
+void frmVOZORURErazgageInput::wireList(EditableList *list, const QString &help)
+{
+    connect(list, &EditableList::keyDown, this, [this, help](int key) {
+        if (key == Qt::Key_F1)
+            ShowHelpText(home_, help);
+    });
+}
+
+void frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
+{
+    const bool valid = guarded(home_.context().messages, NumberedErrorForm(appIdentity().title),
+        [&] { rule.box->setText(ValidateInputText(rule.box->text(), rule.defaultText)); });
+    if (!valid) {
+        rule.box->setText(rule.defaultText);
+        rule.box->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmVOZORURErazgageInput::formLoad()
+{
+    moveToTwips(840, 120);
+    cmbLL->addItems({QStringLiteral("20 Years"), QStringLiteral("25 Years"), QStringLiteral("30 Years"),
+        QStringLiteral("35 Years"), QStringLiteral("40 Years")});
+    for (int i = 0; i < kRateCount; ++i) {
+        const double rate = 4.0 + 0.5 * i;
+        cmbInt->addItem(QString::number(rate, 'f', rate < 10 ? 2 : 1) + QStringLiteral(" %"));
+    }
+    for (int points = 0; points <= 5; ++points)
+        cmbPoints->addItem(QString::number(points));
+    cmbITax->addItems({QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")});
+    for (EditableList *list : {cmbLL, cmbInt, cmbPoints, cmbITax})
+        list->setCurrentIndex(0);
+    txtTI[2]->setText(QStringLiteral("28"));
+}
+
+void frmVOZORURErazgageInput::chkLoadSampleData_Click()
+{
+    cmbInt->setCurrentIndex(4);
+    txtHousePrice->setText(QStringLiteral("100000"));
+    txtDeposit->setText(QStringLiteral("10000"));
+    txtPI[0]->setText(QStringLiteral("60000"));
+    txtTI[0]->setText(QStringLiteral("200"));
+    txtTI[1]->setText(QStringLiteral("50"));
+    txtTI[2]->setText(QStringLiteral("28"));
+    txtPI[1]->setText(QStringLiteral("400"));
+    txtPI[2]->setText(QStringLiteral("300"));
+    txtPI[3]->setText(QStringLiteral("200"));
+    txtPI[4]->setText(QStringLiteral("100"));
+}
+
+MortgageInputs frmVOZORURErazgageInput::readInputs() const
+{
+    MortgageInputs in;
+    in.loanLengthIndex = static_cast<std::int16_t>(cmbLL->listIndex());
+    in.rateIndex = static_cast<std::int16_t>(cmbInt->listIndex());
+    in.pointsIndex = static_cast<std::int16_t>(cmbPoints->listIndex());
+    in.txtHousePrice = txtHousePrice->text();
+    in.txtDeposit = txtDeposit->text();
+    for (int i = 0; i < 3; ++i)
+        in.txtTI[i] = txtTI[i]->text();
+    for (int i = 0; i < 5; ++i)
+        in.txtPI[i] = txtPI[i]->text();
+    in.cmbITax = cmbITax->currentText();
+    return in;
+}
+
+void frmVOZORURErazgageInput::writeBoxes(const MortgageInputs &in)
+{
+    txtHousePrice->setText(in.txtHousePrice);
+    txtDeposit->setText(in.txtDeposit);
+    for (int i = 0; i < 3; ++i)
+        txtTI[i]->setText(in.txtTI[i]);
+    for (int i = 0; i < 5; ++i)
+        txtPI[i]->setText(in.txtPI[i]);
+}
+
+void frmVOZORURErazgageInput::cmdCalculate_Click()
+{
+    AppContext &context = home_.context();
+    frmQUORVELDisplayInfo *output = nullptr;
+    if (!guarded(context.messages, StandardErrorForm(QStringLiteral(" ")),
+            [&] { output = &home_.showForm<frmQUORVELDisplayInfo>(); }))
+        return;
+
+    // The results go into the output window's labels; a reset of the inputs into this window's boxes.
+    struct Output : MortgageOutput {
+        frmQUORVELDisplayInfo &window;
+        frmVOZORURErazgageInput &form;
+        Output(frmQUORVELDisplayInfo &w, frmVOZORURErazgageInput &f)
+            : window(w)
+            , form(f)
+        {
+        }
+        void showMortgageInfo(const QString &text) override { window.lblOutPut[0]->setText(text); }
+        void showSalaryInfo(const QString &text) override { window.lblOutPut[1]->setText(text); }
+        void showVerdict(const QString &text) override { window.lblOutPut[5]->setText(text); }
+        void showResetInputs(const MortgageInputs &inputs) override { form.writeBoxes(inputs); }
+    } sink(*output, *this);
+    MortgageInputs inputs = readInputs();
+    CalculateMortgage(context.state.mortgage, inputs, sink, context.messages);
+}
+
+void frmVOZORURErazgageInput::cmdClose01_Click()
+{
+    closeWindow();
+    if (auto *output = home_.findForm<frmQUORVELDisplayInfo>())
+        output->closeWindow();
+    home_.setMarked(MenuItem::MortgageCalculator, false);
 }
 
 void frmVOZORURErazgageInput::closeSteps()

@@ -1,6 +1,11 @@
-// frmQUORVELDisplayInfo: placeholder until the window is built.
+// The information output window.
 #include "mortgage/output_form.h"
 
+#include "budget/budget_form.h"
+#include "common/error_messages.h"
+#include "common/twips.h"
+#include "mortgage/income_needed.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 
 namespace quorvel {
@@ -11,11 +16,82 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(mdiQUORVELHome &home)
     setObjectName(QStringLiteral("frmQUORVELDisplayInfo"));
     setWindowTitle(QStringLiteral("Information Output..."));
     setClientSizeTwips(8325, 10365);
+    SetBackground(this, BgrColor(0x0080FFFF));
+
+    const QColor lightBlue = BgrColor(0x00FFC0C0);
+    fraInfo = new Frame(QStringLiteral("Output..."), this);
+    fraInfo->setObjectName(QStringLiteral("fraInfo"));
+    fraInfo->setGeometry(TwipsRect(120, 240, 8175, 8775));
+    SetBackground(fraInfo, lightBlue);
+
+    struct Block {
+        int index;
+        const char *heading;
+        QRect place;
+    };
+    const Block blocks[] = {
+        {2, "Mortgage Information", TwipsRect(120, 360, 2895, 375)},
+        {0, nullptr, TwipsRect(120, 840, 7935, 3135)},
+        {3, "Salary Information", TwipsRect(120, 4080, 2895, 375)},
+        {1, nullptr, TwipsRect(120, 4560, 7935, 1095)},
+        {4, "Summary Information", TwipsRect(120, 5880, 2895, 375)},
+        {5, nullptr, TwipsRect(120, 6360, 7935, 2295)},
+    };
+    for (const Block &block : blocks) {
+        const bool heading = block.heading != nullptr;
+        auto *label = new Label(heading ? QString::fromLatin1(block.heading) : QString(), fraInfo);
+        label->setObjectName(QStringLiteral("lblOutPut(%1)").arg(block.index));
+        label->setGeometry(block.place);
+        label->setFont(DesignFont(QStringLiteral("Verdana"), 9, heading, !heading));
+        lblOutPut[block.index] = label;
+    }
+
+    fraContols = new Frame(QString(), this);
+    fraContols->setObjectName(QStringLiteral("fraContols"));
+    fraContols->setGeometry(TwipsRect(120, 9240, 8175, 975));
+    SetBackground(fraContols, lightBlue);
+    const auto addButton = [this](const char *name, const QString &caption, QRect place) {
+        auto *button = new CommandButton(caption, fraContols);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(place);
+        return button;
+    };
+    cmdBudget = addButton("cmdBudget", QStringLiteral("Budget..."), TwipsRect(3240, 360, 1815, 495));
+    cmdToBuyThisHouse
+        = addButton("cmdToBuyThisHouse", QStringLiteral("Income vs. House"), TwipsRect(5040, 360, 1815, 495));
+    cmdClose = addButton("cmdClose", QStringLiteral("&Close"), TwipsRect(6840, 360, 1215, 495));
+    setDefaultButton(cmdClose);
+
+    connect(cmdBudget, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdBudget_Click);
+    connect(cmdToBuyThisHouse, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdToBuyThisHouse_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdClose_Click);
 }
 
-void frmQUORVELDisplayInfo::closeSteps()
+void frmQUORVELDisplayInfo::formLoad()
 {
-    (void)home_;
+    // It stands to the right of the input form.
+    guarded(home_.context().messages, StandardErrorForm(), [&] { moveToTwips(outerWidthTwips() + 1440, 120); });
+}
+
+void frmQUORVELDisplayInfo::cmdToBuyThisHouse_Click()
+{
+    AppContext &context = home_.context();
+    guarded(context.messages, StandardErrorForm(), [&] {
+        frmQuorvelHelp &help = home_.showForm<frmQuorvelHelp>();
+        help.setWindowTitle(QStringLiteral("Income required to buy this house..."));
+        const QString text = modVOZORURErazgage::BuildIncomeNeededText(context.state.mortgage);
+        help.txtHelp->setPlainText(text);
+    });
+}
+
+void frmQUORVELDisplayInfo::cmdBudget_Click()
+{
+    frmQUORVELBudget::OpenInMonthlyPeriod(home_);
+}
+
+void frmQUORVELDisplayInfo::cmdClose_Click()
+{
+    guarded(home_.context().messages, StandardErrorForm(), [&] { closeWindow(); });
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include "common/app_identity.h"
 #include "common/twips.h"
 #include "shell/main_window.h"
+#include "shell/readme_text.h"
 
 namespace quorvel {
 
@@ -86,12 +87,12 @@ namespace modVOZORURErazgage {
 
 void ShowReadMe(frmQuorvelHelp &help)
 {
-    help.setWindowTitle(appIdentity().title + QStringLiteral(" Readme Documentation"));
+    help.setWindowTitle(ReadMeCaption(appIdentity()));
     help.maximize();
-    const int width = help.outerWidthTwips();
-    help.txtHelp->resize(Twips(width - 240), Twips(help.outerHeightTwips() - 1200));
-    help.cmdOK->move(TwipsPoint(width - 1420, help.outerTopTwips() + 640));
-    help.txtHelp->setPlainText(QString());  // the document is wired in once its text lands
+    const ReadMeLayout layout = ReadMeLayoutFor(help.outerWidthTwips(), help.outerHeightTwips(), help.outerTopTwips());
+    help.txtHelp->setGeometry(TwipsRect(layout.textLeft, layout.textTop, layout.textWidth, layout.textHeight));
+    help.cmdOK->move(TwipsPoint(layout.buttonLeft, layout.buttonTop));
+    help.txtHelp->setPlainText(BuildReadMeText(appIdentity()));
 }
 
 }  // namespace modVOZORURErazgage
