@@ -1,0 +1,247 @@
+// The mortgage calculator from the menu to the verdict and the income needed, driven as a person would.
+#include <QCheckBox>
+#include <QTest>
+
+#include "common/app_identity.h"
+#include "common/twips.h"
+#include "gui_support.h"
+#include "mortgage/mortgage_input_form.h"
+#include "mortgage/output_form.h"
+#include "shell/help_window.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+frmVOZORURErazgageInput &openCalculator(Program &p)
+{
+    p.menu("mnuMC(0)");
+    return *p.home.findForm<frmVOZORURErazgageInput>();
+}
+
+// Click into a box, type, and leave it by clicking into another box.
+void enter(TextBox *box, const QString &text, QWidget *next)
+{
+    ClickInto(box);
+    TypeText(box, text);
+    ClickInto(next);
+}
+
+}  // namespace
+
+class TestMortgageWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void opensWithItsListsAndDefaults()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        SaveToGallery(form.subWindow(), "mortgage_input_form");
+        QCOMPARE(form.windowTitle(), QString("QUORVEL's Mortgage Calulator"));
+        QCOMPARE(form.cmbLL->count(), 5);
+        QCOMPARE(form.cmbLL->itemText(4), QString("40 Years"));
+        QCOMPARE(form.cmbInt->count(), 25);
+        QCOMPARE(form.cmbInt->itemText(11), QString("9.50 %"));
+        QCOMPARE(form.cmbInt->itemText(12), QString("10.0 %"));
+        QCOMPARE(form.cmbInt->itemText(24), QString("16.0 %"));
+        QCOMPARE(form.cmbPoints->itemText(5), QString("5"));
+        QCOMPARE(form.cmbITax->currentText(), QString("30"));
+        QCOMPARE(form.txtTI[2]->text(), QString("28"));
+        QCOMPARE(form.txtTI[2]->toolTip(), QString("default value is 28%"));
+        QCOMPARE(form.subWindow()->pos(), TwipsPoint(840, 120));
+        QCOMPARE(form.size(), TwipsSize(8325, 10365));
+        QCOMPARE(form.txtDeposit->parentWidget(), static_cast<QWidget *>(&form));
+    }
+
+    void boxRulesOnLeaving()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.txtHousePrice);
+        QCOMPARE(form.txtHousePrice->text(), QString());  // entering empties it
+        ClickInto(form.txtDeposit);
+        QCOMPARE(form.txtHousePrice->text(), QString("1"));  // left empty: the default
+        TypeText(form.txtDeposit, "-5");
+        ClickInto(form.txtTI[2]);
+        QCOMPARE(form.txtDeposit->text(), QString("0"));
+        ClickInto(form.txtTI[0]);
+        QCOMPARE(form.txtTI[2]->text(), QString("28"));
+        enter(form.txtTI[0], "200", form.txtTI[1]);
+        QCOMPARE(form.txtTI[0]->text(), QString("200"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void aNonNumberGivesTheTitledMessageAndTheFocusBack()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        enter(form.txtDeposit, "12abc", form.txtPI[0]);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].title, QString("Quorvel Mortgage Calculator"));
+        QCOMPARE(p.messages.shown[0].prompt, QString("Error # 13\r\nType mismatch"));
+        QCOMPARE(p.messages.shown[0].icon, MessageIcon::Critical);
+        QVERIFY(form.txtDeposit->hasFocus());
+        QCOMPARE(form.txtDeposit->text(), QString());  // the default, then emptied on entering
+        QCOMPARE(form.txtPI[0]->text(), QString("0"));  // the box clicked into was not entered
+    }
+
+    void sampleDataTwice()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        form.txtHousePrice->setText("5");
+        ClickInto(form.chkLoadSampleData);
+        QVERIFY(!form.chkLoadSampleData->isChecked());
+        QCOMPARE(form.txtHousePrice->text(), QString("100000"));
+        QCOMPARE(form.txtDeposit->text(), QString("10000"));
+        QCOMPARE(form.cmbInt->currentText(), QString("6.00 %"));
+        QCOMPARE(form.txtPI[0]->text(), QString("60000"));
+        QCOMPARE(form.txtPI[4]->text(), QString("100"));
+        QCOMPARE(form.cmbLL->currentText(), QString("20 Years"));
+    }
+
+    void workedExampleShownInTheOutputWindow()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmdCalculate);
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        QVERIFY(output);
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(output->lblOutPut[0]->text().contains(
+            "Monthly Mortgage Payment: $644.40 per month for 240 months (20 years)"));
+        QVERIFY(output->lblOutPut[1]->text().startsWith("Your Monthly Salary: $5,000.00"));
+        QVERIFY(output->lblOutPut[5]->text().startsWith("You can Afford this house.\r\n\r\n"));
+        QVERIFY(output->lblOutPut[5]->text().endsWith("is: $1605.6"));
+        QCOMPARE(output->lblOutPut[2]->text(), QString("Mortgage Information"));
+        QCOMPARE(p.state.mortgage.dblMoneyLeft, 1605.6);
+        QCOMPARE(output->subWindow()->y(), Twips(120));
+        SaveToGallery(output->subWindow(), "output_window");
+        SaveToGallery(&p.home, "mortgage_calculated");
+    }
+
+    void enterCalculatesWithoutLeavingTheBox()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.txtDeposit);
+        TypeText(form.txtDeposit, "12abc");
+        PressKey(form.txtDeposit, Qt::Key_Return);
+        // No box check ran: the computation met the text as typed and reset the boxes.
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].prompt, QString("You have enter a non-number into a box"));
+        QCOMPARE(form.txtDeposit->text(), QString("0"));
+        QCOMPARE(form.txtHousePrice->text(), QString("1"));
+        QVERIFY(form.txtDeposit->hasFocus());
+        QVERIFY(p.home.findForm<frmQUORVELDisplayInfo>());
+    }
+
+    void aTypedListTextIsPositionMinusOne()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        form.cmbLL->setFocus();
+        form.cmbLL->lineEdit()->selectAll();
+        TypeText(form.cmbLL->lineEdit(), "25");
+        QCOMPARE(form.cmbLL->listIndex(), -1);
+        ClickInto(form.cmdCalculate);
+        QCOMPARE(int(p.state.mortgage.intLoanYears), 0);  // first Calculate: nothing to keep
+        QCOMPARE(p.state.mortgage.dblMonthlyPayment, 0.0);
+        form.cmbLL->setCurrentIndex(2);
+        QCOMPARE(form.cmbLL->listIndex(), 2);
+    }
+
+    void fieldHelpOnF1()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.txtHousePrice);
+        PressKey(form.txtHousePrice, Qt::Key_F1);
+        auto *help = p.home.findForm<frmQuorvelHelp>();
+        QVERIFY(help);
+        QCOMPARE(help->txtHelp->toPlainText(),
+            QString("Enter the asking price or the purchase price of the home you are interested in."));
+        QVERIFY(!p.action("mnuAB(0)")->isChecked());  // field help sets no mark
+        form.cmbPoints->setFocus();
+        PressKey(form.cmbPoints->lineEdit(), Qt::Key_F1);
+        QVERIFY(help->txtHelp->toPlainText().contains(
+            "The Quorvel Mortgage Calculator considers Origination Points only."));
+        PressKey(form.txtPI[1], Qt::Key_F1);
+        QCOMPARE(help->txtHelp->toPlainText().replace("\n", "\r\n"),
+            QString("Any Other loans can be added here.\r\n\r\nInclude all loans that have at least 10 months "
+                    "left to pay."));
+    }
+
+    void incomeVersusHouse()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmdCalculate);
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        ClickInto(output->cmdToBuyThisHouse);
+        auto *help = p.home.findForm<frmQuorvelHelp>();
+        QCOMPARE(help->windowTitle(), QString("Income required to buy this house..."));
+        const QString text = help->txtHelp->toPlainText();
+        QVERIFY(text.contains("a monthly income of $4,194.29 or an annual Income of $50,331.43"));
+        QVERIFY(!text.contains("HINT"));
+        // F1 help later keeps the caption.
+        ClickInto(form.txtHousePrice);
+        PressKey(form.txtHousePrice, Qt::Key_F1);
+        QCOMPARE(help->windowTitle(), QString("Income required to buy this house..."));
+
+        // Not affordable: the HINT paragraph.
+        ClickInto(form.chkLoadSampleData);
+        form.txtPI[0]->setText("30000");
+        ClickInto(form.cmdCalculate);
+        ClickInto(output->cmdToBuyThisHouse);
+        QVERIFY(help->txtHelp->toPlainText().contains("HINT: Try reducing the interest rate"));
+    }
+
+    void aZeroPercentageFailsIncomeVersusHouseAfterTheCaption()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        form.txtTI[2]->setText("0");  // as the computation meets it when Enter is pressed in the box
+        ClickInto(form.cmdCalculate);
+        ShowHelpText(p.home, "earlier text");
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        ClickInto(output->cmdToBuyThisHouse);
+        auto *help = p.home.findForm<frmQuorvelHelp>();
+        QCOMPARE(help->windowTitle(), QString("Income required to buy this house..."));
+        QCOMPARE(help->txtHelp->toPlainText(), QString("earlier text"));
+        QCOMPARE(p.messages.shown.last().title, appIdentity().executableName + " Error Number: 11");
+        QCOMPARE(p.messages.shown.last().prompt, QString("Division by zero"));
+    }
+
+    void closingTheCalculator()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.cmdCalculate);
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        QVERIFY(output);
+        // Enter in the output window closes it.
+        ClickInto(output->cmdBudget);  // nothing but the focus
+        output->setFocus();
+        PressKey(output, Qt::Key_Return);
+        QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
+        ClickInto(form.cmdCalculate);
+        QVERIFY(p.home.findForm<frmQUORVELDisplayInfo>());
+        ClickInto(form.cmdClose01);
+        QVERIFY(!p.home.findForm<frmVOZORURErazgageInput>());
+        QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
+        QVERIFY(!p.action("mnuMC(0)")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestMortgageWindows)
+#include "test_mortgage_windows.moc"
