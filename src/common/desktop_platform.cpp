@@ -40,7 +40,9 @@ QString DesktopPlatform::reportFolder()
 
 void RegisterFontSubstitutes()
 {
-    const QStringList sans {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    // The condensed cut comes closest to the narrow design fonts, so captions fit their labels.
+    const QStringList sans {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), sans);
     QFont::insertSubstitutions(QStringLiteral("Old English Text MT"),

@@ -2,6 +2,7 @@
 #include "common/form_controls.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -141,6 +142,16 @@ void EditableList::keyPressEvent(QKeyEvent *event)
         return;
     }
     QComboBox::keyPressEvent(event);
+}
+
+void FitOnOneLine(QLabel *label)
+{
+    label->setWordWrap(false);
+    QFont font = label->font();
+    const qreal designSize = font.pointSizeF();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() && font.pointSizeF() > designSize * 0.8)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
 }
 
 Label::Label(const QString &text, QWidget *parent)

@@ -75,6 +75,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
+// Keeps a one-line caption on one line within the label's width: where the toolkit's substitute
+// font runs wider than the design font, the caption's font shrinks a little (to 80 % at most).
+void FitOnOneLine(QLabel *label);
+
 // A label that wraps its text and reports clicks and double-clicks.
 class Label : public QLabel {
     Q_OBJECT

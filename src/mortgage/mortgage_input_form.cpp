@@ -170,6 +170,10 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(mdiQUORVELHome &home)
     for (QWidget *control : findChildren<QWidget *>())
         if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
             control->setFont(controls);
+    // Right-aligned captions are one line each, as designed.
+    for (QLabel *caption : findChildren<QLabel *>())
+        if (caption->alignment() & Qt::AlignRight)
+            FitOnOneLine(caption);
 
     // Reading order for the Tab key.
     const QList<QWidget *> order {txtHousePrice, txtDeposit, cmbLL, cmbInt, cmbPoints, txtTI[0], txtTI[1], txtTI[2],
