@@ -1,0 +1,216 @@
+// The budget report: where it goes, what it says, writing it whole and reading it back.
+#include "budget/budget_report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#include "common/app_error.h"
+#include "common/error_messages.h"
+#include "common/format_value.h"
+
+namespace quorvel::modQUORVELBudget {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kRowAmount = QStringLiteral("$###,##.00");
+const QString kEquals = QString(49, QLatin1Char('='));
+const QString kShortRule = QString(49, QLatin1Char('-'));
+const QString kLongRule = QString(67, QLatin1Char('-'));
+
+// Text before and after N on the line of each mortgage row.
+struct RowLabel {
+    QLatin1String before;
+    QLatin1String after;
+};
+const RowLabel kMortgageRowLabels[kFirstEnteredRow] = {
+    {QLatin1String(""), QLatin1String(" Mortgage: ")},
+    {QLatin1String(""), QLatin1String(" Car Payment: ")},
+    {QLatin1String(""), QLatin1String(" Student Loan: ")},
+    {QLatin1String("Total "), QLatin1String(" Credit Card Payments: ")},
+    {QLatin1String(""), QLatin1String(" Other Loans: ")},
+};
+
+// Creates a missing folder (its parents as usual, the folder itself for its owner alone).
+// True when the folder is there afterwards.
+bool ensurePrivateFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists())
+        return info.isDir();
+    QDir().mkpath(info.absolutePath());
+    QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFileInfo(folder).isDir();
+}
+
+// Writes bytes into a new file beside path and renames it over path: a reader sees either the old
+// file or the new one, and a link planted at path is replaced, never written through.
+void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        RaiseError(ErrorNumber::PathNotFound);
+    const QFileInfo target(path);
+    if (!ensurePrivateFolder(target.absolutePath()))
+        RaiseError(ErrorNumber::PathNotFound);
+
+    QTemporaryFile temp(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        RaiseError(ErrorNumber::PermissionDenied);
+    if (temp.write(bytes) != bytes.size() || !temp.flush())
+        RaiseError(ErrorNumber::DeviceIoError);
+    temp.close();
+    if (temp.error() != QFileDevice::NoError)
+        RaiseError(ErrorNumber::DeviceIoError);
+
+    std::error_code error;
+    std::filesystem::rename(
+        QFileInfo(temp.fileName()).filesystemAbsoluteFilePath(), target.filesystemAbsoluteFilePath(), error);
+    if (error)
+        RaiseError(ErrorNumber::PathFileAccessError);
+    temp.setAutoRemove(false);
+}
+
+}  // namespace
+
+QString DefaultReportFolder()
+{
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+#else
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty())
+        return QString();
+    const QString folder = QDir(base).filePath(appIdentity().productName);
+    ensurePrivateFolder(folder);
+    return QDir::toNativeSeparators(folder);
+#endif
+}
+
+void BuildBudgetReportPath(BudgetFigures &budget, Platform &platform)
+{
+    budget.strReportFileName = appIdentity().productName + QStringLiteral(" QUORVEL_BUDGET_CALCULATOR.txt");
+    const QString folder = platform.reportFolder();
+    // No folder must not mean the current folder, wherever that is.
+    budget.strReportPath
+        = folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir(folder).filePath(budget.strReportFileName));
+}
+
+QStringList BuildBudgetReportLines(const BudgetFigures &budget, const MortgageFigures &mortgage,
+    const AppIdentity &identity, const QDate &today, const QLocale &locale)
+{
+    const QString &n = budget.strPeriodName;
+    const auto amount = [&](double value) { return FormatValue(value, kRowAmount, locale); };
+    const QString version = QStringLiteral("%1.%2.%3").arg(identity.major).arg(identity.minor).arg(identity.revision);
+
+    QStringList lines {
+        FormatValue(identity.companyName, QStringLiteral(">")),
+        QString(),
+        kEquals,
+        identity.productName + QLatin1Char(' '),
+        QStringLiteral("QUORVEL_BUDGET_CALCULATOR"),
+        kEquals,
+        QString(),
+        QStringLiteral("NOTES:"),
+        identity.fileDescription + QStringLiteral(" 2010 Version: ") + version,
+        identity.legalNotice,
+        QString(),
+        QStringLiteral("Caution: There is no substitute to proper counseling from a reputable legal aid firm."),
+        QString(),
+        QStringLiteral("This document was saved on ") + FormatValue(today, QStringLiteral("Long Date"), locale),
+        QString(),
+        QStringLiteral("Good Luck from quorvel, June 24, 2009"),
+        QString(),
+        QString(),
+        kEquals,
+        QString(),
+        kShortRule,
+        QStringLiteral("BUDGET TIME PERIOD -- ") + FormatValue(n, QStringLiteral(">")),
+        kShortRule,
+        QStringLiteral("Total ") + n + QStringLiteral(" Gross Income: ") + amount(mortgage.dblGrossMonthly),
+        QString(),
+        QStringLiteral("Approximate ") + n + QStringLiteral(" Tax Burden: ") + amount(mortgage.dblMonthlyIncomeTax),
+        QString(),
+        QStringLiteral("Total ") + n + QStringLiteral("Approximate Net Income: ") + amount(mortgage.dblNetMonthly),
+        kShortRule,
+    };
+    for (int row = 0; row < kExpenseRowCount; ++row) {
+        const double value = RowPeriodAmount(budget, mortgage, row);
+        if (row < kFirstEnteredRow)
+            lines << kMortgageRowLabels[row].before + n + kMortgageRowLabels[row].after + amount(value);
+        else
+            lines << n + QLatin1Char(' ') + ExpenseRowName(row) + QStringLiteral(": ") + amount(value);
+        lines << QString();
+    }
+    lines << kLongRule
+          << QStringLiteral("Total ") + n + QStringLiteral(" Expenses: ")
+            + FormatValue(budget.dblTotalExpenses, QStringLiteral("-$###,###.00"), locale)
+          << kLongRule
+          << QStringLiteral("Money ") + n + QStringLiteral(" Remaining: ")
+            + FormatValue(budget.dblMoneyRemaining, QStringLiteral("$###,###.00"), locale)
+          << kLongRule << kLongRule << QStringLiteral("---END---");
+    return lines;
+}
+
+bool WriteBudgetReport(BudgetFigures &budget, const MortgageFigures &mortgage, Platform &platform, Messages &messages,
+    const QLocale &locale)
+{
+    return guarded(messages, NumberedErrorForm(kPrintMeTitle), [&] {
+        BuildBudgetReportPath(budget, platform);
+        const QStringList lines = BuildBudgetReportLines(budget, mortgage, appIdentity(), platform.today(), locale);
+        QString text;
+        for (const QString &line : lines)
+            text += line + kCrLf;
+        QStringEncoder encoder(QStringConverter::System);
+        replaceFile(budget.strReportPath, encoder.encode(text));
+    });
+}
+
+QString ReadReportFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        RaiseError(ErrorNumber::FileNotFound);
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        RaiseError(ErrorNumber::PathFileAccessError);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        RaiseError(ErrorNumber::DeviceIoError);
+    QStringDecoder decoder(QStringConverter::System);
+    return decoder.decode(bytes);
+}
+
+std::optional<QString> LoadReportText(const BudgetFigures &budget, Messages &messages)
+{
+    std::optional<QString> text;
+    guarded(messages, NumberedErrorForm(kPrintPreviewLoadTitle), [&] { text = ReadReportFile(budget.strReportPath); });
+    return text;
+}
+
+QRect ReportTextBoxGeometry(const QSize &outerSize)
+{
+    const int width = outerSize.width() - 360;
+    const int height = outerSize.height() - 720;
+    if (width < 0 || height < 0)
+        RaiseError(ErrorNumber::InvalidArgument);
+    return QRect(120, 120, width, height);
+}
+
+std::optional<QRect> FitReportTextBox(const QSize &outerSize, Messages &messages)
+{
+    std::optional<QRect> geometry;
+    guarded(
+        messages, NumberedErrorForm(kPrintPreviewResizeTitle), [&] { geometry = ReportTextBoxGeometry(outerSize); });
+    return geometry;
+}
+
+}  // namespace quorvel::modQUORVELBudget

@@ -1,0 +1,356 @@
+// The budget report: its 78 lines against a fixture, safe replacement, failures, and the viewer's
+// reading and fitting.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+#include "budget/budget_model.h"
+#include "budget/budget_report.h"
+#include "common/app_error.h"
+
+using namespace quorvel;
+using namespace quorvel::modQUORVELBudget;
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const QString kFileName = QStringLiteral("VOZORURERAZ QUORVEL_BUDGET_CALCULATOR.txt");
+
+// The mortgage's worked example with five entered rows, among them factor-first ones, in a period.
+struct Budget {
+    BudgetFigures budget;
+    MortgageFigures mortgage;
+    explicit Budget(BudgetPeriod period, double net = 3500)
+    {
+        mortgage.dblGrossMonthly = 5000;
+        mortgage.dblMonthlyIncomeTax = 1500;
+        mortgage.dblNetMonthly = net;
+        mortgage.dblTotalMonthlyPayment = 894.4;
+        mortgage.dblCarPayment = 100;
+        mortgage.dblStudentLoan = 200;
+        mortgage.dblCreditCards = 300;
+        mortgage.dblOtherLoans = 400;
+        CaptureMonthlyFigures(budget, mortgage);
+        budget.dblBaseExpense[kFirstEnteredRow + 0] = 120;  // Transportation Costs
+        budget.dblBaseExpense[kFirstEnteredRow + 2] = 250;  // Groceries
+        budget.dblBaseExpense[kFirstEnteredRow + 8] = 0.5;  // Gifts
+        budget.dblBaseExpense[kFirstEnteredRow + 10] = 50.5;  // Savings
+        budget.dblBaseExpense[kFirstEnteredRow + 15] = 13;  // Miscellaneous05
+        select(period);
+    }
+    void select(BudgetPeriod period)
+    {
+        ApplyBudgetPeriod(budget, mortgage, period);
+        ComputeBudgetTotals(budget, mortgage);
+    }
+};
+
+// A report folder of its own per test, and a platform that names it.
+struct Printer {
+    QTemporaryDir dir;
+    FakePlatform platform;
+    RecordingMessages messages;
+    Printer()
+    {
+        platform.folder = dir.path();
+        platform.date = QDate(2026, 3, 5);
+    }
+    QString reportPath() const { return QDir(dir.path()).filePath(kFileName); }
+    bool print(Budget &b, const QLocale &locale = kUs)
+    {
+        return WriteBudgetReport(b.budget, b.mortgage, platform, messages, locale);
+    }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray asFile(const QStringList &lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+MessageBoxText errorBox(const QString &title, int number)
+{
+    return MessageBoxText {
+        MessageIcon::Critical, title, QStringLiteral("Error # %1\r\n").arg(number) + MakeError(number).description};
+}
+
+}  // namespace
+
+class TestBudgetReport : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheKnownBudgetByteForByte()
+    {
+        const QString fixturePath = QFINDTESTDATA("weekly_budget_report.txt.fixture");
+        QVERIFY(!fixturePath.isEmpty());
+        const QByteArray fixture = fileBytes(fixturePath);
+        QVERIFY(fixture.endsWith("---END---\r\n"));
+        QCOMPARE(fixture.count("\r\n"), 78);
+
+        Printer printer;
+        Budget b(BudgetPeriod::Weekly);
+        const Budget before = b;
+        QVERIFY(printer.print(b));
+        QVERIFY(printer.messages.shown.isEmpty());
+        QCOMPARE(b.budget.strReportFileName, kFileName);
+        QCOMPARE(b.budget.strReportPath, QDir::toNativeSeparators(printer.reportPath()));
+        QCOMPARE(fileBytes(printer.reportPath()), fixture);
+        // Printing changes no figure.
+        QCOMPARE(b.budget.dblTotalExpenses, before.budget.dblTotalExpenses);
+        QCOMPARE(b.mortgage.dblNetMonthly, before.mortgage.dblNetMonthly);
+    }
+
+    void periodNameMeetsEachLabel_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        // Monthly with a deficit: N ends with a blank, so a label that begins with one leaves two.
+        QTest::newRow("1 company name in capitals") << 1 << "TELLAMOR RAZIDIDEVUVE";
+        QTest::newRow("9 description and version") << 9
+                                                   << "A useful software tool that compares Mortgage Loan Information "
+                                                      "to Income Information.  2010 Version: 2.0.0";
+        QTest::newRow("22 period in capitals") << 22 << "BUDGET TIME PERIOD -- MONTHLY ";
+        QTest::newRow("24 gross") << 24 << "Total Monthly  Gross Income: $5,000.00";
+        QTest::newRow("26 tax") << 26 << "Approximate Monthly  Tax Burden: $1,500.00";
+        QTest::newRow("28 net, one blank") << 28 << "Total Monthly Approximate Net Income: $1,000.00";
+        QTest::newRow("30 mortgage") << 30 << "Monthly  Mortgage: $894.40";
+        QTest::newRow("36 credit cards") << 36 << "Total Monthly  Credit Card Payments: $300.00";
+        QTest::newRow("40 first entered row") << 40 << "Monthly  Transportation Costs: $120.00";
+        QTest::newRow("42 entered zero") << 42 << "Monthly  Car Service and Repair: $.00";
+        QTest::newRow("58 eating out") << 58 << "Monthly  Eating Out: $.00";
+        QTest::newRow("70 last entered row") << 70 << "Monthly  Miscellaneous05: $13.00";
+        QTest::newRow("73 total with its literal hyphen") << 73 << "Total Monthly  Expenses: -$2,328.40";
+        QTest::newRow("75 deficit keeps its sign") << 75 << "Money Monthly  Remaining: -$1,328.40";
+        QTest::newRow("78 end") << 78 << "---END---";
+    }
+    void periodNameMeetsEachLabel()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        const Budget b(BudgetPeriod::Monthly, 1000);
+        const QStringList lines = BuildBudgetReportLines(b.budget, b.mortgage, appIdentity(), QDate(2026, 3, 5), kUs);
+        QCOMPARE(lines.size(), 78);
+        QCOMPARE(lines[line - 1], text);
+    }
+
+    void printingTwiceLeavesOnlyTheSecondReport()
+    {
+        Printer printer;
+        Budget b(BudgetPeriod::Weekly);
+        QVERIFY(printer.print(b));
+        b.select(BudgetPeriod::FiveYear);
+        printer.platform.date = QDate(2026, 3, 6);
+        QVERIFY(printer.print(b));
+        const QStringList second = BuildBudgetReportLines(b.budget, b.mortgage, appIdentity(), QDate(2026, 3, 6), kUs);
+        QCOMPARE(fileBytes(printer.reportPath()), asFile(second));
+        // Nothing but the report is left in the folder.
+        QCOMPARE(QDir(printer.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {kFileName});
+    }
+
+    void missingFolderIsCreatedForTheUserAlone()
+    {
+        Printer printer;
+        const QString folder = QDir(printer.dir.path()).filePath("reports/budget");
+        printer.platform.folder = folder;
+        Budget b(BudgetPeriod::Monthly);
+        QVERIFY(printer.print(b));
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(kFileName)));
+#ifdef Q_OS_UNIX
+        const QFileDevice::Permissions permissions = QFileInfo(folder).permissions();
+        QVERIFY(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QCOMPARE(permissions & 0x0077, QFileDevice::Permissions());  // nothing for group or others
+#endif
+    }
+
+    void unwritablePlaceGivesThePrintMeMessage_data()
+    {
+        QTest::addColumn<QString>("folder");  // relative to the test's own folder; "-" for none at all
+        QTest::addColumn<bool>("reportIsFolder");
+        QTest::addColumn<int>("error");
+        QTest::newRow("no folder named") << "-" << false << int(ErrorNumber::PathNotFound);
+        QTest::newRow("folder below a file") << "plain.txt/reports" << false << int(ErrorNumber::PathNotFound);
+        QTest::newRow("a folder at the report's place") << "." << true << int(ErrorNumber::PathFileAccessError);
+    }
+    void unwritablePlaceGivesThePrintMeMessage()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, reportIsFolder);
+        QFETCH(int, error);
+        Printer printer;
+        writeFile(QDir(printer.dir.path()).filePath("plain.txt"), "keep");
+        printer.platform.folder = folder == "-" ? QString() : QDir(printer.dir.path()).filePath(folder);
+        if (reportIsFolder)
+            QVERIFY(QDir(printer.dir.path()).mkdir(kFileName));
+        Budget b(BudgetPeriod::Monthly);
+        QVERIFY(!printer.print(b));
+        QCOMPARE(printer.messages.shown, QList {errorBox("PrintMe", error)});
+        // The path is known before the writing fails, for the viewer to try.
+        QCOMPARE(b.budget.strReportFileName, kFileName);
+        QCOMPARE(fileBytes(QDir(printer.dir.path()).filePath("plain.txt")), QByteArray("keep"));
+        QVERIFY(!QFileInfo::exists(kFileName));  // never the current folder
+    }
+
+#ifdef Q_OS_UNIX
+    // A print that fails while writing (here the file size limit, as a full disk would) keeps the
+    // previous report whole and leaves no half-written file behind.
+    void failedPrintKeepsThePreviousReport()
+    {
+        Printer printer;
+        Budget b(BudgetPeriod::Weekly);
+        QVERIFY(printer.print(b));
+        const QByteArray previous = fileBytes(printer.reportPath());
+
+        b.select(BudgetPeriod::Annual);
+        rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 512;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = printer.print(b);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!written);
+        QCOMPARE(printer.messages.shown, QList {errorBox("PrintMe", ErrorNumber::DeviceIoError)});
+        QCOMPARE(fileBytes(printer.reportPath()), previous);
+        QCOMPARE(QDir(printer.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {kFileName});
+    }
+
+    void linkAtTheReportPlaceIsReplacedNotFollowed()
+    {
+        Printer printer;
+        const QString elsewhere = QDir(printer.dir.path()).filePath("elsewhere.txt");
+        writeFile(elsewhere, "keep");
+        QVERIFY(QFile::link(elsewhere, printer.reportPath()));
+        Budget b(BudgetPeriod::Monthly);
+        QVERIFY(printer.print(b));
+        QCOMPARE(fileBytes(elsewhere), QByteArray("keep"));
+        QVERIFY(!QFileInfo(printer.reportPath()).isSymLink());
+        QVERIFY(fileBytes(printer.reportPath()).endsWith("---END---\r\n"));
+    }
+
+    void defaultFolderIsTheUsersOwn()
+    {
+        QTemporaryDir runtime;
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString folder = DefaultReportFolder();
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QCOMPARE(folder, QDir(runtime.path()).filePath("VOZORURERAZ"));
+        const QFileInfo info(folder);
+        QVERIFY(info.isDir());
+        QCOMPARE(info.permissions() & 0x0077, QFileDevice::Permissions());
+    }
+#endif
+
+    // The report is written in the system's 8-bit encoding and read back the same way, so a long
+    // date with letters beyond ASCII shows as it was written.
+    void longDateRoundTripsThroughTheFile()
+    {
+        const QLocale french(QLocale::French, QLocale::France);
+        Printer printer;
+        printer.platform.date = QDate(2026, 12, 22);
+        Budget b(BudgetPeriod::Monthly);
+        QVERIFY(printer.print(b, french));
+        const QString date = french.toString(QDate(2026, 12, 22), QLocale::LongFormat);
+        QVERIFY(date.contains(QChar(0xe9)));  // décembre
+        const QString line = QStringLiteral("This document was saved on ") + date;
+        QStringEncoder encoder(QStringConverter::System);
+        const QByteArray encoded = encoder.encode(line);
+        QVERIFY(fileBytes(printer.reportPath()).contains(encoded));
+        QCOMPARE(ReadReportFile(printer.reportPath()).split("\r\n")[13], line);
+    }
+
+    void viewerReadsTheFileAsItStands()
+    {
+        Printer printer;
+        Budget b(BudgetPeriod::Weekly);
+        QVERIFY(printer.print(b));
+        RecordingMessages messages;
+        const std::optional<QString> text = LoadReportText(b.budget, messages);
+        QVERIFY(messages.shown.isEmpty());
+        QVERIFY(text);
+        QCOMPARE(text->toLatin1(), fileBytes(printer.reportPath()));
+        QVERIFY(text->contains("BUDGET TIME PERIOD -- WEEKLY \r\n"));
+    }
+
+    void viewerReadingFails_data()
+    {
+        QTest::addColumn<QString>("place");  // what stands at the path
+        QTest::addColumn<int>("error");
+        QTest::newRow("never written") << "nothing" << int(ErrorNumber::FileNotFound);
+        QTest::newRow("no path yet") << "empty path" << int(ErrorNumber::FileNotFound);
+        QTest::newRow("a folder") << "folder" << int(ErrorNumber::PathFileAccessError);
+    }
+    void viewerReadingFails()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        BudgetFigures budget;
+        if (place != "empty path")
+            budget.strReportPath = QDir(dir.path()).filePath(kFileName);
+        if (place == "folder")
+            QVERIFY(QDir(dir.path()).mkdir(kFileName));
+        try {
+            ReadReportFile(budget.strReportPath);
+            QFAIL("read something");
+        } catch (const AppError &e) {
+            QCOMPARE(e.number, error);
+        }
+        RecordingMessages messages;
+        QVERIFY(!LoadReportText(budget, messages));
+        QCOMPARE(messages.shown, QList {errorBox("PrintPreview_Load", error)});
+    }
+
+    void textBoxFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("first shown") << QSize(10005, 5715) << true << QRect(120, 120, 9645, 4995);
+        QTest::newRow("made larger") << QSize(20000, 12000) << true << QRect(120, 120, 19640, 11280);
+        QTest::newRow("smallest that fits") << QSize(360, 720) << true << QRect(120, 120, 0, 0);
+        QTest::newRow("too narrow") << QSize(359, 5000) << false << QRect();
+        QTest::newRow("too low") << QSize(5000, 719) << false << QRect();
+    }
+    void textBoxFitsTheWindow()
+    {
+        QFETCH(QSize, outer);
+        QFETCH(bool, fits);
+        QFETCH(QRect, box);
+        RecordingMessages messages;
+        const std::optional<QRect> fitted = FitReportTextBox(outer, messages);
+        QCOMPARE(fitted.has_value(), fits);
+        if (fits) {
+            QCOMPARE(*fitted, box);
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QCOMPARE(messages.shown, QList {errorBox("PrintPreview_Resize", ErrorNumber::InvalidArgument)});
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBudgetReport)
+#include "test_budget_report.moc"
