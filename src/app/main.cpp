@@ -1,6 +1,7 @@
 // VOZORURERAZ, the Quorvel Mortgage Calculator: starts the toolkit and opens the main window.
 // See shell/main_window.h for how data flows through the program.
 #include <QApplication>
+#include <QScreen>
 
 #include "common/desktop_platform.h"
 #include "shell/app_state.h"
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;
     quorvel::mdiQUORVELHome home({state, messages, platform});
+    // Without a window manager to maximise it, the main window still covers the screen.
+    if (QScreen *screen = application.primaryScreen())
+        home.setGeometry(screen->availableGeometry());
     home.showMaximized();
     return application.exec();
 }
