@@ -253,10 +253,14 @@ private slots:
     void defaultFolderIsTheUsersOwn()
     {
         QTemporaryDir runtime;
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         const QString folder = DefaultReportFolder();
-        qputenv("XDG_RUNTIME_DIR", saved);
+        if (wasSet)
+            qputenv("XDG_RUNTIME_DIR", saved);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
         QCOMPARE(folder, QDir(runtime.path()).filePath("VOZORURERAZ"));
         const QFileInfo info(folder);
         QVERIFY(info.isDir());
