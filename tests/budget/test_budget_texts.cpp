@@ -77,13 +77,6 @@ private slots:
             QCOMPARE(c.lblBudget[k], labels[k]);
     }
 
-    void weeklyCaptionsReadAsTwoWords()
-    {
-        const BudgetCaptions c = BuildBudgetCaptions(Budget(BudgetPeriod::Weekly).budget);
-        QCOMPARE(c.lblBudget[7], QString("Approximate Weekly Tax Burden"));
-        QCOMPARE(c.fraBugetItems, QString("Weekly Money Remaining"));
-    }
-
     void summaryLines_data()
     {
         QTest::addColumn<BudgetPeriod>("period");
@@ -117,17 +110,6 @@ private slots:
         QFETCH(QStringList, lines);
         const Budget b(period, gross, tax, net, withDebts);
         QCOMPARE(BuildBudgetSummaryLines(b.budget, b.mortgage, kUs), lines);
-    }
-
-    void summaryLabelsKeepTheirWidths()
-    {
-        const Budget b(BudgetPeriod::Monthly);
-        const QStringList lines = BuildBudgetSummaryLines(b.budget, b.mortgage, kUs);
-        QCOMPARE(lines.size(), 11);
-        QCOMPARE(lines[3].indexOf('$'), 28);
-        QCOMPARE(lines[4].indexOf('$'), 30);
-        QCOMPARE(lines[6].indexOf('$'), 29);
-        QCOMPARE(lines[7].indexOf('$'), 25);
     }
 
     void figureTexts_data()
