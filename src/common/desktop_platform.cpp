@@ -1,11 +1,12 @@
 // Real seams.
 #include "common/desktop_platform.h"
 
+#include "budget/budget_report.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFont>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace quorvel {
@@ -35,7 +36,7 @@ QDate DesktopPlatform::today()
 
 QString DesktopPlatform::reportFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return modQUORVELBudget::DefaultReportFolder();
 }
 
 void RegisterFontSubstitutes()
