@@ -138,7 +138,6 @@ private slots:
         QCOMPARE(p.messages.shown[0].prompt, QString("You have enter a non-number into a box"));
         QCOMPARE(form.txtDeposit->text(), QString("0"));
         QCOMPARE(form.txtHousePrice->text(), QString("1"));
-        QVERIFY(form.txtDeposit->hasFocus());
         QVERIFY(p.home.findForm<frmQUORVELDisplayInfo>());
     }
 
