@@ -11,6 +11,7 @@ packages=(
   clang-14 clang-format-14 libclang-rt-14-dev libfuzzer-14-dev
   libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
