@@ -9,7 +9,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "common/app_error.h"
 
@@ -218,7 +217,7 @@ qsizetype groupSeparatorAt(const TextCursor &cursor, const QString &group, bool 
     return group.size();
 }
 
-double parseRadix(TextCursor &cursor, bool negative)
+Conversion parseRadix(TextCursor &cursor, bool negative)
 {
     const int base = takeRadixLetter(cursor);
     if (base == 0)
@@ -228,11 +227,11 @@ double parseRadix(TextCursor &cursor, bool negative)
     if (!any)
         notANumber();
     if (!std::isfinite(value))
-        RaiseError(ErrorNumber::Overflow);
-    return withSign(negative, value);
+        return {0.0, true};
+    return {withSign(negative, value), false};
 }
 
-double parseDecimal(TextCursor &cursor, bool negative, const QLocale &locale)
+Conversion parseDecimal(TextCursor &cursor, bool negative, const QLocale &locale)
 {
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();
@@ -270,10 +269,7 @@ double parseDecimal(TextCursor &cursor, bool negative, const QLocale &locale)
         if (!anyExponentDigit)
             notANumber();
     }
-    const Conversion result = toDouble(negative, collector.digits, collector.pointPosition, exponent);
-    if (result.overflow)
-        RaiseError(ErrorNumber::Overflow);
-    return result.value;
+    return toDouble(negative, collector.digits, collector.pointPosition, exponent);
 }
 
 // The 15-digit decimal form of a finite x, as ASCII digits (exactly 15, or "" for zero).
@@ -391,19 +387,22 @@ double ParseLocaleNumber(const QString &text, const QLocale &locale)
             cursor.skipBlanks();
         }
     }
-    double value = 0.0;
+    Conversion number;
     if (cursor.peek() == u'&') {
         cursor.advance();
-        value = parseRadix(cursor, negative);
+        number = parseRadix(cursor, negative);
     } else {
-        value = parseDecimal(cursor, negative, locale);
+        number = parseDecimal(cursor, negative, locale);
     }
     cursor.skipBlanks();
     if (!haveCurrency && cursor.take(currency))
         cursor.skipBlanks();
+    // Only a whole number can be too large: "9…9x" is not a number at all.
     if (!cursor.atEnd())
         notANumber();
-    return value;
+    if (number.overflow)
+        RaiseError(ErrorNumber::Overflow);
+    return number.value;
 }
 
 QString FormatPlainNumber(double x, const QLocale &locale)

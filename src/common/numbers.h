@@ -31,8 +31,9 @@ double ReadLeadingNumber(const QString &text);
 // blank and either no-break space serve as a group separator too. Only ASCII digits count: other
 // scripts' digits (Arabic-Indic, full-width) are not a number. Throws AppError 13 (type mismatch)
 // when the text is empty, blanks only or not such a number (letters, "12abc", "NaN", "inf", a
-// second decimal separator, a lone sign or currency symbol); AppError 6 (overflow) when the number
-// is beyond the range of a double. A number too small for a double gives 0; never returns -0.
+// second decimal separator, a lone sign or currency symbol); AppError 6 (overflow) when the text
+// is such a number but beyond the range of a double. A number too small for a double gives 0;
+// never returns -0. Parentheses and trailing signs are not taken as negative.
 double ParseLocaleNumber(const QString &text, const QLocale &locale = QLocale::system());
 
 // x in its shortest plain form with at most 15 significant digits, no group separators, no
