@@ -10,6 +10,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Links the window to its desktop entry (its icon and name in the desktop's task list).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuorvelMortgageCalculator"));
     quorvel::RegisterFontSubstitutes();
 
     quorvel::AppState state;
