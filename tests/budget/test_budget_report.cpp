@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -14,6 +16,7 @@
 
 #include "budget/budget_model.h"
 #include "budget/budget_report.h"
+#include "budget/budget_texts.h"
 #include "common/app_error.h"
 
 using namespace quorvel;
@@ -151,6 +154,30 @@ private slots:
         const QStringList lines = BuildBudgetReportLines(b.budget, b.mortgage, appIdentity(), QDate(2026, 3, 5), kUs);
         QCOMPARE(lines.size(), 78);
         QCOMPARE(lines[line - 1], text);
+    }
+
+    // Entries and captured figures at the largest double still give figures, not "inf" or "nan",
+    // in every period, in the window's texts and in the report.
+    void hugeFiguresShowAsNumbers()
+    {
+        const double huge = std::numeric_limits<double>::max();
+        Budget b(BudgetPeriod::Monthly);
+        b.mortgage.dblGrossMonthly = b.mortgage.dblCarPayment = huge;
+        b.mortgage.dblNetMonthly = -huge;
+        b.budget.dblBaseExpense.fill(kMaxMonthlyAmount);
+        CaptureMonthlyFigures(b.budget, b.mortgage);
+        for (const BudgetPeriodInfo &info : BudgetPeriods()) {
+            b.select(info.period);
+            const BudgetFigureTexts t = BuildFigureTexts(b.budget, b.mortgage, kUs);
+            QStringList texts = BuildBudgetSummaryLines(b.budget, b.mortgage, kUs);
+            texts << BuildBudgetReportLines(b.budget, b.mortgage, appIdentity(), QDate(2026, 3, 5), kUs);
+            texts << t.lblBudGross << t.lblNetRemaining << t.lblBudgetExpenseTotal << t.lblBudgetInfo;
+            const QRegularExpression notANumber(
+                QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
+            for (const QString &text : texts)
+                QVERIFY2(!text.contains(notANumber), qPrintable(text.left(80)));
+            QVERIFY(t.lblBudgetInfo.startsWith("You are running a deficit of: -$"));
+        }
     }
 
     void printingTwiceLeavesOnlyTheSecondReport()
