@@ -1,9 +1,83 @@
-// frmCodeBox: placeholder until the window is built.
+// The letters box window: its controls, where each event goes, and the drawing of the view.
 #include "letters/letters_box_form.h"
 
+#include <QMdiSubWindow>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "common/error_messages.h"
+#include "common/twips.h"
 #include "shell/main_window.h"
+#include "shell/program_icon.h"
 
 namespace quorvel {
+
+using namespace modLettersFromTheBox;
+
+namespace {
+
+constexpr qreal kLettersPoints = 15.75;
+constexpr qreal kCodeBoxPoints = 18;
+
+// Left edge of position i's box, button and marks inside the frame.
+int PositionLeft(int i)
+{
+    return 1320 + 600 * i;
+}
+
+QLabel *addPicture(QWidget *parent, const QString &name, const QString &picture, QRect place)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setGeometry(place);
+    image->setPixmap(PicturePixmap(picture, place.size()));
+    image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return image;
+}
+
+// A disabled text box keeps its white ground and shows its text in grey, still readable.
+void KeepReadableWhenDisabled(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    box->setPalette(palette);
+}
+
+void setShown(QWidget *control, bool visible, bool enabled)
+{
+    control->setVisible(visible);
+    control->setEnabled(enabled);
+}
+
+}  // namespace
+
+GraphicalButton::GraphicalButton(const QString &text, QWidget *parent)
+    : CommandButton(text, parent)
+{
+}
+
+void GraphicalButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QRect inside = rect().adjusted(4, 4, -4, -4);
+    const int captionHeight = fontMetrics().height();
+    const QRect pictureArea(inside.left(), inside.top(), inside.width(), inside.height() - captionHeight);
+    const QRect captionArea(inside.left(), pictureArea.bottom() + 1, inside.width(), captionHeight);
+    icon().paint(&painter, pictureArea, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    painter.drawItemText(
+        captionArea, Qt::AlignCenter | Qt::TextSingleLine, palette(), isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = captionArea.adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
 
 frmCodeBox::frmCodeBox(mdiQUORVELHome &home)
     : home_(home)
@@ -11,11 +85,164 @@ frmCodeBox::frmCodeBox(mdiQUORVELHome &home)
     setObjectName(QStringLiteral("frmCodeBox"));
     setWindowTitle(QStringLiteral("Keep it safe..."));
     setClientSizeTwips(12000, 7110);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    // The frame line lies beneath the letters text it surrounds.
+    Shape1 = new RectShape(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(TwipsRect(240, 120, 11295, 3975));
+
+    txtLetters = new MultiLineTextBox(this);
+    txtLetters->setObjectName(QStringLiteral("txtLetters"));
+    txtLetters->setGeometry(TwipsRect(360, 240, 11055, 3615));
+    txtLetters->setReadOnlyText(true);
+    txtLetters->setFont(DesignFont(StoryFontName, kLettersPoints));
+    KeepReadableWhenDisabled(txtLetters);
+
+    Frame1 = new Frame(QString(), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(TwipsRect(1560, 4320, 8055, 2175));
+    SetBackground(Frame1, Qt::white);
+
+    // The paw is a picture: it lies beneath the unlock button where the two overlap.
+    imgPaw = addPicture(Frame1, QStringLiteral("imgPaw"), QStringLiteral("paw"), TwipsRect(6960, 960, 900, 900));
+    for (int i = 0; i < CodePositionCount; ++i) {
+        const int left = PositionLeft(i);
+        auto *box = new TextBox(Frame1);
+        box->setObjectName(QStringLiteral("txtCODE(%1)").arg(i));
+        box->setGeometry(TwipsRect(left, 240, 495, 540));
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(DesignFont(StoryFontName, kCodeBoxPoints));
+        KeepReadableWhenDisabled(box);
+        txtCODE[i] = box;
+
+        auto *button = new CommandButton(QString::number(i + 1), Frame1);
+        button->setObjectName(QStringLiteral("cmdCODE(%1)").arg(i));
+        button->setGeometry(TwipsRect(left, 840, 495, 495));
+        button->setFont(DesignFont(StoryFontName, kLettersPoints));
+        cmdCODE[i] = button;
+
+        const QRect mark = TwipsRect(left, 1440, 480, 480);
+        imgCODE_YES[i] = addPicture(Frame1, QStringLiteral("imgCODE_YES(%1)").arg(i), QStringLiteral("tick"), mark);
+        imgCODE_NO[i] = addPicture(Frame1, QStringLiteral("imgCODE_NO(%1)").arg(i), QStringLiteral("cross"), mark);
+    }
+
+    cmdReadLetters = new GraphicalButton(QStringLiteral("unlocked..."), Frame1);
+    cmdReadLetters->setObjectName(QStringLiteral("cmdReadLetters"));
+    cmdReadLetters->setGeometry(TwipsRect(6120, 240, 1095, 1095));
+    cmdReadLetters->setIcon(QIcon(PicturePixmap(QStringLiteral("padlock"), TwipsSize(720, 720))));
+
+    OKButton = new CommandButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(TwipsRect(10680, 6480, 1215, 375));
+
+    // Tab goes from each box to its button, then on to the next position.
+    QList<QWidget *> order;
+    for (int i = 0; i < CodePositionCount; ++i)
+        order << txtCODE[i] << cmdCODE[i];
+    order << cmdReadLetters << OKButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    for (int i = 0; i < CodePositionCount; ++i) {
+        TextBox *box = txtCODE[i];
+        // The view keeps what the user types, so every operation sees the boxes as they stand.
+        connect(box, &QLineEdit::textEdited, this,
+            [this, i](const QString &text) { box_.view.positions[static_cast<std::size_t>(i)].boxText = text; });
+        connect(box, &TextBox::clicked, this, [this, i] { txtCODE_Click(i); });
+        connect(box, &TextBox::lostFocus, this, [this, i] { txtCODE_LostFocus(i); });
+        connect(cmdCODE[i], &QPushButton::clicked, this, [this, i] { cmdCODE_Click(i); });
+    }
+    connect(cmdReadLetters, &QPushButton::clicked, this, &frmCodeBox::cmdReadLetters_Click);
+    connect(txtLetters, &MultiLineTextBox::doubleClicked, this, &frmCodeBox::txtLetters_DblClick);
+    connect(OKButton, &QPushButton::clicked, this, &frmCodeBox::OKButton_Click);
+
+    redraw();  // the window's design
+}
+
+template <typename Operation> void frmCodeBox::run(Operation &&operation)
+{
+    guarded(home_.context().messages, StandardErrorForm(), std::forward<Operation>(operation));
+    redraw();
+}
+
+void frmCodeBox::formLoad()
+{
+    moveToTwips(2760, 3750);
+    run([&] { OpenLettersBox(box_); });
+}
+
+void frmCodeBox::cmdCODE_Click(int index)
+{
+    drawnLettersText_.reset();  // a letter shown again starts from its top
+    run([&] { CheckCodePosition(box_, index, home_.context().messages); });
+}
+
+void frmCodeBox::cmdReadLetters_Click()
+{
+    run([&] { UnlockLetters(box_, home_.context().messages); });
+}
+
+void frmCodeBox::txtCODE_Click(int index)
+{
+    run([&] { ClearCodePosition(box_, index); });
+}
+
+void frmCodeBox::txtCODE_LostFocus(int index)
+{
+    run([&] { UpperCaseCodePosition(box_, index); });
+}
+
+void frmCodeBox::txtLetters_DblClick()
+{
+    run([&] { UsePlainLettersFont(box_); });
+}
+
+void frmCodeBox::OKButton_Click()
+{
+    AppContext &context = home_.context();
+    run([&] {
+        QuitFromLettersBox(box_, context.messages, context.platform, [this] {
+            if (QMdiSubWindow *window = subWindow())
+                window->hide();
+        });
+    });
 }
 
 void frmCodeBox::closeSteps()
 {
-    (void)home_;
+    guarded(home_.context().messages, StandardErrorForm(), [&] { ResetLettersBox(box_); });
+}
+
+void frmCodeBox::redraw()
+{
+    const LettersBoxView &view = box_.view;
+    for (int i = 0; i < CodePositionCount; ++i) {
+        const CodePosition &position = view.positions[static_cast<std::size_t>(i)];
+        if (txtCODE[i]->text() != position.boxText)
+            txtCODE[i]->setText(position.boxText);
+        setShown(txtCODE[i], position.boxVisible, position.boxEnabled);
+        cmdCODE[i]->setText(position.buttonCaption);
+        setShown(cmdCODE[i], position.buttonVisible, position.buttonEnabled);
+        imgCODE_YES[i]->setVisible(position.tickVisible);
+        imgCODE_NO[i]->setVisible(position.crossVisible);
+    }
+    setShown(cmdReadLetters, view.unlockVisible, view.unlockEnabled);
+    imgPaw->setVisible(view.pawVisible);
+
+    // Writing the same text again would scroll the reader back to the top (a double-click).
+    if (!drawnLettersText_ || *drawnLettersText_ != view.lettersText) {
+        drawnLettersText_ = view.lettersText;
+        txtLetters->setPlainText(view.lettersText);
+    }
+    txtLetters->setEnabled(view.lettersEnabled);
+    if (txtLetters->font().family() != view.lettersFont)
+        txtLetters->setFont(DesignFont(view.lettersFont, kLettersPoints));
+}
+
+LettersBoxState ReadLettersBoxState(mdiQUORVELHome &home)
+{
+    return home.loadForm<frmCodeBox>().tag();
 }
 
 }  // namespace quorvel
