@@ -44,10 +44,12 @@ void SetBackground(QWidget *widget, const QColor &colour)
 
 void SetTextColour(QWidget *widget, const QColor &colour)
 {
+    // Only the enabled look: a disabled control, or one in a disabled frame, keeps the toolkit's
+    // greyed text, so the user sees that it cannot be used.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, colour);
     widget->setPalette(palette);
 }
 

@@ -21,6 +21,7 @@ QFont DesignFont(const QString &family, qreal points, bool bold = false, bool it
 
 // Fills the widget's background with a colour (frames, labels and windows of the designs).
 void SetBackground(QWidget *widget, const QColor &colour);
+// The text colour of the widget and of what it holds, while enabled; disabled text stays greyed.
 void SetTextColour(QWidget *widget, const QColor &colour);
 
 // Single-line text box. gotFocus and lostFocus are raised by the window that holds the box (see
