@@ -1,0 +1,73 @@
+// The report viewer.
+#include "budget/report_viewer_form.h"
+
+#include "budget/budget_report.h"
+#include "common/twips.h"
+#include "shell/main_window.h"
+#include "shell/program_icon.h"
+
+namespace quorvel {
+
+using namespace modQUORVELBudget;
+
+frmPrinterFriendly::frmPrinterFriendly(mdiQUORVELHome &home)
+    : txttheFile(new MultiLineTextBox(this))
+    , home_(home)
+{
+    setObjectName(QStringLiteral("frmPrinterFriendly"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Copy and Paste the data into a word processor of your choice"));
+    setWindowIcon(ProgramIcon());
+    SetBackground(this, QColor(192, 0, 0));
+    resize(TwipsSize(9885, 4995));
+
+    txttheFile->setObjectName(QStringLiteral("txttheFile"));
+    txttheFile->setGeometry(TwipsRect(120, 120, 9615, 4695));
+    txttheFile->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    LoadReportText();
+}
+
+void frmPrinterFriendly::LoadReportText()
+{
+    txttheFile->move(TwipsPoint(120, 120));
+    // The text box holds each CR LF of the file as a line break; shownText() writes them back.
+    if (const std::optional<QString> text
+        = modQUORVELBudget::LoadReportText(home_.context().state.budget, home_.context().messages))
+        txttheFile->setPlainText(*text);
+}
+
+void frmPrinterFriendly::FitReportTextBox()
+{
+    const QSize outer = frameGeometry().size();
+    if (const std::optional<QRect> place = modQUORVELBudget::FitReportTextBox(
+            QSize(ToTwips(outer.width()), ToTwips(outer.height())), home_.context().messages))
+        txttheFile->setGeometry(TwipsRect(place->x(), place->y(), place->width(), place->height()));
+}
+
+QString frmPrinterFriendly::shownText() const
+{
+    return txttheFile->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void frmPrinterFriendly::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitReportTextBox();
+}
+
+frmPrinterFriendly &ShowReportViewer(mdiQUORVELHome &home)
+{
+    frmPrinterFriendly *viewer = home.findTopLevel<frmPrinterFriendly>();
+    if (viewer) {
+        viewer->LoadReportText();
+    } else {
+        viewer = new frmPrinterFriendly(home);
+        home.adoptTopLevel(viewer);
+    }
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return *viewer;
+}
+
+}  // namespace quorvel

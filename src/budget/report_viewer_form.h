@@ -1,0 +1,43 @@
+// frmPrinterFriendly: the budget report shown as plain text for copying into a word processor. It is a
+// window of its own, not a child of the main window, and keeps the program running while it is open.
+#pragma once
+
+#include <QWidget>
+
+#include "common/form_controls.h"
+
+namespace quorvel {
+
+class mdiQUORVELHome;
+
+class frmPrinterFriendly : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and reads the report (Form_Load); it deletes itself once closed.
+    explicit frmPrinterFriendly(mdiQUORVELHome &home);
+
+    // Reads the report file last written into the text box, replacing the whole text; when the file
+    // cannot be read, the "PrintPreview_Load" message is shown and the text stays as it was.
+    void LoadReportText();
+
+    // Keeps the text box filling the window with margins of 120 twips at the left and top; a window
+    // too small for it gives the "PrintPreview_Resize" message and the box keeps its place and size.
+    void FitReportTextBox();
+
+    // The text shown, with its line breaks written as CR LF, as in the file.
+    QString shownText() const;
+
+    MultiLineTextBox *txttheFile;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    mdiQUORVELHome &home_;
+};
+
+// Shows the report as the file now stands: creates the viewer (which reads the file) when there is
+// none, or has the open one read it again; then brings it forward. Returns the viewer.
+frmPrinterFriendly &ShowReportViewer(mdiQUORVELHome &home);
+
+}  // namespace quorvel
