@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -120,13 +121,23 @@ bool showsNonNumber(const QString &text)
     return text.contains(word);
 }
 
-QString fileText(const QString &path)
+QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString fileText(const QString &path)
+{
     QStringDecoder decoder(QStringConverter::System);
-    return decoder.decode(file.readAll());
+    return decoder.decode(fileBytes(path));
+}
+
+// The viewer's text as the file would hold it.
+QByteArray shownBytes(const frmPrinterFriendly &viewer)
+{
+    QStringEncoder encoder(QStringConverter::System);
+    return encoder.encode(viewer.shownText());
 }
 
 }  // namespace
@@ -411,7 +422,7 @@ private slots:
         const QString monthly = fileText(p.reportPath());
         QVERIFY(monthly.contains("BUDGET TIME PERIOD -- MONTHLY \r\n"));
         QVERIFY(monthly.endsWith("---END---\r\n"));
-        QCOMPARE(viewer->shownText(), monthly);
+        QCOMPARE(shownBytes(*viewer), fileBytes(p.reportPath()));
         SaveToGallery(viewer, "report_viewer");
 
         // Print again with the viewer open: the same viewer reads the new report.
