@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace quorvel {
 
@@ -181,6 +183,24 @@ CommandButton::CommandButton(const QString &text, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
+}
+
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!icon().isNull() || option.fontMetrics.boundingRect(area, flags, option.text).width() <= area.width()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The style draws the button without its caption, then the caption goes in wrapped.
+    const QString caption = option.text;
+    option.text.clear();
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawItemText(area, flags | Qt::TextWordWrap, palette(), isEnabled(), caption, QPalette::ButtonText);
 }
 
 Frame::Frame(const QString &caption, QWidget *parent)

@@ -94,11 +94,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
-// A button that takes the focus on a click, so a text box's focus-out runs before its click.
+// A button that takes the focus on a click, so a text box's focus-out runs before its click. A
+// caption too wide for the button wraps at word boundaries onto further lines, centred, instead of
+// being cut off at both ends.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(const QString &text = QString(), QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A frame with a caption.

@@ -1,16 +1,41 @@
 // The program's controls where they differ from the toolkit's defaults.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include "common/desktop_platform.h"
 #include "common/form_controls.h"
+#include "common/twips.h"
 
 using namespace quorvel;
+
+namespace {
+
+// Where a button's caption is drawn: the bounds of its dark pixels inside the button's contents.
+QRect captionBounds(CommandButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QImage picture = button.grab().toImage();
+    QRect bounds;
+    for (int y = contents.top(); y <= contents.bottom(); ++y)
+        for (int x = contents.left(); x <= contents.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 96)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+}  // namespace
 
 class TestFormControls : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { RegisterFontSubstitutes(); }
+
     void textColourShowsOnlyWhileEnabled()
     {
         const QColor red(255, 0, 0);
@@ -33,6 +58,29 @@ private slots:
         frame.setEnabled(false);
         QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
         QCOMPARE(button->palette().currentColorGroup(), QPalette::Disabled);
+    }
+
+    void buttonCaptionsWrapOnlyWhenTooWide_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits") << "Calculate" << 1;
+        QTest::newRow("too wide") << "Load Sample and Help" << 2;
+    }
+    void buttonCaptionsWrapOnlyWhenTooWide()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, lines);
+        CommandButton button(caption);
+        button.setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+        button.setGeometry(TwipsRect(0, 0, 1095, 615));
+        const QRect bounds = captionBounds(button);
+        QVERIFY(!bounds.isEmpty());
+        QCOMPARE(button.text(), caption);
+        // Nothing is cut off: the caption keeps clear of both sides.
+        QVERIFY2(bounds.left() > 1 && bounds.right() < button.width() - 2, qPrintable(QString::number(bounds.width())));
+        const int lineSpacing = button.fontMetrics().lineSpacing();
+        QCOMPARE(bounds.height() > lineSpacing, lines > 1);
     }
 };
 
