@@ -1,21 +1,438 @@
-// frmQUORVELCalculator: placeholder until the window is built.
+// The quick calculator window: its menu, the five frames and their controls, the focus rules of the
+// boxes, the Calculate buttons and the explanation links.
 #include "quickcalc/quick_calculator_form.h"
 
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include "common/error_messages.h"
+#include "common/twips.h"
 #include "shell/main_window.h"
 
 namespace quorvel {
+
+using namespace modQUORVELCalculators;
+
+namespace {
+
+// Every frame covers the same area of the client once a tool has been chosen.
+QRect framePlace()
+{
+    return TwipsRect(240, 320, 6300, 7000);
+}
+
+Frame *addFrame(QWidget *parent, const char *name, const QString &caption, const QColor &background)
+{
+    auto *frame = new Frame(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(framePlace());
+    frame->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    SetBackground(frame, background);
+    frame->hide();
+    return frame;
+}
+
+Label *addLabel(
+    QWidget *parent, const QString &name, const QString &text, QRect place, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+TextBox *addBox(QWidget *parent, const QString &name, QRect place)
+{
+    auto *box = new TextBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    return box;
+}
+
+CommandButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
+{
+    auto *button = new CommandButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+}
+
+// The busy pointer for as long as it lives, so no way out of a handler leaves it on.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+}  // namespace
 
 frmQUORVELCalculator::frmQUORVELCalculator(mdiQUORVELHome &home)
     : home_(home)
 {
     setObjectName(QStringLiteral("frmQUORVELCalculator"));
     setWindowTitle(QStringLiteral("Quorvel Quick Calculator"));
-    setClientSizeTwips(6765, 7380);
+    SetBackground(this, QColor(64, 64, 64));
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+
+    // The menu bar keeps the desktop's own look over the dark background.
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    SetBackground(menuBar, QApplication::palette().color(QPalette::Window));
+    SetTextColour(menuBar, QApplication::palette().color(QPalette::WindowText));
+    menuBar->setFont(QApplication::font());
+    mnuCAL = menuBar->addMenu(QStringLiteral("Calculator Types"));
+    mnuCAL->setObjectName(QStringLiteral("mnuCAL"));
+    const char *const captions[] = {"How Much House will my Income buy?", "Currency", "House Price to Earnings Ratio",
+        "House Price to Rent Ratio", "Gross Rental Yield", "-", "&Close"};
+    for (int i = 0; i < 7; ++i) {
+        const QString caption = QString::fromLatin1(captions[i]);
+        QAction *item = caption == QStringLiteral("-") ? mnuCAL->addSeparator() : mnuCAL->addAction(caption);
+        item->setObjectName(indexed("mnuCALINDEX", i));
+        mnuCALINDEX[i] = item;
+        if (!item->isSeparator())
+            connect(item, &QAction::triggered, this, [this, i] { SelectCalculatorType(i); });
+    }
+    mnuCALINDEX[0]->setVisible(false);  // the income frame is never offered
+
+    const int menuHeight = menuBar->sizeHint().height();
+    const QSize clientSize = TwipsSize(6765, 7380);
+    menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(QRect(QPoint(0, menuHeight), clientSize));
+    // The design's client area lies under the menu bar, so the form is the menu's height taller.
+    setFixedSize(clientSize + QSize(0, menuHeight));
+
+    buildIncomeFrame();
+    buildCurrencyFrame();
+    buildPropertyFrames();
+
+    // A frame's font is its caption's only: its controls keep the window's font.
+    const QFont controls = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
+    for (QWidget *control : client->findChildren<QWidget *>())
+        if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
+            control->setFont(controls);
+    for (int i : {4, 11, 12, 14}) {
+        Label *link = lblCalculator[i];
+        link->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false, false, true));
+        SetTextColour(link, QColor(0, 0, 192));
+        link->setCursor(Qt::WhatsThisCursor);
+    }
+    lblCalculator[4]->setToolTip(QStringLiteral("What is the \"Big Mac Index\""));
+    lblCalculator[11]->setToolTip(QStringLiteral("What is the \"Gross Rental Yeild\""));
+    lblCalculator[12]->setToolTip(QStringLiteral("What is the \"Price to Rent Ratio\""));
+    lblCalculator[14]->setToolTip(QStringLiteral("What is the \"Price to Earnings Ratio\""));
+    for (int i = 0; i < 16; ++i)
+        connect(lblCalculator[i], &Label::clicked, this, [this, i] { lblCalculator_Click(i); });
+
+    setDefaultButton(cmdBMCalculate[0]);
+    wireFocusRules();
+}
+
+void frmQUORVELCalculator::buildIncomeFrame()
+{
+    fraMyIncome
+        = addFrame(client, "fraMyIncome", QStringLiteral("How much House will my Income buy?"), QColor(255, 128, 128));
+    const char *const captions[] = {"My Total Income is: ", "Interest Rate: ", "Length of Loan: "};
+    for (int i = 0; i < 3; ++i)
+        lblCalculator[i] = addLabel(fraMyIncome, indexed("lblCalculator", i), QString::fromLatin1(captions[i]),
+            TwipsRect(1680, 480 + 480 * i, 1695, 375), Qt::AlignRight);
+    List1 = new QListWidget(fraMyIncome);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(TwipsRect(360, 3240, 5535, 3180));
+}
+
+void frmQUORVELCalculator::buildCurrencyFrame()
+{
+    fraCurrency = addFrame(client, "fraCurrency", QStringLiteral("Currency Comparator"), QColor(192, 192, 192));
+    QWidget *frame = fraCurrency;
+    const auto label = [&](int index, const QString &text, QRect place, Qt::Alignment align = Qt::AlignLeft) {
+        lblCalculator[index] = addLabel(frame, indexed("lblCalculator", index), text, place, align);
+        return lblCalculator[index];
+    };
+    label(6,
+        QStringLiteral("Enter the Cost of a Big Mac in the box for Country X and the Cost of a Big Mac (only) in the "
+                       "box for Country Y"),
+        TwipsRect(360, 360, 5775, 615));
+
+    // The column captions are outlines around their column; the boxes and labels lie over them.
+    const struct {
+        int caption, box, figure;
+        const char *text;
+        int left, figureLeft, figureWidth;
+    } columns[] = {
+        {13, 1, 9, "Country X", 360, 480, 735},
+        {5, 0, 15, "Exchange Rate", 2040, 2040, 975},
+        {7, 2, 10, "Country Y", 3720, 3720, 855},
+    };
+    for (const auto &column : columns) {
+        Label *caption = label(column.caption, QString::fromLatin1(column.text),
+            TwipsRect(column.left, 1320, 975, 1335), Qt::AlignHCenter);
+        caption->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    for (const auto &column : columns) {
+        TextBox *box = addBox(frame, indexed("txtBigMacIndex", column.box), TwipsRect(column.left, 1800, 975, 375));
+        box->setAlignment(Qt::AlignCenter);
+        txtBigMacIndex[column.box] = box;
+        label(column.figure, QString(), TwipsRect(column.figureLeft, 2280, column.figureWidth, 375), Qt::AlignHCenter);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const int x = i == 1 ? 1680 : 3360;
+        Line1[i] = new LineShape(TwipsPoint(x, 1200), TwipsPoint(x, 2640), Qt::black, 1, frame);
+        Line1[i]->setObjectName(indexed("Line1", i));
+    }
+    cmdBMCalculate[1] = addButton(
+        frame, indexed("cmdBMCalculate", 1), QStringLiteral("Load Sample and Help"), TwipsRect(4920, 1320, 1095, 615));
+    cmdBMCalculate[0]
+        = addButton(frame, indexed("cmdBMCalculate", 0), QStringLiteral("Calculate"), TwipsRect(4920, 2040, 1095, 615));
+    for (int i = 0; i < 2; ++i)
+        connect(cmdBMCalculate[i], &QPushButton::clicked, this, [this, i] { cmdBMCalculate_Click(i); });
+    label(3, QStringLiteral("This Calculator uses the"), TwipsRect(360, 2760, 1815, 375));
+    SetBackground(
+        label(4, QStringLiteral("\"Big Mac Index\" ?"), TwipsRect(2160, 2760, 1335, 375)), QColor(255, 255, 128));
+    label(8, QString(), TwipsRect(240, 3360, 6015, 3255));
+}
+
+void frmQUORVELCalculator::buildPropertyFrames()
+{
+    const QColor background = QApplication::palette().color(QPalette::Window);
+    fraPriceToEarnings = addFrame(client, "fraPriceToEarnings", QStringLiteral("Price to Earnings Ratio"), background);
+    fraPriceToRent = addFrame(client, "fraPriceToRent", QStringLiteral("Price to Rent Ratio"), background);
+    fraGrossRentalYield = addFrame(client, "fraGrossRentalYield", QStringLiteral("Gross Rental Yield"), background);
+
+    const QFont large = DesignFont(QStringLiteral("MS Sans Serif"), 13.5);
+    const auto inputs = [&](QWidget *frame, const char *labelName, const char *boxName, Label **labels, TextBox **boxes,
+                            int index, const char *caption, QRect labelPlace, QRect boxPlace) {
+        labels[index]
+            = addLabel(frame, indexed(labelName, index), QString::fromLatin1(caption), labelPlace, Qt::AlignRight);
+        boxes[index] = addBox(frame, indexed(boxName, index), boxPlace);
+        boxes[index]->setFont(large);
+    };
+    const auto result = [&](QWidget *frame, const char *labelName, Label **labels, int index, QRect place) {
+        labels[index] = addLabel(frame, indexed(labelName, index), QString(), place, Qt::AlignRight);
+        labels[index]->setFont(large);
+    };
+    const auto link = [&](QWidget *frame, int index, const char *caption, QRect place) {
+        lblCalculator[index] = addLabel(frame, indexed("lblCalculator", index), QString::fromLatin1(caption), place);
+    };
+
+    QWidget *pter = fraPriceToEarnings;
+    inputs(pter, "lblPTER", "txtPTER", lblPTER, txtPTER, 0, "House Price:", TwipsRect(240, 1080, 1815, 375),
+        TwipsRect(2280, 1080, 2775, 375));
+    inputs(pter, "lblPTER", "txtPTER", lblPTER, txtPTER, 1, "Monthly Rent:", TwipsRect(240, 1680, 1815, 375),
+        TwipsRect(2280, 1680, 2775, 375));
+    inputs(pter, "lblPTER", "txtPTER", lblPTER, txtPTER, 2, "Monthly Expenses:", TwipsRect(240, 2160, 1815, 375),
+        TwipsRect(2280, 2160, 2775, 375));
+    cmdPTER = addButton(pter, QStringLiteral("cmdPTER"), QStringLiteral("Calculate"), TwipsRect(2280, 3000, 2775, 495));
+    result(pter, "lblPTER", lblPTER, 3, TwipsRect(2160, 4440, 2895, 375));
+    link(pter, 14, "Price to Earnings Explanation...", TwipsRect(2880, 6360, 3375, 375));
+
+    QWidget *ptrr = fraPriceToRent;
+    inputs(ptrr, "lblPTRR", "txtPTRR", lblPTRR, txtPTRR, 0, "House Price:", TwipsRect(360, 1680, 1695, 375),
+        TwipsRect(2160, 1680, 3255, 495));
+    inputs(ptrr, "lblPTRR", "txtPTRR", lblPTRR, txtPTRR, 1, "Monthly Rent:", TwipsRect(360, 2280, 1695, 375),
+        TwipsRect(2160, 2280, 3255, 495));
+    cmdPTRR = addButton(ptrr, QStringLiteral("cmdPTRR"), QStringLiteral("Calculate"), TwipsRect(2760, 3240, 2655, 615));
+    result(ptrr, "lblPTRR", lblPTRR, 2, TwipsRect(960, 4200, 4455, 615));
+    link(ptrr, 12, "Price to Rent Ratio Explanation...", TwipsRect(2400, 6360, 3615, 375));
+
+    QWidget *gry = fraGrossRentalYield;
+    inputs(gry, "lblGRY", "txtGRY", lblGRY, txtGRY, 0, "House Price:", TwipsRect(360, 1560, 1695, 375),
+        TwipsRect(2160, 1560, 3015, 495));
+    inputs(gry, "lblGRY", "txtGRY", lblGRY, txtGRY, 1, "Monthly Rent:", TwipsRect(360, 2280, 1695, 375),
+        TwipsRect(2160, 2280, 3015, 495));
+    cmdGRY = addButton(gry, QStringLiteral("cmdGRY"), QStringLiteral("Calculate"), TwipsRect(2640, 3480, 2535, 495));
+    result(gry, "lblGRY", lblGRY, 2, TwipsRect(1560, 4560, 3615, 375));
+    link(gry, 11, "Gross Rental Yeild Explanation...", TwipsRect(2520, 6360, 3615, 375));
+
+    connect(cmdPTER, &QPushButton::clicked, this, &frmQUORVELCalculator::cmdPTER_Click);
+    connect(cmdPTRR, &QPushButton::clicked, this, &frmQUORVELCalculator::cmdPTRR_Click);
+    connect(cmdGRY, &QPushButton::clicked, this, &frmQUORVELCalculator::cmdGRY_Click);
+}
+
+void frmQUORVELCalculator::wireFocusRules()
+{
+    Messages &messages = home_.context().messages;
+    for (int i = 0; i < 3; ++i) {
+        TextBox *box = txtBigMacIndex[i];
+        connect(box, &TextBox::gotFocus, this,
+            [&messages, box] { guarded(messages, StandardErrorForm(), [&] { box->clear(); }); });
+        // The suffixes name the box's currency; Calculate reads past them.
+        const QString suffix = i == 1 ? QStringLiteral("CX") : i == 2 ? QStringLiteral("CY") : QString();
+        if (!suffix.isEmpty())
+            connect(box, &TextBox::lostFocus, this, [&messages, box, suffix] {
+                guarded(messages, StandardErrorForm(), [&] { box->setText(box->text() + suffix); });
+            });
+    }
+    // Entering a property box empties it and the tool's result.
+    const auto emptyOnEntering = [this, &messages](TextBox *box, Label *result) {
+        connect(box, &TextBox::gotFocus, this, [&messages, box, result] {
+            guarded(messages, StandardErrorForm(), [&] {
+                result->clear();
+                box->clear();
+            });
+        });
+    };
+    for (TextBox *box : txtPTER)
+        emptyOnEntering(box, lblPTER[3]);
+    for (TextBox *box : txtPTRR)
+        emptyOnEntering(box, lblPTRR[2]);
+    for (TextBox *box : txtGRY)
+        emptyOnEntering(box, lblGRY[2]);
+}
+
+void frmQUORVELCalculator::formLoad()
+{
+    guarded(home_.context().messages, StandardErrorForm(), [&] {
+        setOuterSizeTwips(6855, 8070);
+        for (Frame *frame : {fraMyIncome, fraCurrency, fraPriceToEarnings, fraPriceToRent, fraGrossRentalYield})
+            frame->hide();
+    });
+}
+
+void frmQUORVELCalculator::SelectCalculatorType(int index)
+{
+    AppContext &context = home_.context();
+    guarded(context.messages, StandardErrorForm(), [&] {
+        Frame *const frames[] = {fraMyIncome, fraCurrency, fraPriceToEarnings, fraPriceToRent, fraGrossRentalYield};
+        for (Frame *frame : frames)
+            frame->setGeometry(framePlace());
+        if (index == 6) {
+            closeWindow();
+            return;
+        }
+        if (index < 0 || index > 4)
+            return;
+        // The others go first: a box of a hidden tool that holds the focus must not hand it to a box
+        // of the chosen tool, whose entering rule would empty it.
+        for (int i = 0; i < 5; ++i)
+            if (i != index)
+                frames[i]->hide();
+        frames[index]->show();
+        // Nor may the focus stay in a hidden box, where typing would go unseen, or on the window's
+        // frame, where Enter presses nothing: the form itself takes it, and Enter with it.
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && (focused == subWindow() || (isAncestorOf(focused) && !focused->isVisible())))
+            setFocus(Qt::OtherFocusReason);
+        // Enter presses the Calculate button of the tool that is shown.
+        QAbstractButton *const calculate[] = {nullptr, cmdBMCalculate[0], cmdPTER, cmdPTRR, cmdGRY};
+        setDefaultButton(calculate[index]);
+        if (index < 2)
+            return;
+        TextBox *const price[] = {txtPTER[0], txtPTRR[0], txtGRY[0]};
+        TextBox *const rent[] = {txtPTER[1], txtPTRR[1], txtGRY[1]};
+        PropertyInputs inputs;
+        FillRememberedPriceAndRent(context.state.calculators, inputs);
+        price[index - 2]->setText(inputs.housePrice);
+        rent[index - 2]->setText(inputs.monthlyRent);
+    });
+}
+
+CurrencyControls frmQUORVELCalculator::readCurrencyControls() const
+{
+    CurrencyControls controls;
+    for (int i = 0; i < 3; ++i)
+        controls.txtBigMacIndex[i] = txtBigMacIndex[i]->text();
+    controls.lblResult = lblCalculator[8]->text();
+    controls.lblFractionX = lblCalculator[9]->text();
+    controls.lblImpliedRate = lblCalculator[15]->text();
+    controls.lblFractionY = lblCalculator[10]->text();
+    return controls;
+}
+
+void frmQUORVELCalculator::showCurrencyControls(const CurrencyControls &controls)
+{
+    for (int i = 0; i < 3; ++i)
+        txtBigMacIndex[i]->setText(controls.txtBigMacIndex[i]);
+    lblCalculator[8]->setText(controls.lblResult);
+    lblCalculator[9]->setText(controls.lblFractionX);
+    lblCalculator[15]->setText(controls.lblImpliedRate);
+    lblCalculator[10]->setText(controls.lblFractionY);
+}
+
+void frmQUORVELCalculator::cmdBMCalculate_Click(int index)
+{
+    AppContext &context = home_.context();
+    guarded(context.messages, StandardErrorForm(), [&] {
+        CurrencyControls controls = readCurrencyControls();
+        if (index == 0) {
+            CalculateCurrencies(context.state.calculators, controls, context.messages);
+            showCurrencyControls(controls);
+        } else if (index == 1) {
+            // The boxes change on screen before and after the sample's message.
+            struct View : CurrencyView {
+                explicit View(frmQUORVELCalculator &f)
+                    : form(f)
+                {
+                }
+                void showCurrencyControls(const CurrencyControls &shown) override { form.showCurrencyControls(shown); }
+                frmQUORVELCalculator &form;
+            } view(*this);
+            LoadCurrencySample(controls, view, context.messages);
+        }
+    });
+}
+
+void frmQUORVELCalculator::calculateProperty(PropertyTool tool)
+{
+    AppContext &context = home_.context();
+    guarded(context.messages, StandardErrorForm(), [&] {
+        struct Controls {
+            TextBox *price, *rent, *expenses;
+            Label *result;
+        };
+        Controls c {};
+        switch (tool) {
+        case PropertyTool::PriceToEarnings: c = {txtPTER[0], txtPTER[1], txtPTER[2], lblPTER[3]}; break;
+        case PropertyTool::PriceToRent: c = {txtPTRR[0], txtPTRR[1], nullptr, lblPTRR[2]}; break;
+        case PropertyTool::GrossRentalYield: c = {txtGRY[0], txtGRY[1], nullptr, lblGRY[2]}; break;
+        }
+        PropertyInputs inputs {c.price->text(), c.rent->text(), c.expenses ? c.expenses->text() : QString()};
+        const std::optional<QString> label
+            = CalculatePropertyTool(tool, context.state.calculators, inputs, context.messages);
+        // The price to rent tool resets its boxes when it cannot read them.
+        for (auto [box, text] : {std::pair {c.price, inputs.housePrice}, std::pair {c.rent, inputs.monthlyRent}})
+            if (box->text() != text)
+                box->setText(text);
+        if (label)
+            c.result->setText(*label);
+    });
+}
+
+void frmQUORVELCalculator::cmdPTER_Click()
+{
+    calculateProperty(PropertyTool::PriceToEarnings);
+}
+
+void frmQUORVELCalculator::cmdPTRR_Click()
+{
+    calculateProperty(PropertyTool::PriceToRent);
+}
+
+void frmQUORVELCalculator::cmdGRY_Click()
+{
+    calculateProperty(PropertyTool::GrossRentalYield);
+}
+
+void frmQUORVELCalculator::lblCalculator_Click(int index)
+{
+    // The link reports its own failures, under the busy pointer; the pointer comes back afterwards.
+    BusyPointer busy;
+    AppContext &context = home_.context();
+    OpenArticleLink(index, context.platform, context.messages);
 }
 
 void frmQUORVELCalculator::closeSteps()
 {
-    home_.setMarked(MenuItem::QuickCalculator, false);
+    guarded(home_.context().messages, StandardErrorForm(), [&] { home_.setMarked(MenuItem::QuickCalculator, false); });
 }
 
 }  // namespace quorvel

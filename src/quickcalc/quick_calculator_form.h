@@ -1,7 +1,13 @@
-// frmQUORVELCalculator: placeholder until the window is built.
+// frmQUORVELCalculator: the quick calculator window, one frame per tool, chosen from its own menu.
 #pragma once
 
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "common/child_form.h"
+#include "common/form_controls.h"
+#include "quickcalc/calculators.h"
 
 namespace quorvel {
 
@@ -12,10 +18,51 @@ class frmQUORVELCalculator : public ChildForm {
 public:
     explicit frmQUORVELCalculator(mdiQUORVELHome &home);
 
+    // Opening: the outer size, every frame hidden.
+    void formLoad() override;
+
+    // The menu's items: 0 the income frame (never offered), 1 the currency tool, 2 to 4 the property
+    // tools (their price and rent boxes get the remembered values), 6 closes the window.
+    void SelectCalculatorType(int index);
+
+    // 0 "Calculate" compares the currencies; 1 loads the sample.
+    void cmdBMCalculate_Click(int index);
+    void cmdPTER_Click();
+    void cmdPTRR_Click();
+    void cmdGRY_Click();
+    // Opens the label's article, if it has one, under the busy pointer.
+    void lblCalculator_Click(int index);
+
+    QMenuBar *menuBar;
+    QMenu *mnuCAL;
+    QAction *mnuCALINDEX[7];
+    QWidget *client;  // the client area under the menu bar
+
+    Frame *fraMyIncome, *fraCurrency, *fraPriceToEarnings, *fraPriceToRent, *fraGrossRentalYield;
+    Label *lblCalculator[16];
+    QListWidget *List1;
+    // (0) exchange rate, (1) Country X's price, (2) Country Y's price.
+    TextBox *txtBigMacIndex[3];
+    LineShape *Line1[2];
+    CommandButton *cmdBMCalculate[2];
+    // (0) house price, (1) monthly rent, (2) monthly expenses; the labels' last one shows the result.
+    Label *lblPTER[4], *lblPTRR[3], *lblGRY[3];
+    TextBox *txtPTER[3], *txtPTRR[2], *txtGRY[2];
+    CommandButton *cmdPTER, *cmdPTRR, *cmdGRY;
+
 protected:
     void closeSteps() override;
 
 private:
+    void buildCurrencyFrame();
+    void buildPropertyFrames();
+    void buildIncomeFrame();
+    void wireFocusRules();
+
+    modQUORVELCalculators::CurrencyControls readCurrencyControls() const;
+    void showCurrencyControls(const modQUORVELCalculators::CurrencyControls &controls);
+    void calculateProperty(modQUORVELCalculators::PropertyTool tool);
+
     mdiQUORVELHome &home_;
 };
 
