@@ -42,9 +42,7 @@ QFont controlFont(bool bold = false, bool italic = false)
 
 Frame *addFrame(QWidget *parent, const QString &name, const QString &caption, QRect twips)
 {
-    auto *frame = new Frame(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(twips);
+    auto *frame = AddControl<Frame>(parent, name, twips, caption);
     frame->setFont(controlFont(true));
     SetBackground(frame, kLightBlue);
     SetTextColour(frame, Qt::black);
@@ -54,25 +52,14 @@ Frame *addFrame(QWidget *parent, const QString &name, const QString &caption, QR
 Label *addLabel(QWidget *parent, const QString &name, const QString &caption, QRect twips,
     const QColor &colour = Qt::black, Qt::Alignment align = Qt::AlignLeft)
 {
-    auto *label = new Label(caption, parent);
-    label->setObjectName(name);
-    label->setGeometry(twips);
-    label->setAlignment(align | Qt::AlignTop);
+    auto *label = AddLabel(parent, name, caption, twips, align);
     SetTextColour(label, colour);
     return label;
 }
 
 CommandButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect twips)
 {
-    auto *button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(twips);
-    return button;
-}
-
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return AddControl<CommandButton>(parent, name, twips, caption);
 }
 
 }  // namespace
@@ -86,9 +73,8 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
     SetBackground(this, kWindowYellow);
     setFont(controlFont());
 
-    fraBudget = new Frame(QStringLiteral("Enter Data..."), this);
-    fraBudget->setObjectName(QStringLiteral("fraBudget"));
-    fraBudget->setGeometry(TwipsRect(120, 120, 15495, 9495));
+    fraBudget = AddControl<Frame>(
+        this, QStringLiteral("fraBudget"), TwipsRect(120, 120, 15495, 9495), QStringLiteral("Enter Data..."));
     fraBudget->setFont(controlFont(true));
     SetBackground(fraBudget, kGrey);
     SetTextColour(fraBudget, kYellow);
@@ -96,24 +82,23 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
     // The sixteen entry rows.
     fraBudgetExpense1 = addFrame(fraBudget, QStringLiteral("fraBudgetExpense1"), QStringLiteral("fraBudgetExpense1"),
         TwipsRect(120, 360, 5775, 9015));
-    lblBudget[9] = addLabel(fraBudgetExpense1, indexed("lblBudget", 9), QStringLiteral("Enter More Data Here..."),
+    lblBudget[9] = addLabel(fraBudgetExpense1, IndexedName("lblBudget", 9), QStringLiteral("Enter More Data Here..."),
         TwipsRect(240, 480, 5175, 255));
     lblBudget[9]->setFont(controlFont(true));
     for (int k = 0; k < kEnteredRowCount; ++k) {
         const int top = 1080 + 480 * k;
-        TextBox *box = new TextBox(fraBudgetExpense1);
-        box->setObjectName(indexed("txtBudgetExpenseItem", k));
-        box->setGeometry(TwipsRect(360, top, 975, 375));
+        TextBox *box = AddControl<TextBox>(
+            fraBudgetExpense1, IndexedName("txtBudgetExpenseItem", k), TwipsRect(360, top, 975, 375));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setText(QStringLiteral("0"));
         SetTextColour(box, kRed);
         txtBudgetExpenseItem[k] = box;
         cmdLoadb[k] = addButton(
-            fraBudgetExpense1, indexed("cmdLoadb", k), QStringLiteral("Load..."), TwipsRect(1440, top, 735, 375));
+            fraBudgetExpense1, IndexedName("cmdLoadb", k), QStringLiteral("Load..."), TwipsRect(1440, top, 735, 375));
         const int row = kFirstEnteredRow + k;
         const QString caption = k == 9 ? QStringLiteral("Eatingout") : ExpenseRowName(row);
         lblBudget[10 + k] = addLabel(
-            fraBudgetExpense1, indexed("lblBudget", 10 + k), caption, TwipsRect(2280, top, 3255, 255), kDarkRed);
+            fraBudgetExpense1, IndexedName("lblBudget", 10 + k), caption, TwipsRect(2280, top, 3255, 255), kDarkRed);
     }
 
     // The periods.
@@ -122,9 +107,8 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
     optBudgetGroup = new OptionGroup(this);
     for (int place = 0; place < kBudgetPeriodCount; ++place) {
         const int element = kOptionElements[place];
-        auto *option = new QRadioButton(QString(BudgetPeriods()[place].caption), fraBudgetDataEntry);
-        option->setObjectName(indexed("optBudget", element));
-        option->setGeometry(TwipsRect(360, 480 + 360 * place, 1695, 255));
+        auto *option = AddControl<QRadioButton>(fraBudgetDataEntry, IndexedName("optBudget", element),
+            TwipsRect(360, 480 + 360 * place, 1695, 255), QString(BudgetPeriods()[place].caption));
         option->setFocusPolicy(Qt::StrongFocus);
         optBudgetGroup->add(option, element);
         optBudget[element] = option;
@@ -133,18 +117,17 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
     // The summary and the report.
     fraBudgetSummary = addFrame(
         fraBudget, QStringLiteral("fraBudgetSummary"), QStringLiteral("Summary"), TwipsRect(6000, 5040, 3495, 4335));
-    lstSummary = new QListWidget(fraBudgetSummary);
-    lstSummary->setObjectName(QStringLiteral("lstSummary"));
-    lstSummary->setGeometry(TwipsRect(240, 720, 3015, 2790));
+    lstSummary
+        = AddControl<QListWidget>(fraBudgetSummary, QStringLiteral("lstSummary"), TwipsRect(240, 720, 3015, 2790));
     QPalette listPalette = lstSummary->palette();
     listPalette.setColor(QPalette::Base, kYellow);
     lstSummary->setPalette(listPalette);
     lstSummary->viewport()->installEventFilter(this);
     cmdBudget[1] = addButton(
-        fraBudgetSummary, indexed("cmdBudget", 1), QStringLiteral("&Print..."), TwipsRect(1560, 3600, 855, 495));
+        fraBudgetSummary, IndexedName("cmdBudget", 1), QStringLiteral("&Print..."), TwipsRect(1560, 3600, 855, 495));
     cmdBudget[1]->setToolTip(QStringLiteral("Print Data..."));
     cmdBudget[2] = addButton(
-        fraBudgetSummary, indexed("cmdBudget", 2), QStringLiteral("C&lose"), TwipsRect(2400, 3600, 855, 495));
+        fraBudgetSummary, IndexedName("cmdBudget", 2), QStringLiteral("C&lose"), TwipsRect(2400, 3600, 855, 495));
     cmdBudget[2]->setToolTip(QStringLiteral("Close Budget Calculator..."));
 
     // Income.
@@ -153,20 +136,20 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
     lblBudGross = addLabel(fraBudgetIncome, QStringLiteral("lblBudGross"), QString(), TwipsRect(480, 360, 1815, 375),
         Qt::black, Qt::AlignRight);
     lblBudget[4] = addLabel(
-        fraBudgetIncome, indexed("lblBudget", 4), QStringLiteral("Gross Salary"), TwipsRect(2400, 360, 3135, 255));
-    lblBudget[6] = addLabel(
-        fraBudgetIncome, indexed("lblBudget", 6), QStringLiteral("minus:"), TwipsRect(480, 960, 495, 255), kDarkRed);
+        fraBudgetIncome, IndexedName("lblBudget", 4), QStringLiteral("Gross Salary"), TwipsRect(2400, 360, 3135, 255));
+    lblBudget[6] = addLabel(fraBudgetIncome, IndexedName("lblBudget", 6), QStringLiteral("minus:"),
+        TwipsRect(480, 960, 495, 255), kDarkRed);
     lblbTax = addLabel(fraBudgetIncome, QStringLiteral("lblbTax"), QString(), TwipsRect(1080, 840, 1215, 375), kDarkRed,
         Qt::AlignRight);
-    lblBudget[7]
-        = addLabel(fraBudgetIncome, indexed("lblBudget", 7), QStringLiteral("Tax"), TwipsRect(2400, 840, 3135, 255));
+    lblBudget[7] = addLabel(
+        fraBudgetIncome, IndexedName("lblBudget", 7), QStringLiteral("Tax"), TwipsRect(2400, 840, 3135, 255));
     Line1 = new LineShape(TwipsPoint(480, 1320), TwipsPoint(4200, 1320), Qt::black, 3, fraBudgetIncome);
     Line1->setObjectName(QStringLiteral("Line1"));
     lblNetRemaining = addLabel(fraBudgetIncome, QStringLiteral("lblNetRemaining"), QString(),
         TwipsRect(480, 1440, 1815, 375), Qt::black, Qt::AlignRight);
     lblNetRemaining->setFont(controlFont(true));
     lblBudget[8] = addLabel(
-        fraBudgetIncome, indexed("lblBudget", 8), QStringLiteral("Net Income"), TwipsRect(2400, 1440, 3135, 255));
+        fraBudgetIncome, IndexedName("lblBudget", 8), QStringLiteral("Net Income"), TwipsRect(2400, 1440, 3135, 255));
 
     // The rows that come from the mortgage.
     fraBudgetExpense0 = addFrame(fraBudget, QStringLiteral("fraBudgetExpense0"), QStringLiteral("fraBudgetExpense0"),
@@ -175,21 +158,21 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
         = {ExpenseRowName(0), ExpenseRowName(1), ExpenseRowName(2), ExpenseRowName(3), QStringLiteral("Other")};
     for (int j = 0; j < kFirstEnteredRow; ++j) {
         const int top = 360 + 480 * j;
-        lblBudgetExpenseItem[j] = addLabel(fraBudgetExpense0, indexed("lblBudgetExpenseItem", j), QString(),
+        lblBudgetExpenseItem[j] = addLabel(fraBudgetExpense0, IndexedName("lblBudgetExpenseItem", j), QString(),
             TwipsRect(360, top, 975, 375), kDarkRed, Qt::AlignRight);
         const int caption = j < 4 ? j : 5;
-        lblBudget[caption] = addLabel(fraBudgetExpense0, indexed("lblBudget", caption), mortgageCaptions[j],
+        lblBudget[caption] = addLabel(fraBudgetExpense0, IndexedName("lblBudget", caption), mortgageCaptions[j],
             TwipsRect(1440, top, 4095, 255), kDarkRed);
     }
     cmdBudget[0] = addButton(
-        fraBudgetExpense0, indexed("cmdBudget", 0), QStringLiteral("&edit..."), TwipsRect(4800, 2280, 855, 495));
+        fraBudgetExpense0, IndexedName("cmdBudget", 0), QStringLiteral("&edit..."), TwipsRect(4800, 2280, 855, 495));
     cmdBudget[0]->setToolTip(QStringLiteral("go back and change mortgage details..."));
 
     // What remains.
     fraBugetItems = addFrame(
         fraBudget, QStringLiteral("fraBugetItems"), QStringLiteral("Frame1"), TwipsRect(9600, 6360, 5775, 3015));
     Line2[2] = new LineShape(TwipsPoint(360, 960), TwipsPoint(4080, 960), Qt::black, 3, fraBugetItems);
-    Line2[2]->setObjectName(indexed("Line2", 2));
+    Line2[2]->setObjectName(IndexedName("Line2", 2));
     lblBudgetExpenseTotal = addLabel(fraBugetItems, QStringLiteral("lblBudgetExpenseTotal"), QString(),
         TwipsRect(360, 1080, 1815, 375), kDarkRed, Qt::AlignRight);
     lblBudgetExpenseTotal->setFont(controlFont(true));
@@ -197,7 +180,7 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
         TwipsRect(2280, 1140, 1215, 255), kDarkRed);
     lbl01->setFont(controlFont(false, true));
     Line2[0] = new LineShape(TwipsPoint(360, 1560), TwipsPoint(4080, 1560), Qt::black, 3, fraBugetItems);
-    Line2[0]->setObjectName(indexed("Line2", 0));
+    Line2[0]->setObjectName(IndexedName("Line2", 0));
     lblBudgetInfo = addLabel(fraBugetItems, QStringLiteral("lblBudgetInfo"), QString(), TwipsRect(360, 2160, 5175, 375),
         Qt::black, Qt::AlignRight);
     lblBudgetInfo->setFont(controlFont(true));

@@ -21,6 +21,18 @@ bool isWindowKey(int key)
 
 }  // namespace
 
+QString IndexedName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+Label *AddLabel(QWidget *parent, const QString &name, const QString &text, QRect place, Qt::Alignment align)
+{
+    auto *label = AddControl<Label>(parent, name, place, text);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
 QColor BgrColor(quint32 bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));

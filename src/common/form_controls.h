@@ -10,8 +10,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace quorvel {
+
+// Creates a control as a child of parent with its design name and place (pixels). The other
+// arguments go to the control's constructor, before the parent.
+template <typename Control, typename... Args>
+Control *AddControl(QWidget *parent, const QString &name, QRect place, Args &&...args)
+{
+    auto *control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
+// The name of one element of a control array: IndexedName("txtPI", 3) is "txtPI(3)".
+QString IndexedName(const char *name, int index);
 
 // A colour written as &H00BBGGRR& in the window designs.
 QColor BgrColor(quint32 bgr);
@@ -93,6 +108,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
+
+// A label with its design name, place and text alignment (always from the top).
+Label *AddLabel(
+    QWidget *parent, const QString &name, const QString &text, QRect place, Qt::Alignment align = Qt::AlignLeft);
 
 // A button that takes the focus on a click, so a text box's focus-out runs before its click. A
 // caption too wide for the button wraps at word boundaries onto further lines, centred, instead of

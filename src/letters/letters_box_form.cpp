@@ -27,9 +27,7 @@ int PositionLeft(int i)
 
 QLabel *addPicture(QWidget *parent, const QString &name, const QString &picture, QRect place)
 {
-    auto *image = new QLabel(parent);
-    image->setObjectName(name);
-    image->setGeometry(place);
+    auto *image = AddControl<QLabel>(parent, name, place);
     image->setPixmap(PicturePixmap(picture, place.size()));
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return image;
@@ -88,37 +86,28 @@ frmCodeBox::frmCodeBox(mdiQUORVELHome &home)
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     // The frame line lies beneath the letters text it surrounds.
-    Shape1 = new RectShape(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(TwipsRect(240, 120, 11295, 3975));
+    Shape1 = AddControl<RectShape>(this, QStringLiteral("Shape1"), TwipsRect(240, 120, 11295, 3975));
 
-    txtLetters = new MultiLineTextBox(this);
-    txtLetters->setObjectName(QStringLiteral("txtLetters"));
-    txtLetters->setGeometry(TwipsRect(360, 240, 11055, 3615));
+    txtLetters = AddControl<MultiLineTextBox>(this, QStringLiteral("txtLetters"), TwipsRect(360, 240, 11055, 3615));
     txtLetters->setReadOnlyText(true);
     txtLetters->setFont(DesignFont(StoryFontName, kLettersPoints));
     KeepReadableWhenDisabled(txtLetters);
 
-    Frame1 = new Frame(QString(), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(TwipsRect(1560, 4320, 8055, 2175));
+    Frame1 = AddControl<Frame>(this, QStringLiteral("Frame1"), TwipsRect(1560, 4320, 8055, 2175), QString());
     SetBackground(Frame1, Qt::white);
 
     // The paw is a picture: it lies beneath the unlock button where the two overlap.
     imgPaw = addPicture(Frame1, QStringLiteral("imgPaw"), QStringLiteral("paw"), TwipsRect(6960, 960, 900, 900));
     for (int i = 0; i < CodePositionCount; ++i) {
         const int left = PositionLeft(i);
-        auto *box = new TextBox(Frame1);
-        box->setObjectName(QStringLiteral("txtCODE(%1)").arg(i));
-        box->setGeometry(TwipsRect(left, 240, 495, 540));
+        auto *box = AddControl<TextBox>(Frame1, QStringLiteral("txtCODE(%1)").arg(i), TwipsRect(left, 240, 495, 540));
         box->setAlignment(Qt::AlignCenter);
         box->setFont(DesignFont(StoryFontName, kCodeBoxPoints));
         KeepReadableWhenDisabled(box);
         txtCODE[i] = box;
 
-        auto *button = new CommandButton(QString::number(i + 1), Frame1);
-        button->setObjectName(QStringLiteral("cmdCODE(%1)").arg(i));
-        button->setGeometry(TwipsRect(left, 840, 495, 495));
+        auto *button = AddControl<CommandButton>(
+            Frame1, QStringLiteral("cmdCODE(%1)").arg(i), TwipsRect(left, 840, 495, 495), QString::number(i + 1));
         button->setFont(DesignFont(StoryFontName, kLettersPoints));
         cmdCODE[i] = button;
 
@@ -127,14 +116,12 @@ frmCodeBox::frmCodeBox(mdiQUORVELHome &home)
         imgCODE_NO[i] = addPicture(Frame1, QStringLiteral("imgCODE_NO(%1)").arg(i), QStringLiteral("cross"), mark);
     }
 
-    cmdReadLetters = new GraphicalButton(QStringLiteral("unlocked..."), Frame1);
-    cmdReadLetters->setObjectName(QStringLiteral("cmdReadLetters"));
-    cmdReadLetters->setGeometry(TwipsRect(6120, 240, 1095, 1095));
+    cmdReadLetters = AddControl<GraphicalButton>(
+        Frame1, QStringLiteral("cmdReadLetters"), TwipsRect(6120, 240, 1095, 1095), QStringLiteral("unlocked..."));
     cmdReadLetters->setIcon(QIcon(PicturePixmap(QStringLiteral("padlock"), TwipsSize(720, 720))));
 
-    OKButton = new CommandButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(TwipsRect(10680, 6480, 1215, 375));
+    OKButton = AddControl<CommandButton>(
+        this, QStringLiteral("OKButton"), TwipsRect(10680, 6480, 1215, 375), QStringLiteral("OK"));
 
     // Tab goes from each box to its button, then on to the next position.
     QList<QWidget *> order;

@@ -18,39 +18,17 @@ namespace {
 
 const QString kSuffix = QStringLiteral("\r\n\r\nInclude all loans that have at least 10 months left to pay.");
 
-Label *addLabel(
-    QWidget *parent, const char *name, const QString &text, QRect twips, Qt::Alignment align = Qt::AlignLeft)
+TextBox *addBox(QWidget *parent, const QString &name, const QString &text, QRect twips)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twips);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
-
-TextBox *addBox(QWidget *parent, const char *name, const QString &text, QRect twips)
-{
-    auto *box = new TextBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(twips);
+    auto *box = AddControl<TextBox>(parent, name, twips);
     box->setAlignment(Qt::AlignCenter);
     box->setText(text);
     return box;
 }
 
-EditableList *addList(QWidget *parent, const char *name, QRect twips)
+Frame *addFrame(QWidget *parent, const QString &name, const QString &caption, QRect twips)
 {
-    auto *list = new EditableList(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(twips);
-    return list;
-}
-
-Frame *addFrame(QWidget *parent, const char *name, const QString &caption, QRect twips)
-{
-    auto *frame = new Frame(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(twips);
+    auto *frame = AddControl<Frame>(parent, name, twips, caption);
     frame->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75));
     SetBackground(frame, BgrColor(0x00FFC0C0));
     return frame;
@@ -76,55 +54,53 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(mdiQUORVELHome &home)
     fraHouseInfo = addFrame(
         this, "fraHouseInfo", QStringLiteral("House and Loan Information..."), TwipsRect(600, 240, 7095, 2055));
     QFont controls = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
-    addLabel(
+    AddLabel(
         fraHouseInfo, "lblHP(0)", QStringLiteral("House Price: $"), TwipsRect(240, 360, 1815, 375), Qt::AlignRight);
     txtHousePrice = addBox(fraHouseInfo, "txtHousePrice", QStringLiteral("0"), TwipsRect(2160, 360, 2055, 375));
-    auto *shape = new RectShape(fraHouseInfo);
-    shape->setObjectName(QStringLiteral("Shape1"));
-    shape->setGeometry(TwipsRect(4560, 360, 2415, 1455));
-    addLabel(fraHouseInfo, "lblHL", QStringLiteral("Deposit $"), TwipsRect(5640, 480, 1215, 255), Qt::AlignHCenter);
-    addLabel(fraHouseInfo, "lblHP(1)", QStringLiteral("Loan Length:"), TwipsRect(1200, 960, 1695, 375), Qt::AlignRight);
-    cmbLL = addList(fraHouseInfo, "cmbLL", TwipsRect(3000, 960, 1215, 315));
-    addLabel(
+    AddControl<RectShape>(fraHouseInfo, QStringLiteral("Shape1"), TwipsRect(4560, 360, 2415, 1455));
+    AddLabel(fraHouseInfo, "lblHL", QStringLiteral("Deposit $"), TwipsRect(5640, 480, 1215, 255), Qt::AlignHCenter);
+    AddLabel(fraHouseInfo, "lblHP(1)", QStringLiteral("Loan Length:"), TwipsRect(1200, 960, 1695, 375), Qt::AlignRight);
+    cmbLL = AddControl<EditableList>(fraHouseInfo, "cmbLL", TwipsRect(3000, 960, 1215, 315));
+    AddLabel(
         fraHouseInfo, "lblHP(2)", QStringLiteral("Interest Rate:"), TwipsRect(1200, 1440, 1695, 375), Qt::AlignRight);
-    cmbInt = addList(fraHouseInfo, "cmbInt", TwipsRect(3000, 1440, 1215, 315));
-    addLabel(fraHouseInfo, "lblHP(3)", QStringLiteral("Points Purchased:"), TwipsRect(4680, 1320, 1455, 375),
+    cmbInt = AddControl<EditableList>(fraHouseInfo, "cmbInt", TwipsRect(3000, 1440, 1215, 315));
+    AddLabel(fraHouseInfo, "lblHP(3)", QStringLiteral("Points Purchased:"), TwipsRect(4680, 1320, 1455, 375),
         Qt::AlignRight);
-    cmbPoints = addList(fraHouseInfo, "cmbPoints", TwipsRect(6240, 1320, 615, 315));
+    cmbPoints = AddControl<EditableList>(fraHouseInfo, "cmbPoints", TwipsRect(6240, 1320, 615, 315));
     // The deposit box belongs to the window and lies over the frame's rectangle.
     txtDeposit = addBox(this, "txtDeposit", QStringLiteral("0"), TwipsRect(6240, 960, 1215, 375));
 
     // Property tax, insurance and the lender's share of income.
     fraTaxInfo = addFrame(this, "fraTaxInfo", QStringLiteral("Property Tax, Insurance and Bank Information..."),
         TwipsRect(600, 2400, 7095, 3015));
-    addLabel(fraTaxInfo, "lblTI(0)", QStringLiteral("Monthly Property Tax (Rates): $"), TwipsRect(600, 480, 4335, 375),
+    AddLabel(fraTaxInfo, "lblTI(0)", QStringLiteral("Monthly Property Tax (Rates): $"), TwipsRect(600, 480, 4335, 375),
         Qt::AlignRight);
     txtTI[0] = addBox(fraTaxInfo, "txtTI(0)", QStringLiteral("0"), TwipsRect(5040, 480, 1215, 375));
-    addLabel(fraTaxInfo, "lblTI(1)", QStringLiteral("Monthly Home Owners Insurance Payment: $"),
+    AddLabel(fraTaxInfo, "lblTI(1)", QStringLiteral("Monthly Home Owners Insurance Payment: $"),
         TwipsRect(600, 960, 4335, 375), Qt::AlignRight);
     txtTI[1] = addBox(fraTaxInfo, "txtTI(1)", QStringLiteral("0"), TwipsRect(5040, 960, 1215, 375));
     new LineShape(TwipsPoint(1560, 1440), TwipsPoint(6240, 1440), Qt::black, 1, fraTaxInfo);
-    addLabel(fraTaxInfo, "lblI(1)",
+    AddLabel(fraTaxInfo, "lblI(1)",
         QStringLiteral("Many lenders require that only a certain portion of your income is dedicated to a "
                        "mortgage.  That portion will depend on your lender, loan type, income and debt:"),
         TwipsRect(120, 1680, 6615, 615))
         ->setFont(italicSmall());
-    addLabel(fraTaxInfo, "lblTI(2)",
+    AddLabel(fraTaxInfo, "lblTI(2)",
         QStringLiteral("Percentage of your Gross Income that may be used towards a Home Mortgage:"),
         TwipsRect(0, 2520, 5655, 375), Qt::AlignRight);
     txtTI[2] = addBox(fraTaxInfo, "txtTI(2)", QString(), TwipsRect(5760, 2400, 495, 375));
     txtTI[2]->setToolTip(QStringLiteral("default value is 28%"));
-    addLabel(fraTaxInfo, "lblTI(3)", QStringLiteral("%"), TwipsRect(6360, 2400, 255, 375))
+    AddLabel(fraTaxInfo, "lblTI(3)", QStringLiteral("%"), TwipsRect(6360, 2400, 255, 375))
         ->setFont(DesignFont(QStringLiteral("Verdana"), 11.25));
 
     // Personal figures.
     fraPI = addFrame(this, "fraPI", QStringLiteral("Personal Information..."), TwipsRect(600, 5640, 7095, 3615));
-    addLabel(fraPI, "lblI(0)", QStringLiteral("Instructions: Include all debts with more than 10 months left to pay"),
+    AddLabel(fraPI, "lblI(0)", QStringLiteral("Instructions: Include all debts with more than 10 months left to pay"),
         TwipsRect(360, 360, 6015, 375))
         ->setFont(italicSmall());
-    addLabel(
+    AddLabel(
         fraPI, "lblPI(5)", QStringLiteral("Approx. Tax Burden: %"), TwipsRect(240, 960, 1695, 375), Qt::AlignRight);
-    cmbITax = addList(fraPI, "cmbITax", TwipsRect(2040, 960, 615, 315));
+    cmbITax = AddControl<EditableList>(fraPI, "cmbITax", TwipsRect(2040, 960, 615, 315));
     struct Personal {
         int box;
         const char *labelName;
@@ -148,22 +124,19 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(mdiQUORVELHome &home)
     for (const Personal &row : personal) {
         if (row.box == 0)
             new LineShape(TwipsPoint(1680, 2880), TwipsPoint(6360, 2880), Qt::black, 1, fraPI);
-        addLabel(fraPI, row.labelName, QString::fromLatin1(row.caption), row.label, Qt::AlignRight);
+        AddLabel(fraPI, row.labelName, QString::fromLatin1(row.caption), row.label, Qt::AlignRight);
         txtPI[row.box] = addBox(fraPI, row.boxName, QStringLiteral("0"), row.field);
     }
 
     // Calculate.
     Frame1 = addFrame(this, "Frame1", QStringLiteral("Calculate Data..."), TwipsRect(600, 9360, 7095, 855));
-    chkLoadSampleData = new QCheckBox(QStringLiteral("Load Sample Data"), Frame1);
-    chkLoadSampleData->setObjectName(QStringLiteral("chkLoadSampleData"));
-    chkLoadSampleData->setGeometry(TwipsRect(2280, 240, 1815, 495));
+    chkLoadSampleData = AddControl<QCheckBox>(Frame1, QStringLiteral("chkLoadSampleData"),
+        TwipsRect(2280, 240, 1815, 495), QStringLiteral("Load Sample Data"));
     chkLoadSampleData->setFocusPolicy(Qt::StrongFocus);
-    cmdCalculate = new CommandButton(QStringLiteral("Calculate"), Frame1);
-    cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
-    cmdCalculate->setGeometry(TwipsRect(4200, 240, 1335, 495));
-    cmdClose01 = new CommandButton(QStringLiteral("C&lose"), Frame1);
-    cmdClose01->setObjectName(QStringLiteral("cmdClose01"));
-    cmdClose01->setGeometry(TwipsRect(5640, 240, 1335, 495));
+    cmdCalculate = AddControl<CommandButton>(
+        Frame1, QStringLiteral("cmdCalculate"), TwipsRect(4200, 240, 1335, 495), QStringLiteral("Calculate"));
+    cmdClose01 = AddControl<CommandButton>(
+        Frame1, QStringLiteral("cmdClose01"), TwipsRect(5640, 240, 1335, 495), QStringLiteral("C&lose"));
     setDefaultButton(cmdCalculate);
     txtDeposit->raise();
     // A frame's font is its caption's only: its controls keep the window's font.

@@ -20,9 +20,8 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(mdiQUORVELHome &home)
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     const QColor lightBlue = BgrColor(0x00FFC0C0);
-    fraInfo = new Frame(QStringLiteral("Output..."), this);
-    fraInfo->setObjectName(QStringLiteral("fraInfo"));
-    fraInfo->setGeometry(TwipsRect(120, 240, 8175, 8775));
+    fraInfo = AddControl<Frame>(
+        this, QStringLiteral("fraInfo"), TwipsRect(120, 240, 8175, 8775), QStringLiteral("Output..."));
     SetBackground(fraInfo, lightBlue);
 
     struct Block {
@@ -40,22 +39,16 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(mdiQUORVELHome &home)
     };
     for (const Block &block : blocks) {
         const bool heading = block.heading != nullptr;
-        auto *label = new Label(heading ? QString::fromLatin1(block.heading) : QString(), fraInfo);
-        label->setObjectName(QStringLiteral("lblOutPut(%1)").arg(block.index));
-        label->setGeometry(block.place);
+        auto *label = AddLabel(fraInfo, IndexedName("lblOutPut", block.index),
+            heading ? QString::fromLatin1(block.heading) : QString(), block.place);
         label->setFont(DesignFont(QStringLiteral("Verdana"), 9, heading, !heading));
         lblOutPut[block.index] = label;
     }
 
-    fraContols = new Frame(QString(), this);
-    fraContols->setObjectName(QStringLiteral("fraContols"));
-    fraContols->setGeometry(TwipsRect(120, 9240, 8175, 975));
+    fraContols = AddControl<Frame>(this, QStringLiteral("fraContols"), TwipsRect(120, 9240, 8175, 975), QString());
     SetBackground(fraContols, lightBlue);
     const auto addButton = [this](const char *name, const QString &caption, QRect place) {
-        auto *button = new CommandButton(caption, fraContols);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(place);
-        return button;
+        return AddControl<CommandButton>(fraContols, QString::fromLatin1(name), place, caption);
     };
     cmdBudget = addButton("cmdBudget", QStringLiteral("Budget..."), TwipsRect(3240, 360, 1815, 495));
     cmdToBuyThisHouse

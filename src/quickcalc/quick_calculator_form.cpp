@@ -23,44 +23,21 @@ QRect framePlace()
 
 Frame *addFrame(QWidget *parent, const char *name, const QString &caption, const QColor &background)
 {
-    auto *frame = new Frame(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(framePlace());
+    auto *frame = AddControl<Frame>(parent, QString::fromLatin1(name), framePlace(), caption);
     frame->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     SetBackground(frame, background);
     frame->hide();
     return frame;
 }
 
-Label *addLabel(
-    QWidget *parent, const QString &name, const QString &text, QRect place, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto *label = new Label(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
-
 TextBox *addBox(QWidget *parent, const QString &name, QRect place)
 {
-    auto *box = new TextBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
-    return box;
+    return AddControl<TextBox>(parent, name, place);
 }
 
 CommandButton *addButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
 {
-    auto *button = new CommandButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+    return AddControl<CommandButton>(parent, name, place, caption);
 }
 
 // The busy pointer for as long as it lives, so no way out of a handler leaves it on.
@@ -95,7 +72,7 @@ frmQUORVELCalculator::frmQUORVELCalculator(mdiQUORVELHome &home)
     for (int i = 0; i < 7; ++i) {
         const QString caption = QString::fromLatin1(captions[i]);
         QAction *item = caption == QStringLiteral("-") ? mnuCAL->addSeparator() : mnuCAL->addAction(caption);
-        item->setObjectName(indexed("mnuCALINDEX", i));
+        item->setObjectName(IndexedName("mnuCALINDEX", i));
         mnuCALINDEX[i] = item;
         if (!item->isSeparator())
             connect(item, &QAction::triggered, this, [this, i] { SelectCalculatorType(i); });
@@ -105,9 +82,7 @@ frmQUORVELCalculator::frmQUORVELCalculator(mdiQUORVELHome &home)
     const int menuHeight = menuBar->sizeHint().height();
     const QSize clientSize = TwipsSize(6765, 7380);
     menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setGeometry(QRect(QPoint(0, menuHeight), clientSize));
+    client = AddControl<QWidget>(this, QStringLiteral("client"), QRect(QPoint(0, menuHeight), clientSize));
     // The design's client area lies under the menu bar, so the form is the menu's height taller.
     setFixedSize(clientSize + QSize(0, menuHeight));
 
@@ -143,11 +118,9 @@ void frmQUORVELCalculator::buildIncomeFrame()
         = addFrame(client, "fraMyIncome", QStringLiteral("How much House will my Income buy?"), QColor(255, 128, 128));
     const char *const captions[] = {"My Total Income is: ", "Interest Rate: ", "Length of Loan: "};
     for (int i = 0; i < 3; ++i)
-        lblCalculator[i] = addLabel(fraMyIncome, indexed("lblCalculator", i), QString::fromLatin1(captions[i]),
+        lblCalculator[i] = AddLabel(fraMyIncome, IndexedName("lblCalculator", i), QString::fromLatin1(captions[i]),
             TwipsRect(1680, 480 + 480 * i, 1695, 375), Qt::AlignRight);
-    List1 = new QListWidget(fraMyIncome);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(TwipsRect(360, 3240, 5535, 3180));
+    List1 = AddControl<QListWidget>(fraMyIncome, QStringLiteral("List1"), TwipsRect(360, 3240, 5535, 3180));
 }
 
 void frmQUORVELCalculator::buildCurrencyFrame()
@@ -155,7 +128,7 @@ void frmQUORVELCalculator::buildCurrencyFrame()
     fraCurrency = addFrame(client, "fraCurrency", QStringLiteral("Currency Comparator"), QColor(192, 192, 192));
     QWidget *frame = fraCurrency;
     const auto label = [&](int index, const QString &text, QRect place, Qt::Alignment align = Qt::AlignLeft) {
-        lblCalculator[index] = addLabel(frame, indexed("lblCalculator", index), text, place, align);
+        lblCalculator[index] = AddLabel(frame, IndexedName("lblCalculator", index), text, place, align);
         return lblCalculator[index];
     };
     label(6,
@@ -179,7 +152,7 @@ void frmQUORVELCalculator::buildCurrencyFrame()
         caption->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
     for (const auto &column : columns) {
-        TextBox *box = addBox(frame, indexed("txtBigMacIndex", column.box), TwipsRect(column.left, 1800, 975, 375));
+        TextBox *box = addBox(frame, IndexedName("txtBigMacIndex", column.box), TwipsRect(column.left, 1800, 975, 375));
         box->setAlignment(Qt::AlignCenter);
         txtBigMacIndex[column.box] = box;
         label(column.figure, QString(), TwipsRect(column.figureLeft, 2280, column.figureWidth, 375), Qt::AlignHCenter);
@@ -187,12 +160,12 @@ void frmQUORVELCalculator::buildCurrencyFrame()
     for (int i = 0; i < 2; ++i) {
         const int x = i == 1 ? 1680 : 3360;
         Line1[i] = new LineShape(TwipsPoint(x, 1200), TwipsPoint(x, 2640), Qt::black, 1, frame);
-        Line1[i]->setObjectName(indexed("Line1", i));
+        Line1[i]->setObjectName(IndexedName("Line1", i));
     }
-    cmdBMCalculate[1] = addButton(
-        frame, indexed("cmdBMCalculate", 1), QStringLiteral("Load Sample and Help"), TwipsRect(4920, 1320, 1095, 615));
-    cmdBMCalculate[0]
-        = addButton(frame, indexed("cmdBMCalculate", 0), QStringLiteral("Calculate"), TwipsRect(4920, 2040, 1095, 615));
+    cmdBMCalculate[1] = addButton(frame, IndexedName("cmdBMCalculate", 1), QStringLiteral("Load Sample and Help"),
+        TwipsRect(4920, 1320, 1095, 615));
+    cmdBMCalculate[0] = addButton(
+        frame, IndexedName("cmdBMCalculate", 0), QStringLiteral("Calculate"), TwipsRect(4920, 2040, 1095, 615));
     for (int i = 0; i < 2; ++i)
         connect(cmdBMCalculate[i], &QPushButton::clicked, this, [this, i] { cmdBMCalculate_Click(i); });
     label(3, QStringLiteral("This Calculator uses the"), TwipsRect(360, 2760, 1815, 375));
@@ -212,16 +185,17 @@ void frmQUORVELCalculator::buildPropertyFrames()
     const auto inputs = [&](QWidget *frame, const char *labelName, const char *boxName, Label **labels, TextBox **boxes,
                             int index, const char *caption, QRect labelPlace, QRect boxPlace) {
         labels[index]
-            = addLabel(frame, indexed(labelName, index), QString::fromLatin1(caption), labelPlace, Qt::AlignRight);
-        boxes[index] = addBox(frame, indexed(boxName, index), boxPlace);
+            = AddLabel(frame, IndexedName(labelName, index), QString::fromLatin1(caption), labelPlace, Qt::AlignRight);
+        boxes[index] = addBox(frame, IndexedName(boxName, index), boxPlace);
         boxes[index]->setFont(large);
     };
     const auto result = [&](QWidget *frame, const char *labelName, Label **labels, int index, QRect place) {
-        labels[index] = addLabel(frame, indexed(labelName, index), QString(), place, Qt::AlignRight);
+        labels[index] = AddLabel(frame, IndexedName(labelName, index), QString(), place, Qt::AlignRight);
         labels[index]->setFont(large);
     };
     const auto link = [&](QWidget *frame, int index, const char *caption, QRect place) {
-        lblCalculator[index] = addLabel(frame, indexed("lblCalculator", index), QString::fromLatin1(caption), place);
+        lblCalculator[index]
+            = AddLabel(frame, IndexedName("lblCalculator", index), QString::fromLatin1(caption), place);
     };
 
     QWidget *pter = fraPriceToEarnings;

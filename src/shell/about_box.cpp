@@ -16,9 +16,7 @@ namespace {
 
 Label *addLabel(QWidget *parent, const char *name, const QString &placeholder, QRect place)
 {
-    auto *label = new Label(placeholder, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
+    auto *label = AddLabel(parent, QString::fromLatin1(name), placeholder, place);
     SetTextColour(label, Qt::black);
     return label;
 }
@@ -33,9 +31,7 @@ frmQUORVELAbout::frmQUORVELAbout(mdiQUORVELHome &home)
     setClientSizeTwips(6165, 7230);
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(TwipsRect(240, 240, 5715, 3105));
+    picIcon = AddControl<QLabel>(this, QStringLiteral("picIcon"), TwipsRect(240, 240, 5715, 3105));
     picIcon->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     SetBackground(picIcon, palette().color(QPalette::Base));
     picIcon->setPixmap(PicturePixmap(QStringLiteral("galaxy"), picIcon->contentsRect().size()));
@@ -53,9 +49,8 @@ frmQUORVELAbout::frmQUORVELAbout(mdiQUORVELHome &home)
 
     lblDisclaimer = addLabel(this, "lblDisclaimer", QStringLiteral("Warning: ..."), TwipsRect(495, 4545, 5310, 2385));
 
-    cmdOK = new CommandButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(TwipsRect(4680, 6720, 1260, 345));
+    cmdOK = AddControl<CommandButton>(
+        this, QStringLiteral("cmdOK"), TwipsRect(4680, 6720, 1260, 345), QStringLiteral("OK"));
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
 
