@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, configure, build and run every test (under AddressSanitizer and UndefinedBehaviorSanitizer).
+# Set-up, configure, build and run every test (under AddressSanitizer and UndefinedBehaviorSanitizer),
+# then a bounded run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -7,3 +8,4 @@ bash scripts/check-format.sh
 cmake --preset test
 cmake --build --preset test
 ctest --preset test
+bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
