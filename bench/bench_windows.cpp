@@ -1,0 +1,236 @@
+// The windows on the offscreen platform: creating and first showing each one (built, laid out,
+// its load steps run and its first frame painted), and one Calculate click from the mouse event
+// to the output window's labels being set.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "budget/budget_form.h"
+#include "budget/budget_report.h"
+#include "budget/report_viewer_form.h"
+#include "common/desktop_platform.h"
+#include "letters/letters_box_form.h"
+#include "mortgage/mortgage_input_form.h"
+#include "mortgage/output_form.h"
+#include "quickcalc/quick_calculator_form.h"
+#include "shell/about_box.h"
+#include "shell/app_state.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+
+using namespace quorvel;
+
+namespace {
+
+// Runs what is queued, as the event loop would before the next frame: the layout, the expose and
+// paint of what was shown, and the deletion of what was closed.
+void Settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Program {
+    AppState state;
+    RecordingMessages messages;
+    FakePlatform platform;
+    mdiQUORVELHome home {AppContext {state, messages, platform}};
+    Program()
+    {
+        home.setGeometry(QApplication::primaryScreen()->availableGeometry());
+        home.showMaximized();
+        Settle();
+    }
+};
+
+void MainWindow(benchmark::State &state)
+{
+    AppState records;
+    RecordingMessages messages;
+    FakePlatform platform;
+    for (auto _ : state) {
+        auto *home = new mdiQUORVELHome(AppContext {records, messages, platform});
+        home->setGeometry(QApplication::primaryScreen()->availableGeometry());
+        home->showMaximized();
+        Settle();
+        state.PauseTiming();
+        delete home;
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MainWindow)->Unit(benchmark::kMillisecond);
+
+// Opens the window as the program does, lets it paint, then closes it outside the timing.
+template <typename Form> void ChildWindow(benchmark::State &state, void (*open)(mdiQUORVELHome &))
+{
+    Program p;
+    QTemporaryDir reportFolder;
+    p.platform.folder = reportFolder.path();
+    for (auto _ : state) {
+        open(p.home);
+        Settle();
+        state.PauseTiming();
+        Form *form = p.home.findForm<Form>();
+        if (!form) {
+            state.SkipWithError("the window did not open");
+            break;
+        }
+        form->closeWindow();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+
+template <typename Form> void ShowForm(mdiQUORVELHome &home)
+{
+    home.showForm<Form>();
+}
+
+template <typename Form> void RegisterChildWindow(const char *name, void (*open)(mdiQUORVELHome &))
+{
+    benchmark::RegisterBenchmark(name, &ChildWindow<Form>, open)->Unit(benchmark::kMillisecond);
+}
+
+void ShowHelp(mdiQUORVELHome &home)
+{
+    ShowHelpText(
+        home, QStringLiteral("For Help -- place the curser into any box and press the F1 Key on your keypad."));
+}
+
+// The report viewer, a window of its own, opened by Print on the report just written.
+void ReportViewer(benchmark::State &state)
+{
+    Program p;
+    QTemporaryDir reportFolder;
+    p.platform.folder = reportFolder.path();
+    frmQUORVELBudget::OpenInMonthlyPeriod(p.home);
+    if (!modQUORVELBudget::WriteBudgetReport(p.state.budget, p.state.mortgage, p.platform, p.messages)) {
+        state.SkipWithError("the report could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        ShowReportViewer(p.home);
+        Settle();
+        state.PauseTiming();
+        if (frmPrinterFriendly *viewer = p.home.findTopLevel<frmPrinterFriendly>())
+            viewer->close();
+        Settle();
+        state.ResumeTiming();
+    }
+    if (!p.messages.shown.isEmpty())
+        state.SkipWithError("the viewer showed a message");
+}
+
+// Every child window, opened the way the program opens it, and the report viewer.
+void RegisterChildWindows()
+{
+    RegisterChildWindow<frmVOZORURErazgageInput>("InputForm", &ShowForm<frmVOZORURErazgageInput>);
+    RegisterChildWindow<frmQUORVELDisplayInfo>("OutputWindow", &ShowForm<frmQUORVELDisplayInfo>);
+    RegisterChildWindow<frmQuorvelHelp>("HelpWindow", &ShowHelp);
+    RegisterChildWindow<frmQUORVELBudget>("BudgetWindow", &frmQUORVELBudget::OpenInMonthlyPeriod);
+    RegisterChildWindow<frmQUORVELCalculator>("QuickCalculator", &ShowForm<frmQUORVELCalculator>);
+    RegisterChildWindow<frmQUORVELAbout>("AboutBox", &ShowForm<frmQUORVELAbout>);
+    RegisterChildWindow<frmCodeBox>("LettersBox", &ShowForm<frmCodeBox>);
+    benchmark::RegisterBenchmark("ReportViewer", &ReportViewer)->Unit(benchmark::kMillisecond);
+}
+
+// The input form with the sample data after one Calculate, the output window open. Each round
+// switches the deposit between two values, so every Calculate writes new texts into the labels.
+struct Calculator {
+    Program p;
+    frmVOZORURErazgageInput *form = nullptr;
+    frmQUORVELDisplayInfo *output = nullptr;
+    int round = 0;
+    Calculator()
+    {
+        p.home.mnuMC_Click(0);
+        form = p.home.findForm<frmVOZORURErazgageInput>();
+        form->chkLoadSampleData_Click();
+        form->cmdCalculate_Click();
+        Settle();
+        output = p.home.findForm<frmQUORVELDisplayInfo>();
+    }
+    void nextDeposit() { form->txtDeposit->setText(++round % 2 ? QStringLiteral("20000") : QStringLiteral("10000")); }
+    bool clean() const { return p.messages.shown.isEmpty() && !output->lblOutPut[5]->text().isEmpty(); }
+};
+
+// Calculate as a person clicks it in the input form, the output window in front: the press brings
+// the input form forward (outside the timing, see CalculatePress); the release clicks the button,
+// which computes, brings the output window forward and sets the three result labels.
+void CalculateClick(benchmark::State &state)
+{
+    Calculator c;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.nextDeposit();
+        QTest::mousePress(c.form->cmdCalculate, Qt::LeftButton);
+        Settle();
+        state.ResumeTiming();
+        QTest::mouseRelease(c.form->cmdCalculate, Qt::LeftButton);
+        benchmark::DoNotOptimize(c.output->lblOutPut[5]->text().size());
+        state.PauseTiming();
+        Settle();
+        state.ResumeTiming();
+    }
+    if (!c.clean())
+        state.SkipWithError("the calculation did not run cleanly");
+}
+BENCHMARK(CalculateClick)->Unit(benchmark::kMicrosecond);
+
+// The button's click alone with no window to bring forward: the computation from the input boxes
+// to the three result labels set.
+void CalculateButton(benchmark::State &state)
+{
+    Calculator c;
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.nextDeposit();
+        state.ResumeTiming();
+        c.form->cmdCalculate->click();
+        benchmark::DoNotOptimize(c.output->lblOutPut[5]->text().size());
+    }
+    if (!c.clean())
+        state.SkipWithError("the calculation did not run cleanly");
+}
+BENCHMARK(CalculateButton)->Unit(benchmark::kMicrosecond);
+
+// The press of that click alone: the input form, behind the output window, comes to the front
+// and its button takes the focus. Toolkit work, no computation.
+void CalculatePress(benchmark::State &state)
+{
+    Calculator c;
+    for (auto _ : state) {
+        QTest::mousePress(c.form->cmdCalculate, Qt::LeftButton);
+        state.PauseTiming();
+        QTest::mouseRelease(c.form->cmdCalculate, Qt::LeftButton);
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CalculatePress)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The offscreen platform warns about every window it sizes; the table has no use for that.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type != QtWarningMsg || !message.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    RegisterFontSubstitutes();
+    RegisterChildWindows();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
