@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -375,6 +376,11 @@ private slots:
         std::printf("monkey: %lld messages shown, program ended %d times, %lld browser starts\n",
             static_cast<long long>(p.messages.shown.size()), p.platform.endCount,
             static_cast<long long>(p.platform.openedAddresses.size()));
+        QMap<QString, int> titles;
+        for (const MessageBoxText &box : p.messages.shown)
+            ++titles[box.title];
+        for (auto it = titles.cbegin(); it != titles.cend(); ++it)
+            std::printf("monkey: %4d x \"%s\"\n", it.value(), qPrintable(it.key()));
         QStringList reached = monkey.visited.values();
         reached.sort();
         std::printf("monkey: windows reached: %s\n", qPrintable(reached.join(QStringLiteral(", "))));
