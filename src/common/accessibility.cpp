@@ -1,0 +1,202 @@
+// Accessible names, keyboard links and tab chains of the windows.
+#include "common/accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOptionFocusRect>
+
+#include "common/form_controls.h"
+
+namespace quorvel {
+
+namespace {
+
+const char *const kHeadingProperty = "quorvelAccessibleHeading";
+const char *const kLinkProperty = "quorvelAccessibleLink";
+
+// Drops single "&" access-key marks and turns "&&" into "&", as the toolkit shows the caption.
+QString WithoutAccessKeys(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+const QWidget *HeadingOf(const QObject *label)
+{
+    return label->property(kHeadingProperty).value<QPointer<QWidget>>().data();
+}
+
+// A label known to assistive tools by its heading (its text is the description) or as a link.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    LabelAccessible(QLabel *label, bool link)
+        : QAccessibleWidget(label, link ? QAccessible::Link : QAccessible::StaticText)
+        , link_(link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QLabel *label = static_cast<const QLabel *>(widget());
+        const QWidget *heading = HeadingOf(label);
+        if (t == QAccessible::Name && label->accessibleName().isEmpty())
+            return heading ? CaptionOf(heading) : CaptionOf(label);
+        if (t == QAccessible::Description && heading && label->accessibleDescription().isEmpty())
+            return label->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (link_)
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (!link_ || name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (auto *label = qobject_cast<Label *>(widget()); label && label->isEnabled())
+            emit label->clicked();
+    }
+
+private:
+    bool link_;
+};
+
+QAccessibleInterface *LabelFactory(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<QLabel *>(object);
+    if (!label)
+        return nullptr;
+    const bool link = label->property(kLinkProperty).toBool();
+    if (!link && !HeadingOf(label))
+        return nullptr;
+    return new LabelAccessible(label, link);
+}
+
+// Installs the factory once, and drops an interface the toolkit built before the label was marked,
+// so the next question builds the label's own.
+void UseLabelFactory(QLabel *label)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(LabelFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(label);
+    if (existing && !dynamic_cast<LabelAccessible *>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+// Space on a focused link label runs its click; the focus is drawn as a dotted frame over it.
+class KeyboardLink : public QObject {
+public:
+    explicit KeyboardLink(Label *label)
+        : QObject(label)
+        , label_(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != label_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && label_->isEnabled()) {
+                emit label_->clicked();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: label_->update(); return false;
+        case QEvent::Paint: {
+            if (painting_ || !label_->hasFocus())
+                return false;
+            painting_ = true;
+            QCoreApplication::sendEvent(label_, event);  // the label's own drawing first
+            painting_ = false;
+            QPainter painter(label_);
+            QStyleOptionFocusRect focus;
+            focus.initFrom(label_);
+            focus.rect = label_->rect();
+            label_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, label_);
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    Label *label_;
+    bool painting_ = false;
+};
+
+}  // namespace
+
+QString CaptionOf(const QWidget *captioned)
+{
+    if (auto *label = qobject_cast<const QLabel *>(captioned))
+        return label->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(captioned))
+        return WithoutAccessKeys(frame->title());
+    if (auto *button = qobject_cast<const QAbstractButton *>(captioned))
+        return WithoutAccessKeys(button->text());
+    return QString();
+}
+
+void NameAfterCaptions(std::initializer_list<std::pair<QWidget *, QWidget *>> pairs)
+{
+    for (const auto &[control, caption] : pairs) {
+        control->setAccessibleName(CaptionOf(caption));
+        // The toolkit looks for a control's labels among its siblings only. A caption without "&"
+        // gives the buddy no access key.
+        auto *label = qobject_cast<QLabel *>(caption);
+        if (label && label->parentWidget() == control->parentWidget() && !label->text().contains(QLatin1Char('&')))
+            label->setBuddy(control);
+    }
+}
+
+void NameAfterHeading(QLabel *result, const QWidget *heading)
+{
+    result->setProperty(kHeadingProperty, QVariant::fromValue(QPointer<QWidget>(const_cast<QWidget *>(heading))));
+    UseLabelFactory(result);
+}
+
+void MakeKeyboardLink(Label *label)
+{
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setProperty(kLinkProperty, true);
+    new KeyboardLink(label);
+    UseLabelFactory(label);
+}
+
+void SetTabChain(const QList<QWidget *> &controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+}  // namespace quorvel

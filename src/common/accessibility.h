@@ -1,0 +1,39 @@
+// What screen readers and keyboard users need of the windows: controls named after the captions
+// beside them, result labels named after their headings, clickable labels that the keyboard and
+// assistive tools can press, and the order in which Tab visits the controls.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+class QLabel;
+class QWidget;
+
+namespace quorvel {
+
+class Label;
+
+// The visible caption of a label, frame or button, without the "&" that marks an access key.
+// Returns an empty text for any other widget.
+QString CaptionOf(const QWidget *captioned);
+
+// Gives each control the accessible name of the caption that labels it on screen ("House Price: $"
+// for the house price box). A caption label beside the control becomes its buddy too, so assistive
+// tools also see it as the control's label (the only name a list with an edit field shows on
+// Linux, where the list's name is its text). Call again after a caption's text changes.
+void NameAfterCaptions(std::initializer_list<std::pair<QWidget *, QWidget *>> pairs);
+
+// A result label whose text changes: assistive tools know it by the heading that stands above or
+// beside it (a label or a frame, read when asked, so a heading that changes is followed) and read
+// its current text as its description.
+void NameAfterHeading(QLabel *result, const QWidget *heading);
+
+// A label whose click runs a command: Tab reaches it, Space runs the click, a dotted frame shows
+// the focus, and assistive tools see a link with a press action. Enter and Esc stay the window's.
+void MakeKeyboardLink(Label *label);
+
+// Tab visits the controls in this order; Shift+Tab goes back.
+void SetTabChain(const QList<QWidget *> &controls);
+
+}  // namespace quorvel

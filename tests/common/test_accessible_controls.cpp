@@ -1,0 +1,141 @@
+// The accessibility helpers on small windows of their own: names from captions, result labels
+// named after headings, keyboard links and tab chains.
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/accessibility.h"
+#include "common/form_controls.h"
+
+using namespace quorvel;
+
+class TestAccessibleControls : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsAreShownTexts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("label keeps its text") << "label"
+                                              << "House Price: $"
+                                              << "House Price: $";
+        QTest::newRow("button loses its access key") << "button"
+                                                     << "C&lose"
+                                                     << "Close";
+        QTest::newRow("frame loses its access key") << "frame"
+                                                    << "&Summary"
+                                                    << "Summary";
+        QTest::newRow("a doubled ampersand is one") << "button"
+                                                    << "Save && Close"
+                                                    << "Save & Close";
+        QTest::newRow("an ampersand at the end stays") << "button"
+                                                       << "Rates &"
+                                                       << "Rates &";
+    }
+    void captionsAreShownTexts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QWidget window;
+        QWidget *captioned = kind == "label" ? static_cast<QWidget *>(new QLabel(caption, &window))
+            : kind == "frame"                ? static_cast<QWidget *>(new QGroupBox(caption, &window))
+                                             : static_cast<QWidget *>(new QPushButton(caption, &window));
+        QCOMPARE(CaptionOf(captioned), shown);
+        QCOMPARE(CaptionOf(&window), QString());
+    }
+
+    void controlsTakeTheirCaptionsAndLabels()
+    {
+        QWidget window;
+        auto *frame = new QWidget(&window);
+        auto *caption = new QLabel("Loan Length:", frame);
+        auto *list = new QComboBox(frame);
+        list->setEditable(true);
+        list->addItem("20 Years");
+        auto *elsewhere = new QLineEdit(&window);  // on the window, its caption in the frame
+        auto *other = new QLabel("Deposit $", frame);
+        NameAfterCaptions({{list, caption}, {elsewhere, other}});
+        QCOMPARE(list->accessibleName(), QString("Loan Length:"));
+        QCOMPARE(elsewhere->accessibleName(), QString("Deposit $"));
+        // The sibling caption labels the list for assistive tools; the other cannot.
+        QCOMPARE(caption->buddy(), list);
+        QCOMPARE(other->buddy(), nullptr);
+        const auto labels = QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Loan Length:"));
+    }
+
+    void resultsAreKnownByTheirHeadings()
+    {
+        QWidget window;
+        auto *heading = new QLabel("Gross Salary", &window);
+        auto *frame = new QGroupBox("Summary", &window);
+        auto *figure = new Label("$5,000.00", &window);
+        auto *sentence = new Label(QString(), frame);
+        NameAfterHeading(figure, heading);
+        NameAfterHeading(sentence, frame);
+        QAccessibleInterface *accessibleFigure = QAccessible::queryAccessibleInterface(figure);
+        QCOMPARE(accessibleFigure->text(QAccessible::Name), QString("Gross Salary"));
+        QCOMPARE(accessibleFigure->text(QAccessible::Description), QString("$5,000.00"));
+        // Both follow what the window shows now.
+        heading->setText("Weekly Gross Salary");
+        figure->setText("$1,153.85");
+        QCOMPARE(accessibleFigure->text(QAccessible::Name), QString("Weekly Gross Salary"));
+        QCOMPARE(accessibleFigure->text(QAccessible::Description), QString("$1,153.85"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(sentence)->text(QAccessible::Name), QString("Summary"));
+        // A heading that goes leaves the label named by its own text.
+        delete heading;
+        QCOMPARE(accessibleFigure->text(QAccessible::Name), QString("$1,153.85"));
+        // Labels the helpers were not given keep the toolkit's own reading.
+        auto *plain = new QLabel("Tax", &window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(plain)->text(QAccessible::Name), QString("Tax"));
+    }
+
+    void linksAnswerSpaceAndTheirPressAction_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("enabled") << true << 2;
+        QTest::newRow("disabled") << false << 0;
+    }
+    void linksAnswerSpaceAndTheirPressAction()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        QWidget window;
+        auto *link = new Label("Version 2.0.0", &window);
+        auto *button = new QPushButton("OK", &window);
+        MakeKeyboardLink(link);
+        SetTabChain({link, button});
+        link->setEnabled(enabled);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QSignalSpy clicked(link, &Label::clicked);
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key_Space);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), clicks);
+        // Enter is not the link's: it goes on to the window.
+        if (enabled) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(link, &enter);
+            QVERIFY(!enter.isAccepted());
+            QCOMPARE(link->focusPolicy(), Qt::TabFocus);
+            QCOMPARE(link->nextInFocusChain(), button);
+            QVERIFY(link->hasFocus());
+            link->grab();  // draws its focus frame over the text without recursing
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibleControls)
+#include "test_accessible_controls.moc"
