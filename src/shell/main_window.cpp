@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "budget/budget_form.h"
 #include "common/app_identity.h"
@@ -85,7 +86,35 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
                 mnuAB_Click(index);
         });
     }
+    // Keys the toolkit does not give here by itself: F10 opens the menu bar, Ctrl+F6 and
+    // Ctrl+Shift+F6 go to the next and the previous child window (Ctrl+Tab is the area's own).
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &mdiQUORVELHome::openMenuBar);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), this), &QShortcut::activated, mdiArea_,
+        &QMdiArea::activateNextSubWindow);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, mdiArea_,
+        &QMdiArea::activatePreviousSubWindow);
     MDIForm_Load();
+}
+
+void mdiQUORVELHome::openMenuBar()
+{
+    // A child window with a menu bar of its own (the quick calculator) has its menu opened instead.
+    QMenuBar *bar = menuBar();
+    if (QMdiSubWindow *active = mdiArea_->activeSubWindow())
+        if (auto *own = active->widget() ? active->widget()->findChild<QMenuBar *>() : nullptr)
+            bar = own;
+    for (QAction *menu : bar->actions()) {
+        if (!menu->isVisible() || !menu->menu())
+            continue;
+        bar->setActiveAction(menu);
+        // As with the menu's access key, the first command is chosen, so Enter runs it.
+        for (QAction *item : menu->menu()->actions())
+            if (item->isVisible() && !item->isSeparator() && item->isEnabled()) {
+                menu->menu()->setActiveAction(item);
+                break;
+            }
+        return;
+    }
 }
 
 mdiQUORVELHome::~mdiQUORVELHome()

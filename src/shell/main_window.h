@@ -86,6 +86,7 @@ protected:
 
 private:
     void MDIForm_Load();
+    void openMenuBar();
     void addChildForm(ChildForm *form);
     void showChildForm(ChildForm *form);
 
