@@ -6,6 +6,7 @@
 #include "budget/budget_report.h"
 #include "budget/budget_texts.h"
 #include "budget/report_viewer_form.h"
+#include "common/accessibility.h"
 #include "common/app_error.h"
 #include "common/app_identity.h"
 #include "common/error_messages.h"
@@ -190,8 +191,37 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
         if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
             control->setFont(controlFont());
 
+    // Each figure is known by the caption beside it; the captions follow the period.
+    for (int j = 0; j < kFirstEnteredRow; ++j)
+        NameAfterHeading(lblBudgetExpenseItem[j], lblBudget[j < 4 ? j : 5]);
+    NameAfterHeading(lblBudGross, lblBudget[4]);
+    NameAfterHeading(lblbTax, lblBudget[7]);
+    NameAfterHeading(lblNetRemaining, lblBudget[8]);
+    NameAfterHeading(lblBudgetExpenseTotal, lbl01);
+    NameAfterHeading(lblBudgetInfo, fraBugetItems);
+    NameAfterCaptions({{lstSummary, fraBudgetSummary}});
+    nameEntryRows();
+
+    // Reading order, column by column: the entry rows, the periods, the summary, then edit.
+    QList<QWidget *> order;
+    for (int k = 0; k < kEnteredRowCount; ++k)
+        order << txtBudgetExpenseItem[k] << cmdLoadb[k];
+    for (int element : kOptionElements)
+        order << optBudget[element];
+    order << lstSummary << cmdBudget[1] << cmdBudget[2] << cmdBudget[0];
+    SetTabChain(order);
+
     for (int k = 0; k < kEnteredRowCount; ++k) {
         connect(txtBudgetExpenseItem[k], &TextBox::clicked, this, [this, k] { txtBudgetExpenseItem_Click(k); });
+        // Without a mouse, Enter opens the entry as the click does, and once it is open presses Load.
+        connect(txtBudgetExpenseItem[k], &TextBox::keyDown, this, [this, k](int key) {
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                return;
+            if (cmdLoadb[k]->isEnabled())
+                cmdLoadb[k]->click();
+            else
+                txtBudgetExpenseItem_Click(k);
+        });
         connect(cmdLoadb[k], &QPushButton::clicked, this, [this, k] { cmdLoadb_Click(k); });
     }
     connect(optBudgetGroup, &OptionGroup::selected, this, &frmQUORVELBudget::optBudget_Click);
@@ -243,6 +273,8 @@ void frmQUORVELBudget::RefreshBudgetView(BudgetPeriod period)
         FitOnOneLine(lblBudget[i]);
     }
 
+    nameEntryRows();
+
     for (CommandButton *load : cmdLoadb)
         load->setEnabled(false);
 
@@ -260,6 +292,14 @@ void frmQUORVELBudget::RefreshBudgetView(BudgetPeriod period)
 
     lstSummary->clear();
     lstSummary->addItems(BuildBudgetSummaryLines(state.budget, state.mortgage));
+}
+
+void frmQUORVELBudget::nameEntryRows()
+{
+    for (int k = 0; k < kEnteredRowCount; ++k) {
+        NameAfterCaptions({{txtBudgetExpenseItem[k], lblBudget[10 + k]}});
+        cmdLoadb[k]->setAccessibleDescription(CaptionOf(lblBudget[10 + k]));
+    }
 }
 
 void frmQUORVELBudget::txtBudgetExpenseItem_Click(int index)

@@ -65,6 +65,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void nameEntryRows();
+
     mdiQUORVELHome &home_;
 };
 

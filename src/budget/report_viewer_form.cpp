@@ -24,6 +24,7 @@ frmPrinterFriendly::frmPrinterFriendly(mdiQUORVELHome &home)
     txttheFile->setObjectName(QStringLiteral("txttheFile"));
     txttheFile->setGeometry(TwipsRect(120, 120, 9615, 4695));
     txttheFile->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    txttheFile->setAccessibleName(QStringLiteral("Report text"));
     LoadReportText();
 }
 

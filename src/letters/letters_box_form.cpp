@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "common/accessibility.h"
 #include "common/error_messages.h"
 #include "common/twips.h"
 #include "shell/main_window.h"
@@ -123,13 +124,23 @@ frmCodeBox::frmCodeBox(mdiQUORVELHome &home)
     OKButton = AddControl<CommandButton>(
         this, QStringLiteral("OKButton"), TwipsRect(10680, 6480, 1215, 375), QStringLiteral("OK"));
 
-    // Tab goes from each box to its button, then on to the next position.
-    QList<QWidget *> order;
+    // Tab goes from the letters text to each box and its button, then on to the next position.
+    QList<QWidget *> order {txtLetters};
     for (int i = 0; i < CodePositionCount; ++i)
         order << txtCODE[i] << cmdCODE[i];
     order << cmdReadLetters << OKButton;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabChain(order);
+
+    // Nothing on screen names the boxes and marks: screen readers hear their place in the word.
+    txtLetters->setAccessibleName(QStringLiteral("Letters"));
+    imgPaw->setAccessibleName(QStringLiteral("Paw print"));
+    for (int i = 0; i < CodePositionCount; ++i) {
+        const QString place = QString::number(i + 1);
+        txtCODE[i]->setAccessibleName(QStringLiteral("Letter %1 of the code word").arg(place));
+        cmdCODE[i]->setAccessibleDescription(QStringLiteral("Position %1").arg(place));
+        imgCODE_YES[i]->setAccessibleName(QStringLiteral("Letter %1 is right").arg(place));
+        imgCODE_NO[i]->setAccessibleName(QStringLiteral("Letter %1 is wrong").arg(place));
+    }
 
     for (int i = 0; i < CodePositionCount; ++i) {
         TextBox *box = txtCODE[i];

@@ -1,6 +1,7 @@
 // The mortgage input window: its controls, box checks, field help, sample data and Calculate.
 #include "mortgage/mortgage_input_form.h"
 
+#include "common/accessibility.h"
 #include "common/app_identity.h"
 #include "common/error_messages.h"
 #include "common/twips.h"
@@ -149,10 +150,15 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(mdiQUORVELHome &home)
             FitOnOneLine(caption);
 
     // Reading order for the Tab key.
-    const QList<QWidget *> order {txtHousePrice, txtDeposit, cmbLL, cmbInt, cmbPoints, txtTI[0], txtTI[1], txtTI[2],
-        cmbITax, txtPI[4], txtPI[3], txtPI[2], txtPI[1], txtPI[0], chkLoadSampleData, cmdCalculate, cmdClose01};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabChain({txtHousePrice, txtDeposit, cmbLL, cmbInt, cmbPoints, txtTI[0], txtTI[1], txtTI[2], cmbITax, txtPI[4],
+        txtPI[3], txtPI[2], txtPI[1], txtPI[0], chkLoadSampleData, cmdCalculate, cmdClose01});
+    // Screen readers name each box and list after the caption beside it.
+    const auto caption = [this](const char *name) { return findChild<QLabel *>(QString::fromLatin1(name)); };
+    NameAfterCaptions({{txtHousePrice, caption("lblHP(0)")}, {txtDeposit, caption("lblHL")},
+        {cmbLL, caption("lblHP(1)")}, {cmbInt, caption("lblHP(2)")}, {cmbPoints, caption("lblHP(3)")},
+        {txtTI[0], caption("lblTI(0)")}, {txtTI[1], caption("lblTI(1)")}, {txtTI[2], caption("lblTI(2)")},
+        {cmbITax, caption("lblPI(5)")}, {txtPI[4], caption("lblPI(1)")}, {txtPI[3], caption("lblPI(2)")},
+        {txtPI[2], caption("lblPI(3)")}, {txtPI[1], caption("lblPI(0)")}, {txtPI[0], caption("lblPI(4)")}});
 
     const QString title = appIdentity().title;
     rules_ = {

@@ -2,6 +2,7 @@
 #include "mortgage/output_form.h"
 
 #include "budget/budget_form.h"
+#include "common/accessibility.h"
 #include "common/error_messages.h"
 #include "common/twips.h"
 #include "mortgage/income_needed.h"
@@ -44,6 +45,10 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(mdiQUORVELHome &home)
         label->setFont(DesignFont(QStringLiteral("Verdana"), 9, heading, !heading));
         lblOutPut[block.index] = label;
     }
+    // Each result block is known by its heading; its text is read as its description.
+    NameAfterHeading(lblOutPut[0], lblOutPut[2]);
+    NameAfterHeading(lblOutPut[1], lblOutPut[3]);
+    NameAfterHeading(lblOutPut[5], lblOutPut[4]);
 
     fraContols = AddControl<Frame>(this, QStringLiteral("fraContols"), TwipsRect(120, 9240, 8175, 975), QString());
     SetBackground(fraContols, lightBlue);

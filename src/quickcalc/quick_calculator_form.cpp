@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 
+#include "common/accessibility.h"
 #include "common/error_messages.h"
 #include "common/twips.h"
 #include "shell/main_window.h"
@@ -110,6 +111,33 @@ frmQUORVELCalculator::frmQUORVELCalculator(mdiQUORVELHome &home)
 
     setDefaultButton(cmdBMCalculate[0]);
     wireFocusRules();
+    makeAccessible();
+}
+
+void frmQUORVELCalculator::makeAccessible()
+{
+    // The explanation links are commands: Tab reaches them and Space opens the article.
+    for (int i : {4, 11, 12, 14})
+        MakeKeyboardLink(lblCalculator[i]);
+    // The currency boxes and figures are named after the column they stand in.
+    NameAfterCaptions({{txtBigMacIndex[1], lblCalculator[13]}, {txtBigMacIndex[0], lblCalculator[5]},
+        {txtBigMacIndex[2], lblCalculator[7]}, {List1, fraMyIncome}});
+    NameAfterHeading(lblCalculator[9], lblCalculator[13]);
+    NameAfterHeading(lblCalculator[15], lblCalculator[5]);
+    NameAfterHeading(lblCalculator[10], lblCalculator[7]);
+    NameAfterHeading(lblCalculator[8], fraCurrency);
+    for (int i = 0; i < 3; ++i)
+        NameAfterCaptions({{txtPTER[i], lblPTER[i]}});
+    for (int i = 0; i < 2; ++i)
+        NameAfterCaptions({{txtPTRR[i], lblPTRR[i]}, {txtGRY[i], lblGRY[i]}});
+    NameAfterHeading(lblPTER[3], fraPriceToEarnings);
+    NameAfterHeading(lblPTRR[2], fraPriceToRent);
+    NameAfterHeading(lblGRY[2], fraGrossRentalYield);
+
+    // Reading order inside each tool; Tab passes over the tools that are hidden.
+    SetTabChain({txtBigMacIndex[1], txtBigMacIndex[0], txtBigMacIndex[2], cmdBMCalculate[1], cmdBMCalculate[0],
+        lblCalculator[4], txtPTER[0], txtPTER[1], txtPTER[2], cmdPTER, lblCalculator[14], txtPTRR[0], txtPTRR[1],
+        cmdPTRR, lblCalculator[12], txtGRY[0], txtGRY[1], cmdGRY, lblCalculator[11], List1});
 }
 
 void frmQUORVELCalculator::buildIncomeFrame()

@@ -58,6 +58,7 @@ private:
     void buildPropertyFrames();
     void buildIncomeFrame();
     void wireFocusRules();
+    void makeAccessible();
 
     modQUORVELCalculators::CurrencyControls readCurrencyControls() const;
     void showCurrencyControls(const modQUORVELCalculators::CurrencyControls &controls);

@@ -1,6 +1,7 @@
 // The About box: its design, its opening steps and the version label's way into the letters box.
 #include "shell/about_box.h"
 
+#include "common/accessibility.h"
 #include "common/app_identity.h"
 #include "common/error_messages.h"
 #include "common/numbers.h"
@@ -35,6 +36,7 @@ frmQUORVELAbout::frmQUORVELAbout(mdiQUORVELHome &home)
     picIcon->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     SetBackground(picIcon, palette().color(QPalette::Base));
     picIcon->setPixmap(PicturePixmap(QStringLiteral("galaxy"), picIcon->contentsRect().size()));
+    picIcon->setAccessibleName(QStringLiteral("A galaxy seen edge-on"));
 
     lblTitle = addLabel(this, "lblTitle", QStringLiteral("Application Title"), TwipsRect(1200, 3360, 3885, 480));
     lblVersion = addLabel(this, "lblVersion", QStringLiteral("Version"), TwipsRect(1170, 3840, 3885, 225));
@@ -53,6 +55,9 @@ frmQUORVELAbout::frmQUORVELAbout(mdiQUORVELHome &home)
         this, QStringLiteral("cmdOK"), TwipsRect(4680, 6720, 1260, 345), QStringLiteral("OK"));
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
+    // The version label's click is a command too: Tab reaches it and Space runs it.
+    MakeKeyboardLink(lblVersion);
+    SetTabChain({lblVersion, cmdOK});
 
     connect(cmdOK, &QPushButton::clicked, this, &frmQUORVELAbout::cmdOK_Click);
     connect(lblVersion, &Label::clicked, this, &frmQUORVELAbout::lblVersion_Click);

@@ -28,6 +28,7 @@ frmQuorvelHelp::frmQuorvelHelp(mdiQUORVELHome &home)
     txtHelp->setGeometry(TwipsRect(120, 240, 7215, 3735));
     txtHelp->setReadOnlyText(true);
     txtHelp->setFont(DesignFont(QStringLiteral("Verdana"), 11.25));
+    txtHelp->setAccessibleName(QStringLiteral("Help text"));
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(TwipsRect(6000, 3360, 975, 495));

@@ -1,0 +1,520 @@
+// Every window as a screen reader and a keyboard user meet it: accessible names, the tab chain,
+// and whole runs made with keys alone.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "budget/budget_form.h"
+#include "budget/report_viewer_form.h"
+#include "gui_support.h"
+#include "letters/code_words.h"
+#include "letters/letters_box_form.h"
+#include "mortgage/mortgage_input_form.h"
+#include "mortgage/output_form.h"
+#include "quickcalc/quick_calculator_form.h"
+#include "shell/about_box.h"
+#include "shell/help_window.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+// A program with a report folder of its own, so Print can write.
+struct A11yProgram : Program {
+    QTemporaryDir dir;
+    A11yProgram() { platform.folder = dir.path(); }
+};
+
+// A key as a person presses it: into the open menu, else into the focused control.
+void Press(Program &p, QKeyCombination key)
+{
+    QWidget *target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = &p.home;
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    QApplication::processEvents();
+}
+
+void PressAll(Program &p, const QList<QKeyCombination> &keys)
+{
+    for (const QKeyCombination key : keys)
+        Press(p, key);
+}
+
+void Type(const QString &text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+QString FocusName()
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+// Tab until the named control has the focus (at most once round a window of 60 controls).
+bool TabTo(Program &p, const QString &name)
+{
+    for (int i = 0; i < 60 && FocusName() != name; ++i)
+        Press(p, Qt::Key_Tab);
+    return FocusName() == name;
+}
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// What a screen reader announces a control by: its name, or on Linux, for a list with an edit
+// field (whose name is its text), the label that labels it.
+QString SpokenName(QAccessibleInterface *accessible)
+{
+    if (accessible->role() == QAccessible::ComboBox) {
+        const auto labels = accessible->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            return labels.first().first->text(QAccessible::Name);
+    }
+    return accessible->text(QAccessible::Name);
+}
+
+// Finds a result block, by its name, anywhere under an accessible object.
+QAccessibleInterface *FindBlock(QAccessibleInterface *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->text(QAccessible::Name) == name && !root->text(QAccessible::Description).isEmpty())
+        return root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface *found = FindBlock(root->child(i), name))
+            return found;
+    return nullptr;
+}
+
+// Opens a window the quickest way and returns the widget that holds its controls.
+QWidget *Open(A11yProgram &p, const QString &which)
+{
+    const auto calculate = [&p] {
+        p.menu("mnuMC(0)");
+        auto *input = p.home.findForm<frmVOZORURErazgageInput>();
+        ClickInto(input->chkLoadSampleData);
+        ClickInto(input->cmdCalculate);
+    };
+    const auto quick = [&p](int tool) {
+        p.menu("mnuMC(1)");
+        auto *form = p.home.findForm<frmQUORVELCalculator>();
+        form->mnuCALINDEX[tool]->trigger();
+        return form;
+    };
+    if (which == "main window")
+        return &p.home;
+    if (which == "mortgage input") {
+        p.menu("mnuMC(0)");
+        return p.home.findForm<frmVOZORURErazgageInput>();
+    }
+    if (which == "output") {
+        calculate();
+        return p.home.findForm<frmQUORVELDisplayInfo>();
+    }
+    if (which == "help") {
+        p.menu("mnuAB(0)");
+        return p.home.findForm<frmQuorvelHelp>();
+    }
+    if (which == "read me") {
+        p.menu("mnuAB(1)");
+        return p.home.findForm<frmQuorvelHelp>();
+    }
+    if (which == "about") {
+        p.menu("mnuAB(3)");
+        return p.home.findForm<frmQUORVELAbout>();
+    }
+    if (which == "letters box" || which == "letters box reading") {
+        p.menu("mnuAB(3)");
+        ClickInto(p.home.findForm<frmQUORVELAbout>()->lblVersion);
+        auto *box = p.home.findForm<frmCodeBox>();
+        if (which == "letters box reading") {
+            using modLettersFromTheBox::FirstCodeWord, modLettersFromTheBox::SecondCodeWord;
+            for (std::string_view word : {std::string_view(FirstCodeWord), std::string_view(SecondCodeWord)}) {
+                for (int i = 0; i < int(word.size()); ++i) {
+                    ClickInto(box->txtCODE[i]);
+                    TypeText(box->txtCODE[i], QString(QLatin1Char(word[size_t(i)])));
+                    ClickInto(box->cmdCODE[i]);
+                }
+                ClickInto(box->cmdReadLetters);
+            }
+        }
+        return box;
+    }
+    if (which == "budget") {
+        calculate();
+        ClickInto(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
+        return p.home.findForm<frmQUORVELBudget>();
+    }
+    if (which == "report viewer") {
+        auto *budget = static_cast<frmQUORVELBudget *>(Open(p, "budget"));
+        ClickInto(budget->cmdBudget[1]);
+        return p.home.findTopLevel<frmPrinterFriendly>();
+    }
+    if (which == "quick currency")
+        return quick(1);
+    if (which == "quick earnings")
+        return quick(2);
+    if (which == "quick rent")
+        return quick(3);
+    if (which == "quick yield")
+        return quick(4);
+    qWarning("no window %s", qPrintable(which));
+    return nullptr;
+}
+
+const QStringList kWindows {"main window", "mortgage input", "output", "help", "read me", "about", "letters box",
+    "letters box reading", "budget", "report viewer", "quick currency", "quick earnings", "quick rent", "quick yield"};
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void everyFocusableControlAndPictureIsNamed_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &window : kWindows)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+    void everyFocusableControlAndPictureIsNamed()
+    {
+        QFETCH(QString, window);
+        A11yProgram p;
+        QWidget *form = Open(p, window);
+        QVERIFY(form);
+        QVERIFY(p.messages.shown.isEmpty());
+        int looked = 0;
+        for (QWidget *control : form->findChildren<QWidget *>()) {
+            if (!control->isVisible())
+                continue;
+            auto *picture = qobject_cast<QLabel *>(control);
+            const bool focusable = control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+            const bool isPicture = picture && !picture->pixmap().isNull();
+            // A list's edit field is part of the list, which carries the name.
+            if ((!focusable && !isPicture) || qobject_cast<QComboBox *>(control->parentWidget()))
+                continue;
+            ++looked;
+            QAccessibleInterface *accessible = Accessible(control);
+            QVERIFY2(accessible, qPrintable(control->objectName()));
+            QVERIFY2(!SpokenName(accessible).trimmed().isEmpty(), qPrintable(control->objectName() + " of " + window));
+        }
+        QVERIFY(window == "main window" || looked > 0);
+    }
+
+    void controlsAreNamedAfterTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const struct {
+            const char *window, *control, *name;
+        } rows[] = {
+            {"mortgage input", "txtHousePrice", "House Price: $"},
+            {"mortgage input", "txtDeposit", "Deposit $"},
+            {"mortgage input", "cmbLL", "Loan Length:"},
+            {"mortgage input", "cmbInt", "Interest Rate:"},
+            {"mortgage input", "cmbPoints", "Points Purchased:"},
+            {"mortgage input", "txtTI(2)", "Percentage of your Gross Income that may be used towards a Home Mortgage:"},
+            {"mortgage input", "cmbITax", "Approx. Tax Burden: %"},
+            {"mortgage input", "txtPI(4)", "Monthly Car Payment: $"},
+            {"mortgage input", "txtPI(1)", "Any other loans: $"},
+            {"mortgage input", "txtPI(0)", "Your total Annual GROSS Income: $"},
+            {"mortgage input", "chkLoadSampleData", "Load Sample Data"},
+            {"mortgage input", "cmdClose01", "Close"},
+            {"output", "lblOutPut(0)", "Mortgage Information"},
+            {"output", "lblOutPut(1)", "Salary Information"},
+            {"output", "lblOutPut(5)", "Summary Information"},
+            {"help", "txtHelp", "Help text"},
+            {"about", "picIcon", "A galaxy seen edge-on"},
+            {"about", "lblVersion", "Version 2.0.0"},
+            {"letters box", "txtCODE(0)", "Letter 1 of the code word"},
+            {"letters box reading", "txtLetters", "Letters"},
+            {"budget", "lstSummary", "Summary"},
+            {"report viewer", "txttheFile", "Report text"},
+            {"quick currency", "txtBigMacIndex(1)", "Country X"},
+            {"quick currency", "txtBigMacIndex(0)", "Exchange Rate"},
+            {"quick currency", "lblCalculator(15)", "Exchange Rate"},
+            {"quick currency", "lblCalculator(4)", "\"Big Mac Index\" ?"},
+            {"quick earnings", "txtPTER(2)", "Monthly Expenses:"},
+            {"quick earnings", "lblPTER(3)", "Price to Earnings Ratio"},
+            {"quick rent", "txtPTRR(1)", "Monthly Rent:"},
+            {"quick yield", "lblCalculator(11)", "Gross Rental Yeild Explanation..."},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s %s", row.window, row.control) << row.window << row.control << row.name;
+    }
+    void controlsAreNamedAfterTheirCaptions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        A11yProgram p;
+        QWidget *form = Open(p, window);
+        QWidget *widget = p.control(form, control);
+        QVERIFY(widget);
+        QCOMPARE(SpokenName(Accessible(widget)), name);
+    }
+
+    void resultBlocksAreReadByTheirHeadings()
+    {
+        A11yProgram p;
+        auto *output = static_cast<frmQUORVELDisplayInfo *>(Open(p, "output"));
+        QAccessibleInterface *verdict = Accessible(output->lblOutPut[5]);
+        QCOMPARE(verdict->role(), QAccessible::StaticText);
+        QVERIFY(verdict->text(QAccessible::Description).startsWith("You can Afford this house."));
+        // The description follows the label's text, also after a later Calculate.
+        output->lblOutPut[5]->setText("changed");
+        QCOMPARE(verdict->text(QAccessible::Description), QString("changed"));
+        // A heading that is a plain caption keeps its text as its name.
+        QCOMPARE(Accessible(output->lblOutPut[4])->text(QAccessible::Name), QString("Summary Information"));
+    }
+
+    void budgetNamesFollowThePeriod()
+    {
+        A11yProgram p;
+        auto *budget = static_cast<frmQUORVELBudget *>(Open(p, "budget"));
+        const QString monthly = Accessible(budget->txtBudgetExpenseItem[0])->text(QAccessible::Name);
+        QCOMPARE(monthly, budget->lblBudget[10]->text());
+        QCOMPARE(Accessible(budget->lblBudGross)->text(QAccessible::Description), budget->lblBudGross->text());
+        budget->optBudgetGroup->select(5);  // one year
+        QVERIFY(budget->lblBudget[10]->text() != monthly);
+        QCOMPARE(Accessible(budget->txtBudgetExpenseItem[0])->text(QAccessible::Name), budget->lblBudget[10]->text());
+        QCOMPARE(Accessible(budget->lblBudGross)->text(QAccessible::Name), budget->lblBudget[4]->text());
+        QCOMPARE(budget->cmdLoadb[15]->accessibleDescription(), budget->lblBudget[25]->text());
+    }
+
+    void tabChainFollowsReadingOrderAndComesBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("mortgage input") << "mortgage input"
+                                        << QStringList {"txtHousePrice", "txtDeposit", "cmbLL", "cmbInt", "cmbPoints",
+                                               "txtTI(0)", "txtTI(1)", "txtTI(2)", "cmbITax", "txtPI(4)", "txtPI(3)",
+                                               "txtPI(2)", "txtPI(1)", "txtPI(0)", "chkLoadSampleData", "cmdCalculate",
+                                               "cmdClose01"};
+        QTest::newRow("output") << "output" << QStringList {"cmdBudget", "cmdToBuyThisHouse", "cmdClose"};
+        QTest::newRow("help") << "help" << QStringList {"txtHelp", "cmdOK"};
+        QTest::newRow("read me") << "read me" << QStringList {"txtHelp", "cmdOK"};
+        QTest::newRow("about") << "about" << QStringList {"lblVersion", "cmdOK"};
+        QTest::newRow("letters box") << "letters box" << QStringList {"txtCODE(0)", "cmdCODE(0)", "OKButton"};
+        QTest::newRow("letters box reading")
+            << "letters box reading" << QStringList {"txtLetters", "cmdCODE(0)", "OKButton"};
+        QStringList budget;
+        for (int k = 0; k < 16; ++k)
+            budget << QString("txtBudgetExpenseItem(%1)").arg(k);  // the Load buttons wait for an entry
+        // Tab enters the periods at the first and leaves them for the summary; arrows move inside.
+        budget << "optBudget(6)"
+               << "lstSummary"
+               << "cmdBudget(1)"
+               << "cmdBudget(2)"
+               << "cmdBudget(0)";
+        QTest::newRow("budget") << "budget" << budget;
+        QTest::newRow("quick currency") << "quick currency"
+                                        << QStringList {"txtBigMacIndex(1)", "txtBigMacIndex(0)", "txtBigMacIndex(2)",
+                                               "cmdBMCalculate(1)", "cmdBMCalculate(0)", "lblCalculator(4)"};
+        QTest::newRow("quick earnings") << "quick earnings"
+                                        << QStringList {"txtPTER(0)", "txtPTER(1)", "txtPTER(2)", "cmdPTER",
+                                               "lblCalculator(14)"};
+        QTest::newRow("quick rent") << "quick rent"
+                                    << QStringList {"txtPTRR(0)", "txtPTRR(1)", "cmdPTRR", "lblCalculator(12)"};
+        QTest::newRow("quick yield") << "quick yield"
+                                     << QStringList {"txtGRY(0)", "txtGRY(1)", "cmdGRY", "lblCalculator(11)"};
+    }
+    void tabChainFollowsReadingOrderAndComesBack()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, chain);
+        A11yProgram p;
+        QWidget *form = Open(p, window);
+        p.control(form, chain.first())->setFocus(Qt::TabFocusReason);
+        QStringList visited {FocusName()};
+        for (int i = 0; i < chain.size(); ++i) {
+            Press(p, Qt::Key_Tab);
+            visited << FocusName();
+        }
+        QCOMPARE(visited, chain + QStringList {chain.first()});  // round the window and back
+        Press(p, Qt::Key_Backtab);
+        QCOMPARE(FocusName(), chain.last());
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void mortgageCalculatorByKeyboardAlone()
+    {
+        A11yProgram p;
+        PressAll(p, {Qt::ALT | Qt::Key_F, Qt::Key_Return});  // File, "Mortgage Calculator"
+        QVERIFY(p.home.findForm<frmVOZORURErazgageInput>());
+        QCOMPARE(FocusName(), QString("txtHousePrice"));
+        const struct {
+            const char *control;
+            QList<QKeyCombination> keys;
+            const char *text;
+        } steps[] = {
+            {"txtHousePrice", {}, "100000"},
+            {"txtDeposit", {}, "10000"},
+            {"cmbLL", {}, nullptr},
+            {"cmbInt", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, nullptr},  // 6.00 %
+            {"cmbPoints", {}, nullptr},
+            {"txtTI(0)", {}, "200"},
+            {"txtTI(1)", {}, "50"},
+            {"txtTI(2)", {}, "28"},
+            {"cmbITax", {}, nullptr},
+            {"txtPI(4)", {}, "100"},
+            {"txtPI(3)", {}, "200"},
+            {"txtPI(2)", {}, "300"},
+            {"txtPI(1)", {}, "400"},
+            {"txtPI(0)", {}, "60000"},
+        };
+        for (const auto &step : steps) {
+            QCOMPARE(FocusName(), QString(step.control));
+            PressAll(p, step.keys);
+            if (step.text)
+                Type(step.text);
+            if (QString(step.control) != "txtPI(0)")
+                Press(p, Qt::Key_Tab);
+        }
+        Press(p, Qt::Key_Return);  // the default button, Calculate
+        QVERIFY(p.messages.shown.isEmpty());
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        QVERIFY(output);
+        // Read back as a screen reader does: from the main window down, by the block's name.
+        QAccessibleInterface *verdict = FindBlock(Accessible(&p.home), "Summary Information");
+        QVERIFY(verdict);
+        QVERIFY(verdict->text(QAccessible::Description).startsWith("You can Afford this house.\r\n\r\n"));
+        QVERIFY(verdict->text(QAccessible::Description).endsWith("is: $1605.6"));
+
+        // On to the budget, its keyboard entry and the report, and back, with keys only.
+        QCOMPARE(p.home.mdiArea()->activeSubWindow(), output->subWindow());
+        QVERIFY(TabTo(p, "cmdBudget"));
+        Press(p, Qt::Key_Space);
+        auto *budget = p.home.findForm<frmQUORVELBudget>();
+        QVERIFY(budget);
+        QVERIFY(TabTo(p, "txtBudgetExpenseItem(0)"));
+        Press(p, Qt::Key_Return);  // opens the entry, as a click does
+        QVERIFY(budget->cmdLoadb[0]->isEnabled());
+        QCOMPARE(budget->txtBudgetExpenseItem[0]->text(), QString());
+        Type("250");
+        Press(p, Qt::Key_Return);  // Load
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].prompt.endsWith("has been loaded."));
+        QVERIFY(!budget->cmdLoadb[0]->isEnabled());
+        QVERIFY(TabTo(p, "cmdBudget(1)"));
+        Press(p, Qt::Key_Space);  // Print
+        QVERIFY(p.home.findTopLevel<frmPrinterFriendly>());
+        // The viewer is a window of its own; coming back to the main window finds the budget as it was.
+        QApplication::setActiveWindow(&p.home);
+        QCOMPARE(p.home.mdiArea()->activeSubWindow(), budget->subWindow());
+        QVERIFY(TabTo(p, "cmdBudget(0)"));
+        Press(p, Qt::Key_Space);  // edit closes the budget and the output window
+        QVERIFY(!p.home.findForm<frmQUORVELBudget>());
+        QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
+    }
+
+    void menusOpenEveryWindowByKeys_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("window");
+        using Keys = QList<QKeyCombination>;
+        QTest::newRow("F10 opens File") << Keys {Qt::Key_F10, Qt::Key_Return} << "frmVOZORURErazgageInput";
+        QTest::newRow("quick calculator")
+            << Keys {Qt::ALT | Qt::Key_F, Qt::Key_Down, Qt::Key_Return} << "frmQUORVELCalculator";
+        QTest::newRow("help") << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Return} << "frmQuorvelHelp";
+        QTest::newRow("read me") << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return} << "frmQuorvelHelp";
+        QTest::newRow("about") << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return} << "frmQUORVELAbout";
+        QTest::newRow("letters box from the About box")
+            << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return, Qt::Key_Space} << "frmCodeBox";
+    }
+    void menusOpenEveryWindowByKeys()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, window);
+        A11yProgram p;
+        PressAll(p, keys);
+        QVERIFY(!QApplication::activePopupWidget());
+        QMdiSubWindow *active = p.home.mdiArea()->activeSubWindow();
+        QVERIFY(active);
+        QCOMPARE(active->widget()->objectName(), window);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void keysInsideTheWindows()
+    {
+        A11yProgram p;
+        // F10 in the quick calculator opens its own menu; Space on a link opens its article.
+        PressAll(p, {Qt::ALT | Qt::Key_F, Qt::Key_Down, Qt::Key_Return, Qt::Key_F10, Qt::Key_Return});
+        auto *quick = p.home.findForm<frmQUORVELCalculator>();
+        QVERIFY(quick->fraCurrency->isVisible());
+        QVERIFY(TabTo(p, "lblCalculator(4)"));
+        Press(p, Qt::Key_Space);
+        QCOMPARE(p.platform.openedAddresses.size(), 1);
+        QVERIFY(p.platform.openedAddresses[0].endsWith("/wiki/Big_Mac_Index"));
+        // Screen readers press the same link through its action.
+        QAccessibleInterface *link = Accessible(quick->lblCalculator[14]);
+        QCOMPARE(link->role(), QAccessible::Link);
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(p.platform.openedAddresses.size(), 2);
+        // Enter on a focused link is still the window's: the currency tool's Calculate.
+        Press(p, Qt::Key_Return);
+        QCOMPARE(p.platform.openedAddresses.size(), 2);
+
+        // Ctrl+F6, Ctrl+Shift+F6 and Ctrl+Tab go from child window to child window.
+        p.menu("mnuMC(0)");
+        QMdiArea *area = p.home.mdiArea();
+        QCOMPARE(area->activeSubWindow()->widget()->objectName(), QString("frmVOZORURErazgageInput"));
+        Press(p, Qt::CTRL | Qt::Key_F6);
+        QCOMPARE(area->activeSubWindow()->widget()->objectName(), QString("frmQUORVELCalculator"));
+        Press(p, Qt::CTRL | Qt::SHIFT | Qt::Key_F6);
+        QCOMPARE(area->activeSubWindow()->widget()->objectName(), QString("frmVOZORURErazgageInput"));
+        Press(p, Qt::CTRL | Qt::Key_Tab);
+        QCOMPARE(area->activeSubWindow()->widget()->objectName(), QString("frmQUORVELCalculator"));
+
+        // In the About box, Enter on the version label presses OK, not the label.
+        p.menu("mnuAB(3)");
+        QVERIFY(TabTo(p, "lblVersion"));
+        Press(p, Qt::Key_Return);
+        QVERIFY(!p.home.findForm<frmQUORVELAbout>());
+        QVERIFY(!p.home.findForm<frmCodeBox>());
+        QVERIFY(!p.home.isMarked(MenuItem::About));
+    }
+
+    void messageBoxesAreReadable()
+    {
+        // The program's own message box, read while it is open.
+        QString name, text, shownText;
+        QAccessible::Role role = QAccessible::NoRole;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QAccessibleInterface *accessible = Accessible(box);
+            role = accessible->role();
+            name = accessible->text(QAccessible::Name);
+            text = accessible->text(QAccessible::Value);
+            for (int i = 0; i < accessible->childCount(); ++i)
+                if (accessible->child(i)->role() == QAccessible::StaticText)
+                    shownText = accessible->child(i)->text(QAccessible::Name);
+            box->accept();
+        });
+        DesktopMessages messages;
+        messages.show({MessageIcon::Critical, "Quorvel Mortgage Calculator", "Error # 13\r\nType mismatch"});
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(name, QString("Quorvel Mortgage Calculator"));
+        QCOMPARE(text, QString("Error # 13\r\nType mismatch"));
+        QCOMPARE(shownText, text);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
