@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-blankenburg
   clang-14 clang-format-14 libclang-rt-14-dev libfuzzer-14-dev
   libbenchmark-dev
-  xvfb xauth
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
 )
 

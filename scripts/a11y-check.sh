@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Uses the mortgage calculator as a screen reader does: starts a virtual display, a session bus and
+# the accessibility bus, runs the program, and lets an AT-SPI client fill the form, press Calculate
+# and read the verdict. Exits non-zero unless the verdict says the house is affordable.
+# Usage: scripts/a11y-check.sh [path to the program]   (default: the dev build's)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+program="${1:-$here/build/dev/src/app/VOZORURERAZ}"
+client="$here/tests/a11y/mortgage_by_accessibility.py"
+[ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
+
+# Everything below runs inside a session bus of its own, which goes when the check ends.
+if [ -z "${QUORVEL_A11Y_INSIDE:-}" ]; then
+  export QUORVEL_A11Y_INSIDE=1
+  exec dbus-run-session -- bash "$0" "$program"
+fi
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own: Xvfb picks a free number and writes it into the file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+display="$(tr -d '[:space:]' <"$work/display")"
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
+export DISPLAY=":$display"
+
+# The accessibility bus, announced on the session bus as org.a11y.Bus.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+
+export QT_QPA_PLATFORM=xcb
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_ACCESSIBILITY=1
+unset QT_SCALE_FACTOR
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+status=0
+# Debian's own Python, where python3-pyatspi lives (another python3 may come first in PATH).
+timeout 90 /usr/bin/python3 "$client" "$(basename "$program")" || status=$?
+if [ "$status" -eq 0 ]; then
+  # The client chose "E&xit": the program ends by itself.
+  for _ in $(seq 1 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    echo "the program did not end after E&xit" >&2
+    status=1
+  fi
+fi
+if [ "$status" -ne 0 ]; then
+  echo "--- program output" >&2
+  cat "$work/program.log" >&2
+fi
+exit "$status"
