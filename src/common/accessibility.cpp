@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
-#include <QStyleOptionFocusRect>
 
 #include "common/form_controls.h"
 
@@ -138,11 +138,11 @@ protected:
             painting_ = true;
             QCoreApplication::sendEvent(label_, event);  // the label's own drawing first
             painting_ = false;
+            // A dotted frame in the text's colour: the style's own focus frame is too faint on the
+            // coloured grounds of these windows.
             QPainter painter(label_);
-            QStyleOptionFocusRect focus;
-            focus.initFrom(label_);
-            focus.rect = label_->rect();
-            label_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, label_);
+            painter.setPen(QPen(label_->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            painter.drawRect(label_->rect().adjusted(0, 0, -1, -1));
             return true;
         }
         default: return false;

@@ -1,6 +1,7 @@
 // Pictures from the compiled-in SVG files.
 #include "shell/program_icon.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -8,11 +9,14 @@ namespace quorvel {
 
 QPixmap PicturePixmap(const QString &name, QSize size)
 {
-    QPixmap pixmap(size);
+    // Drawn with as many pixels as the screen shows, so the picture stays sharp at 150 % and 200 %.
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/pictures/") + name + QStringLiteral(".svg"));
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 

@@ -19,17 +19,12 @@
 #include "quickcalc/quick_calculator_form.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
+#include "window_catalogue.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
 
 namespace {
-
-// A program with a report folder of its own, so Print can write.
-struct A11yProgram : Program {
-    QTemporaryDir dir;
-    A11yProgram() { platform.folder = dir.path(); }
-};
 
 // A key as a person presses it: into the open menu, else into the focused control.
 void Press(Program &p, QKeyCombination key)
@@ -98,85 +93,6 @@ QAccessibleInterface *FindBlock(QAccessibleInterface *root, const QString &name)
     return nullptr;
 }
 
-// Opens a window the quickest way and returns the widget that holds its controls.
-QWidget *Open(A11yProgram &p, const QString &which)
-{
-    const auto calculate = [&p] {
-        p.menu("mnuMC(0)");
-        auto *input = p.home.findForm<frmVOZORURErazgageInput>();
-        ClickInto(input->chkLoadSampleData);
-        ClickInto(input->cmdCalculate);
-    };
-    const auto quick = [&p](int tool) {
-        p.menu("mnuMC(1)");
-        auto *form = p.home.findForm<frmQUORVELCalculator>();
-        form->mnuCALINDEX[tool]->trigger();
-        return form;
-    };
-    if (which == "main window")
-        return &p.home;
-    if (which == "mortgage input") {
-        p.menu("mnuMC(0)");
-        return p.home.findForm<frmVOZORURErazgageInput>();
-    }
-    if (which == "output") {
-        calculate();
-        return p.home.findForm<frmQUORVELDisplayInfo>();
-    }
-    if (which == "help") {
-        p.menu("mnuAB(0)");
-        return p.home.findForm<frmQuorvelHelp>();
-    }
-    if (which == "read me") {
-        p.menu("mnuAB(1)");
-        return p.home.findForm<frmQuorvelHelp>();
-    }
-    if (which == "about") {
-        p.menu("mnuAB(3)");
-        return p.home.findForm<frmQUORVELAbout>();
-    }
-    if (which == "letters box" || which == "letters box reading") {
-        p.menu("mnuAB(3)");
-        ClickInto(p.home.findForm<frmQUORVELAbout>()->lblVersion);
-        auto *box = p.home.findForm<frmCodeBox>();
-        if (which == "letters box reading") {
-            using modLettersFromTheBox::FirstCodeWord, modLettersFromTheBox::SecondCodeWord;
-            for (std::string_view word : {std::string_view(FirstCodeWord), std::string_view(SecondCodeWord)}) {
-                for (int i = 0; i < int(word.size()); ++i) {
-                    ClickInto(box->txtCODE[i]);
-                    TypeText(box->txtCODE[i], QString(QLatin1Char(word[size_t(i)])));
-                    ClickInto(box->cmdCODE[i]);
-                }
-                ClickInto(box->cmdReadLetters);
-            }
-        }
-        return box;
-    }
-    if (which == "budget") {
-        calculate();
-        ClickInto(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
-        return p.home.findForm<frmQUORVELBudget>();
-    }
-    if (which == "report viewer") {
-        auto *budget = static_cast<frmQUORVELBudget *>(Open(p, "budget"));
-        ClickInto(budget->cmdBudget[1]);
-        return p.home.findTopLevel<frmPrinterFriendly>();
-    }
-    if (which == "quick currency")
-        return quick(1);
-    if (which == "quick earnings")
-        return quick(2);
-    if (which == "quick rent")
-        return quick(3);
-    if (which == "quick yield")
-        return quick(4);
-    qWarning("no window %s", qPrintable(which));
-    return nullptr;
-}
-
-const QStringList kWindows {"main window", "mortgage input", "output", "help", "read me", "about", "letters box",
-    "letters box reading", "budget", "report viewer", "quick currency", "quick earnings", "quick rent", "quick yield"};
-
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -193,7 +109,7 @@ private slots:
     void everyFocusableControlAndPictureIsNamed()
     {
         QFETCH(QString, window);
-        A11yProgram p;
+        WindowProgram p;
         QWidget *form = Open(p, window);
         QVERIFY(form);
         QVERIFY(p.messages.shown.isEmpty());
@@ -262,7 +178,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, name);
-        A11yProgram p;
+        WindowProgram p;
         QWidget *form = Open(p, window);
         QWidget *widget = p.control(form, control);
         QVERIFY(widget);
@@ -271,7 +187,7 @@ private slots:
 
     void resultBlocksAreReadByTheirHeadings()
     {
-        A11yProgram p;
+        WindowProgram p;
         auto *output = static_cast<frmQUORVELDisplayInfo *>(Open(p, "output"));
         QAccessibleInterface *verdict = Accessible(output->lblOutPut[5]);
         QCOMPARE(verdict->role(), QAccessible::StaticText);
@@ -285,7 +201,7 @@ private slots:
 
     void budgetNamesFollowThePeriod()
     {
-        A11yProgram p;
+        WindowProgram p;
         auto *budget = static_cast<frmQUORVELBudget *>(Open(p, "budget"));
         const QString monthly = Accessible(budget->txtBudgetExpenseItem[0])->text(QAccessible::Name);
         QCOMPARE(monthly, budget->lblBudget[10]->text());
@@ -338,7 +254,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, chain);
-        A11yProgram p;
+        WindowProgram p;
         QWidget *form = Open(p, window);
         p.control(form, chain.first())->setFocus(Qt::TabFocusReason);
         QStringList visited {FocusName()};
@@ -354,7 +270,7 @@ private slots:
 
     void mortgageCalculatorByKeyboardAlone()
     {
-        A11yProgram p;
+        WindowProgram p;
         PressAll(p, {Qt::ALT | Qt::Key_F, Qt::Key_Return});  // File, "Mortgage Calculator"
         QVERIFY(p.home.findForm<frmVOZORURErazgageInput>());
         QCOMPARE(FocusName(), QString("txtHousePrice"));
@@ -441,7 +357,7 @@ private slots:
     {
         QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QString, window);
-        A11yProgram p;
+        WindowProgram p;
         PressAll(p, keys);
         QVERIFY(!QApplication::activePopupWidget());
         QMdiSubWindow *active = p.home.mdiArea()->activeSubWindow();
@@ -452,12 +368,13 @@ private slots:
 
     void keysInsideTheWindows()
     {
-        A11yProgram p;
+        WindowProgram p;
         // F10 in the quick calculator opens its own menu; Space on a link opens its article.
         PressAll(p, {Qt::ALT | Qt::Key_F, Qt::Key_Down, Qt::Key_Return, Qt::Key_F10, Qt::Key_Return});
         auto *quick = p.home.findForm<frmQUORVELCalculator>();
         QVERIFY(quick->fraCurrency->isVisible());
         QVERIFY(TabTo(p, "lblCalculator(4)"));
+        SaveToGallery(quick->subWindow(), "keyboard_focus_on_a_link");
         Press(p, Qt::Key_Space);
         QCOMPARE(p.platform.openedAddresses.size(), 1);
         QVERIFY(p.platform.openedAddresses[0].endsWith("/wiki/Big_Mac_Index"));
