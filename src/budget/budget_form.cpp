@@ -210,6 +210,7 @@ frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
         order << optBudget[element];
     order << lstSummary << cmdBudget[1] << cmdBudget[2] << cmdBudget[0];
     SetTabChain(order);
+    RunOnEnter(lstSummary, [this] { lstSummary_DblClick(); });
 
     for (int k = 0; k < kEnteredRowCount; ++k) {
         connect(txtBudgetExpenseItem[k], &TextBox::clicked, this, [this, k] { txtBudgetExpenseItem_Click(k); });

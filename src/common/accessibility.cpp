@@ -154,6 +154,33 @@ private:
     bool painting_ = false;
 };
 
+class EnterCommand : public QObject {
+public:
+    EnterCommand(QWidget *control, std::function<void()> command)
+        : QObject(control)
+        , control_(control)
+        , command_(std::move(command))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != control_ || event->type() != QEvent::KeyPress || !control_->isEnabled())
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        command_();
+        return true;
+    }
+
+private:
+    QWidget *control_;
+    std::function<void()> command_;
+};
+
 }  // namespace
 
 QString CaptionOf(const QWidget *captioned)
@@ -191,6 +218,11 @@ void MakeKeyboardLink(Label *label)
     label->setProperty(kLinkProperty, true);
     new KeyboardLink(label);
     UseLabelFactory(label);
+}
+
+void RunOnEnter(QWidget *control, std::function<void()> command)
+{
+    new EnterCommand(control, std::move(command));
 }
 
 void SetTabChain(const QList<QWidget *> &controls)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <utility>
 
 class QLabel;
@@ -32,6 +33,10 @@ void NameAfterHeading(QLabel *result, const QWidget *heading);
 // A label whose click runs a command: Tab reaches it, Space runs the click, a dotted frame shows
 // the focus, and assistive tools see a link with a press action. Enter and Esc stay the window's.
 void MakeKeyboardLink(Label *label);
+
+// The keyboard's way to a command that the mouse gives with a double-click: Enter on the focused,
+// enabled control runs it (and goes no further, to the window's default button).
+void RunOnEnter(QWidget *control, std::function<void()> command);
 
 // Tab visits the controls in this order; Shift+Tab goes back.
 void SetTabChain(const QList<QWidget *> &controls);

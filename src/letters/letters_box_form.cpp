@@ -153,6 +153,7 @@ frmCodeBox::frmCodeBox(mdiQUORVELHome &home)
     }
     connect(cmdReadLetters, &QPushButton::clicked, this, &frmCodeBox::cmdReadLetters_Click);
     connect(txtLetters, &MultiLineTextBox::doubleClicked, this, &frmCodeBox::txtLetters_DblClick);
+    RunOnEnter(txtLetters, [this] { txtLetters_DblClick(); });
     connect(OKButton, &QPushButton::clicked, this, &frmCodeBox::OKButton_Click);
 
     redraw();  // the window's design

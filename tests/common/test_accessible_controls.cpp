@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -134,6 +135,31 @@ private slots:
             QVERIFY(link->hasFocus());
             link->grab();  // draws its focus frame over the text without recursing
         }
+    }
+
+    void enterRunsTheDoubleClickCommand_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("Return") << Qt::Key_Return << true << 1;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << true << 1;
+        QTest::newRow("another key") << Qt::Key_Space << true << 0;
+        QTest::newRow("disabled") << Qt::Key_Return << false << 0;
+    }
+    void enterRunsTheDoubleClickCommand()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, enabled);
+        QFETCH(int, runs);
+        QWidget window;
+        auto *list = new QListWidget(&window);
+        int ran = 0;
+        RunOnEnter(list, [&ran] { ++ran; });
+        list->setEnabled(enabled);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(list, &press);
+        QCOMPARE(ran, runs);
     }
 };
 

@@ -407,6 +407,23 @@ private slots:
         QVERIFY(!p.home.isMarked(MenuItem::About));
     }
 
+    void enterStandsForTheDoubleClicks()
+    {
+        WindowProgram p;
+        auto *budget = static_cast<frmQUORVELBudget *>(Open(p, "budget"));
+        QVERIFY(TabTo(p, "lstSummary"));
+        Press(p, Qt::Key_Return);  // the summary's double-click: the first letter in the help window
+        auto *help = p.home.findForm<frmQuorvelHelp>();
+        QVERIFY(help);
+        QVERIFY(!help->txtHelp->toPlainText().isEmpty());
+        budget->subWindow()->close();
+
+        auto *box = static_cast<frmCodeBox *>(Open(p, "letters box reading"));
+        QVERIFY(TabTo(p, "txtLetters"));
+        Press(p, Qt::Key_Return);  // the letters text's double-click: the plain font
+        QCOMPARE(box->txtLetters->font().family(), QStringLiteral("MS Sans Serif"));
+    }
+
     void messageBoxesAreReadable()
     {
         // The program's own message box, read while it is open.
