@@ -33,6 +33,7 @@
 #include "common/form_controls.h"
 #include "gui_support.h"
 #include "letters/code_words.h"
+#include "letters/letters_box_form.h"
 #include "shown_texts.h"
 
 using namespace quorvel;
@@ -40,7 +41,7 @@ using namespace quorvel::testing;
 
 namespace {
 
-unsigned long long gSeed = 20261222;
+unsigned long long gSeed = 7;  // a seed whose run reaches the letters box's letters
 int gEvents = 2000;
 
 // Texts a person may type or paste: figures, odd figures, separators, other scripts and long runs.
@@ -59,6 +60,7 @@ struct Monkey {
     std::mt19937_64 rng;
     QStringList log;  // the last events, for the failure report
     QSet<QString> visited;  // the windows the run reached
+    int lettersState = 0;  // the furthest state the letters box reached
     qsizetype checkedMessages = 0;
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
@@ -203,26 +205,24 @@ struct Monkey {
     // A person who knows the code words goes on where the letters box waits.
     void solveALetter()
     {
-        QWidget *box = nullptr;
-        for (QWidget *window : windows())
-            if (window->objectName() == QLatin1String("frmCodeBox"))
-                box = window;
-        if (!box)
+        frmCodeBox *box = p.home.findForm<frmCodeBox>();
+        if (!box || !box->isVisible() || box->tag() == modLettersFromTheBox::ReadingLetters)
             return;
-        for (int i = 7; i >= 0; --i) {
-            auto *code = box->findChild<QLineEdit *>(QStringLiteral("txtCODE(%1)").arg(i));
-            auto *button = box->findChild<QAbstractButton *>(QStringLiteral("cmdCODE(%1)").arg(i));
-            if (!code || !button || !code->isVisible() || !code->isEnabled())
+        const std::string_view word = box->tag() == modLettersFromTheBox::EnteringFirstWord
+            ? modLettersFromTheBox::FirstCodeWord
+            : modLettersFromTheBox::SecondCodeWord;
+        for (int i = static_cast<int>(word.size()) - 1; i >= 0; --i) {
+            TextBox *code = box->txtCODE[i];
+            if (!code->isVisible() || !code->isEnabled())
                 continue;
-            // The window does not say which word it waits for: either may be right.
-            const std::string_view word
-                = chance(50) ? modLettersFromTheBox::FirstCodeWord : modLettersFromTheBox::SecondCodeWord;
             click(code);
-            note(QStringLiteral("type a code letter into %1").arg(nameOf(code)));
-            TypeAnyText(code, QString(QLatin1Char(word[static_cast<std::size_t>(std::min<int>(i, word.size() - 1))])));
-            click(button);
+            note(QStringLiteral("type the code letter into %1").arg(nameOf(code)));
+            TypeAnyText(code, QString(QLatin1Char(word[static_cast<std::size_t>(i)])));
+            click(box->cmdCODE[i]);
             return;
         }
+        if (box->cmdReadLetters->isVisible() && box->cmdReadLetters->isEnabled())
+            click(box->cmdReadLetters);
     }
 
     void step()
@@ -231,6 +231,8 @@ struct Monkey {
             popup->close();
         for (QWidget *window : windows())
             visited.insert(window->objectName());
+        if (frmCodeBox *box = p.home.findForm<frmCodeBox>())
+            lettersState = std::max(lettersState, box->tag().toInt());
         const int kind = pick(100);
         if (kind < 8) {
             static const char *const commands[]
@@ -274,7 +276,7 @@ struct Monkey {
                              .arg(size.height()));
                     window->resize(size);
                 }
-        } else if (kind < 20) {
+        } else if (kind < 27) {
             solveALetter();
         } else {
             const QList<QWidget *> all = controls();
@@ -345,7 +347,7 @@ private slots:
         QVERIFY(reportFolder.isValid());
         Program p;
         p.platform.folder = reportFolder.path();
-        Monkey monkey {p, std::mt19937_64(gSeed), {}, {}, 0};
+        Monkey monkey {p, std::mt19937_64(gSeed), {}, {}, 0, 0};
         std::printf("monkey: seed %llu, %d events\n", gSeed, gEvents);
 
         // A hang stops the run with its seed and event rather than running into the test timeout.
@@ -383,7 +385,8 @@ private slots:
             std::printf("monkey: %4d x \"%s\"\n", it.value(), qPrintable(it.key()));
         QStringList reached = monkey.visited.values();
         reached.sort();
-        std::printf("monkey: windows reached: %s\n", qPrintable(reached.join(QStringLiteral(", "))));
+        std::printf("monkey: windows reached: %s; letters box state reached: %d\n",
+            qPrintable(reached.join(QStringLiteral(", "))), monkey.lettersState);
     }
 };
 
