@@ -119,7 +119,9 @@ struct Monkey {
 
     static QString nameOf(const QWidget *w)
     {
-        const QWidget *window = w->window();
+        const QWidget *window = w;
+        while (window->parentWidget() && !window->isWindow() && !qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+            window = window->parentWidget();
         return QStringLiteral("%1 %2 in %3").arg(w->metaObject()->className(), w->objectName(), window->objectName());
     }
 
@@ -302,7 +304,7 @@ struct Monkey {
     void check(int event)
     {
         for (QWidget *w : QApplication::allWidgets()) {
-            QStringList texts {w->isWindow() ? w->windowTitle() : QString()};
+            QStringList texts {w->isWindow() ? w->windowTitle() : QString(), w->toolTip()};
             if (auto *label = qobject_cast<QLabel *>(w))
                 texts << label->text();
             else if (auto *box = qobject_cast<QLineEdit *>(w))
