@@ -115,7 +115,12 @@ struct Monkey {
         return found;
     }
 
-    void note(const QString &event) { log = (log << event).mid(qMax(0, log.size() - 24)); }
+    void note(const QString &event)
+    {
+        log.append(event);
+        if (log.size() > 24)
+            log.removeFirst();
+    }
 
     static QString nameOf(const QWidget *w)
     {
