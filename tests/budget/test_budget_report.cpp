@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +17,7 @@
 #include "budget/budget_report.h"
 #include "budget/budget_texts.h"
 #include "common/app_error.h"
+#include "shown_texts.h"
 
 using namespace quorvel;
 using namespace quorvel::modQUORVELBudget;
@@ -172,10 +172,8 @@ private slots:
             QStringList texts = BuildBudgetSummaryLines(b.budget, b.mortgage, kUs);
             texts << BuildBudgetReportLines(b.budget, b.mortgage, appIdentity(), QDate(2026, 3, 5), kUs);
             texts << t.lblBudGross << t.lblNetRemaining << t.lblBudgetExpenseTotal << t.lblBudgetInfo;
-            const QRegularExpression notANumber(
-                QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
             for (const QString &text : texts)
-                QVERIFY2(!text.contains(notANumber), qPrintable(text.left(80)));
+                QVERIFY2(!testing::ShowsInfinityOrNaN(text), qPrintable(text.left(80)));
             QVERIFY(t.lblBudgetInfo.startsWith("You are running a deficit of: -$"));
         }
     }

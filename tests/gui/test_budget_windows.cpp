@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -21,6 +20,7 @@
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "shell/help_window.h"
+#include "shown_texts.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -111,14 +111,6 @@ QList<bool> onlyOne(int k)
     if (k >= 0)
         states[k] = true;
     return states;
-}
-
-// An infinity or NaN written out as a word.
-bool showsNonNumber(const QString &text)
-{
-    static const QRegularExpression word(
-        QStringLiteral("\\b(inf|infinity|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
-    return text.contains(word);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -574,13 +566,13 @@ private slots:
             choose(form.optBudget[element]);
             QCOMPARE(form.optBudgetGroup->selectedId(), element);
             for (const QString &text : everyText(form))
-                QVERIFY2(!showsNonNumber(text), qPrintable(text.left(60)));
+                QVERIFY2(!ShowsInfinityOrNaN(text), qPrintable(text.left(60)));
             QVERIFY(p.messages.shown.size() == 2);
         }
         ClickInto(form.cmdBudget[1]);
         const QString report = fileText(p.reportPath());
         QVERIFY(report.endsWith("---END---\r\n"));
-        QVERIFY(!showsNonNumber(report));
+        QVERIFY(!ShowsInfinityOrNaN(report));
     }
 };
 

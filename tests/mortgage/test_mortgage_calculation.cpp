@@ -1,11 +1,11 @@
 // The Calculate action without a window: figures, result texts, verdict bands and failure paths.
-#include <QRegularExpression>
 #include <QTest>
 
 #include "common/app_error.h"
 #include "common/app_identity.h"
 #include "mortgage/income_needed.h"
 #include "mortgage/mortgage_calculation.h"
+#include "shown_texts.h"
 
 using namespace quorvel;
 using namespace quorvel::modVOZORURErazgage;
@@ -411,10 +411,8 @@ private slots:
                 &in.txtPI[0], &in.txtPI[1], &in.txtPI[2], &in.txtPI[3], &in.txtPI[4], &in.cmbITax};
             *boxes[box] = text;
             calculate(run, in);
-            static const QRegularExpression notANumber(
-                "\\b(inf|infinity|nan)\\b", QRegularExpression::CaseInsensitiveOption);
             for (const QString &shown : {run.output.mortgage, run.output.salary, run.output.verdict})
-                QVERIFY2(!shown.contains(notANumber), qPrintable(shown));
+                QVERIFY2(!testing::ShowsInfinityOrNaN(shown), qPrintable(shown));
             for (const MessageBoxText &box : run.messages.shown) {
                 const bool known = box.title == "Error Number: 13" || box.title == kCompany;
                 QVERIFY2(known, qPrintable(box.title));
