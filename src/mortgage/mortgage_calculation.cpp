@@ -73,11 +73,14 @@ void CalculateLoanFigures(
 {
     runComputingStep(inputs, output, messages, [&] {
         const auto number = [&](const QString &text) { return ParseLocaleNumber(text, locale); };
-        f.dblHousePrice = RoundHalfEven(number(inputs.txtHousePrice), 3);
-        f.dblDeposit = RoundHalfEven(number(inputs.txtDeposit), 3);
+        // Each text is read once, where its first figure needs it, so a failing text stops the step there.
+        const double price = number(inputs.txtHousePrice);
+        f.dblHousePrice = RoundHalfEven(price, 3);
+        const double deposit = number(inputs.txtDeposit);
+        f.dblDeposit = RoundHalfEven(deposit, 3);
         f.intPoints = inputs.pointsIndex;
-        f.dblDepositRatio = CheckedDivide(number(inputs.txtDeposit), number(inputs.txtHousePrice));
-        f.dblLoanAmount = RoundHalfEven(CheckedSubtract(number(inputs.txtHousePrice), number(inputs.txtDeposit)), 0);
+        f.dblDepositRatio = CheckedDivide(deposit, price);
+        f.dblLoanAmount = RoundHalfEven(CheckedSubtract(price, deposit), 0);
         f.dblPointsCost = CheckedMultiply(f.intPoints / 100.0, f.dblLoanAmount);
         f.dblMonthlyPayment = RoundHalfEven(CheckedMultiply(f.dblLoanAmount, f.dblPaymentFactor), 0) / 1000.0;
         f.dblTotalCost = CheckedAdd(
@@ -92,14 +95,18 @@ void CalculateSalaryFigures(
     runComputingStep(inputs, output, messages, [&] {
         const auto number = [&](const QString &text) { return ParseLocaleNumber(text, locale); };
         f.dblGrossMonthly = RoundHalfEven(number(inputs.txtPI[0]) / 12.0, 3);
-        double debt = RoundHalfEven(number(inputs.txtPI[1]), 3);
-        debt = CheckedAdd(debt, RoundHalfEven(number(inputs.txtPI[2]), 3));
-        debt = CheckedAdd(debt, RoundHalfEven(number(inputs.txtPI[3]), 3));
-        f.dblMonthlyDebt = CheckedAdd(debt, RoundHalfEven(number(inputs.txtPI[4]), 3));
-        f.dblCarPayment = number(inputs.txtPI[4]);
-        f.dblStudentLoan = number(inputs.txtPI[3]);
-        f.dblCreditCards = number(inputs.txtPI[2]);
-        f.dblOtherLoans = number(inputs.txtPI[1]);
+        const double otherLoans = number(inputs.txtPI[1]);
+        const double creditCards = number(inputs.txtPI[2]);
+        const double studentLoan = number(inputs.txtPI[3]);
+        const double carPayment = number(inputs.txtPI[4]);
+        double debt = RoundHalfEven(otherLoans, 3);
+        debt = CheckedAdd(debt, RoundHalfEven(creditCards, 3));
+        debt = CheckedAdd(debt, RoundHalfEven(studentLoan, 3));
+        f.dblMonthlyDebt = CheckedAdd(debt, RoundHalfEven(carPayment, 3));
+        f.dblCarPayment = carPayment;
+        f.dblStudentLoan = studentLoan;
+        f.dblCreditCards = creditCards;
+        f.dblOtherLoans = otherLoans;
         f.dblIncomeTaxPercent = RoundHalfEven(number(inputs.cmbITax), 3);
         f.dblAllowedFraction = number(inputs.txtTI[2]) / 100.0;
         f.dblNetMonthly
