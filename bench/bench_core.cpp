@@ -12,9 +12,11 @@
 #include "common/format_value.h"
 #include "common/platform.h"
 #include "display_patterns.h"
+#include "fake_platform.h"
 #include "letters/code_words.h"
 #include "letters/letters_box.h"
 #include "mortgage/mortgage_calculation.h"
+#include "recording_messages.h"
 
 using namespace quorvel;
 

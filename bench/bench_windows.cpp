@@ -14,13 +14,15 @@
 #include "budget/budget_report.h"
 #include "budget/report_viewer_form.h"
 #include "common/desktop_platform.h"
+#include "common/help_window.h"
+#include "fake_platform.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
+#include "recording_messages.h"
 #include "shell/about_box.h"
 #include "shell/app_state.h"
-#include "shell/help_window.h"
 #include "shell/main_window.h"
 
 using namespace quorvel;
@@ -39,7 +41,7 @@ struct Program {
     AppState state;
     RecordingMessages messages;
     FakePlatform platform;
-    mdiQUORVELHome home {AppContext {state, messages, platform}};
+    mdiQUORVELHome home {AppContext {state.records(), messages, platform}};
     Program()
     {
         home.setGeometry(QApplication::primaryScreen()->availableGeometry());
@@ -54,7 +56,7 @@ void MainWindow(benchmark::State &state)
     RecordingMessages messages;
     FakePlatform platform;
     for (auto _ : state) {
-        auto *home = new mdiQUORVELHome(AppContext {records, messages, platform});
+        auto *home = new mdiQUORVELHome(AppContext {records.records(), messages, platform});
         home->setGeometry(QApplication::primaryScreen()->availableGeometry());
         home->showMaximized();
         Settle();
@@ -67,7 +69,7 @@ void MainWindow(benchmark::State &state)
 BENCHMARK(MainWindow)->Unit(benchmark::kMillisecond);
 
 // Opens the window as the program does, lets it paint, then closes it outside the timing.
-template <typename Form> void ChildWindow(benchmark::State &state, void (*open)(mdiQUORVELHome &))
+template <typename Form> void ChildWindow(benchmark::State &state, void (*open)(WindowHost &))
 {
     Program p;
     QTemporaryDir reportFolder;
@@ -87,17 +89,17 @@ template <typename Form> void ChildWindow(benchmark::State &state, void (*open)(
     }
 }
 
-template <typename Form> void ShowForm(mdiQUORVELHome &home)
+template <typename Form> void ShowForm(WindowHost &home)
 {
     home.showForm<Form>();
 }
 
-template <typename Form> void RegisterChildWindow(const char *name, void (*open)(mdiQUORVELHome &))
+template <typename Form> void RegisterChildWindow(const char *name, void (*open)(WindowHost &))
 {
     benchmark::RegisterBenchmark(name, &ChildWindow<Form>, open)->Unit(benchmark::kMillisecond);
 }
 
-void ShowHelp(mdiQUORVELHome &home)
+void ShowHelp(WindowHost &home)
 {
     ShowHelpText(
         home, QStringLiteral("For Help -- place the curser into any box and press the F1 Key on your keypad."));

@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 #include "mortgage/income_needed.h"
 #include "mortgage/mortgage_calculation.h"
+#include "recording_messages.h"
 #include "shown_texts.h"
 
 using namespace quorvel;

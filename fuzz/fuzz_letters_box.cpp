@@ -3,10 +3,12 @@
 // and the view stays one the window can show (the invariants below).
 #include "common/app_error.h"
 #include "common/platform.h"
+#include "fake_platform.h"
 #include "fuzz_support.h"
 #include "letters/code_words.h"
 #include "letters/letters_box.h"
 #include "letters/letters_texts.h"
+#include "recording_messages.h"
 #include "shown_texts.h"
 
 using namespace quorvel;

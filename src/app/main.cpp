@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     quorvel::AppState state;
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;
-    quorvel::mdiQUORVELHome home({state, messages, platform});
+    quorvel::mdiQUORVELHome home({state.records(), messages, platform});
     // Without a window manager to maximise it, the main window still covers the screen.
     if (QScreen *screen = application.primaryScreen())
         home.setGeometry(screen->availableGeometry());

@@ -11,9 +11,7 @@
 #include "common/app_identity.h"
 #include "common/error_messages.h"
 #include "common/twips.h"
-#include "letters/text_box_letter_target.h"
-#include "mortgage/output_form.h"
-#include "shell/main_window.h"
+#include "common/window_host.h"
 
 namespace quorvel {
 
@@ -65,7 +63,7 @@ CommandButton *addButton(QWidget *parent, const QString &name, const QString &ca
 
 }  // namespace
 
-frmQUORVELBudget::frmQUORVELBudget(mdiQUORVELHome &home)
+frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
     : home_(home)
 {
     setObjectName(QStringLiteral("frmQUORVELBudget"));
@@ -238,7 +236,7 @@ BudgetPeriod frmQUORVELBudget::PeriodOfOption(int index)
     RaiseError(ErrorNumber::SubscriptOutOfRange);
 }
 
-void frmQUORVELBudget::OpenInMonthlyPeriod(mdiQUORVELHome &home)
+void frmQUORVELBudget::OpenInMonthlyPeriod(WindowHost &home)
 {
     home.context().state.budget.blnMonthly = true;
     home.loadForm<frmQUORVELBudget>().optBudgetGroup->select(kMonthlyOption);
@@ -248,7 +246,7 @@ void frmQUORVELBudget::OpenInMonthlyPeriod(mdiQUORVELHome &home)
 void frmQUORVELBudget::formLoad()
 {
     moveToTwips(240, 240);
-    AppState &state = home_.context().state;
+    AppRecords &state = home_.context().state;
     CaptureMonthlyFigures(state.budget, state.mortgage);
 }
 
@@ -259,7 +257,7 @@ void frmQUORVELBudget::optBudget_Click(int index)
 
 void frmQUORVELBudget::RefreshBudgetView(BudgetPeriod period)
 {
-    AppState &state = home_.context().state;
+    AppRecords &state = home_.context().state;
     ApplyBudgetPeriod(state.budget, state.mortgage, period);
 
     const BudgetCaptions captions = BuildBudgetCaptions(state.budget);
@@ -348,13 +346,12 @@ void frmQUORVELBudget::cmdBudget_Click(int index)
 
 void frmQUORVELBudget::lstSummary_DblClick()
 {
-    WriteLetterIntoHelpWindow(home_, 1);
+    emit letterRequested(1);
 }
 
 void frmQUORVELBudget::closeSteps()
 {
-    if (auto *output = home_.findForm<frmQUORVELDisplayInfo>())
-        output->closeWindow();
+    emit closed();
 }
 
 bool frmQUORVELBudget::eventFilter(QObject *watched, QEvent *event)

@@ -10,16 +10,16 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 class frmQUORVELBudget : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmQUORVELBudget(mdiQUORVELHome &home);
+    explicit frmQUORVELBudget(WindowHost &home);
 
     // The output window's "Budget...": makes "monthly" current, selects the "monthly" option on the
     // window (creating the window first, which captures the mortgage figures) and shows the window.
-    static void OpenInMonthlyPeriod(mdiQUORVELHome &home);
+    static void OpenInMonthlyPeriod(WindowHost &home);
 
     // Places the window and captures the monthly figures of the last mortgage calculation.
     void formLoad() override;
@@ -33,7 +33,7 @@ public:
     void cmdLoadb_Click(int index);
     // 0 "edit...", 1 "Print...", 2 "Close".
     void cmdBudget_Click(int index);
-    // Writes the first letter of the story into the help window.
+    // Asks for the first letter of the story in the help window (letterRequested).
     void lstSummary_DblClick();
 
     // Shows the period: converts, sets every caption, figure and summary line, and leaves every Load
@@ -60,14 +60,21 @@ public:
     LineShape *Line1;
     LineShape *Line2[3] = {};  // 0 and 2; there is no rule 1
 
+signals:
+    // Story text n is wanted in the help window (0 the introduction, 1 to 8 the letters).
+    void letterRequested(int n);
+    // Raised by the close steps, after formClosing: the output window goes with the budget.
+    void closed();
+
 protected:
+    // Every close emits closed().
     void closeSteps() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void nameEntryRows();
 
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
 };
 
 }  // namespace quorvel

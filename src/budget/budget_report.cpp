@@ -1,10 +1,9 @@
-// The budget report: where it goes, what it says, writing it whole and reading it back.
+// The budget report: its path, what it says, writing it whole and reading it back.
 #include "budget/budget_report.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
@@ -14,6 +13,7 @@
 #include "common/app_error.h"
 #include "common/error_messages.h"
 #include "common/format_value.h"
+#include "common/report_folder.h"
 
 namespace quorvel::modQUORVELBudget {
 
@@ -38,18 +38,6 @@ const RowLabel kMortgageRowLabels[kFirstEnteredRow] = {
     {QLatin1String(""), QLatin1String(" Other Loans: ")},
 };
 
-// Creates a missing folder (its parents as usual, the folder itself for its owner alone).
-// True when the folder is there afterwards.
-bool ensurePrivateFolder(const QString &folder)
-{
-    const QFileInfo info(folder);
-    if (info.exists())
-        return info.isDir();
-    QDir().mkpath(info.absolutePath());
-    QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QFileInfo(folder).isDir();
-}
-
 // Writes bytes into a new file beside path and renames it over path: a reader sees either the old
 // file or the new one, and a link planted at path is replaced, never written through.
 void replaceFile(const QString &path, const QByteArray &bytes)
@@ -57,7 +45,7 @@ void replaceFile(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         RaiseError(ErrorNumber::PathNotFound);
     const QFileInfo target(path);
-    if (!ensurePrivateFolder(target.absolutePath()))
+    if (!EnsurePrivateFolder(target.absolutePath()))
         RaiseError(ErrorNumber::PathNotFound);
 
     QTemporaryFile temp(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
@@ -78,22 +66,6 @@ void replaceFile(const QString &path, const QByteArray &bytes)
 }
 
 }  // namespace
-
-QString DefaultReportFolder()
-{
-#ifdef Q_OS_WIN
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
-#else
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty())
-        return QString();
-    const QString folder = QDir(base).filePath(appIdentity().productName);
-    ensurePrivateFolder(folder);
-    return QDir::toNativeSeparators(folder);
-#endif
-}
 
 void BuildBudgetReportPath(BudgetFigures &budget, Platform &platform)
 {

@@ -26,12 +26,6 @@ inline const QString kPrintPreviewResizeTitle = QStringLiteral("PrintPreview_Res
 inline const QString kReportViewerTooltip
     = QStringLiteral("Marta, if there is trouble -- go next door and hide.  Don't come out -- no matter what!");
 
-// The folder of the user's own that the report goes into: on Windows the user's temporary folder;
-// elsewhere a "VOZORURERAZ" folder in the per-user runtime folder, or in the user's cache folder
-// when there is none, created readable and writable by the user alone. Empty when the system names
-// no such place. The folder may still be missing when it could not be created; writing then fails.
-QString DefaultReportFolder();
-
 // Sets strReportFileName to the product name, a blank and "QUORVEL_BUDGET_CALCULATOR.txt", and
 // strReportPath to platform.reportFolder(), a separator and that name (empty when the platform
 // names no folder). Never throws.

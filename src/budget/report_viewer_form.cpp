@@ -2,15 +2,15 @@
 #include "budget/report_viewer_form.h"
 
 #include "budget/budget_report.h"
+#include "common/pictures.h"
 #include "common/twips.h"
-#include "shell/main_window.h"
-#include "shell/program_icon.h"
+#include "common/window_host.h"
 
 namespace quorvel {
 
 using namespace modQUORVELBudget;
 
-frmPrinterFriendly::frmPrinterFriendly(mdiQUORVELHome &home)
+frmPrinterFriendly::frmPrinterFriendly(WindowHost &home)
     : txttheFile(new MultiLineTextBox(this))
     , home_(home)
 {
@@ -56,7 +56,7 @@ void frmPrinterFriendly::resizeEvent(QResizeEvent *event)
     FitReportTextBox();
 }
 
-frmPrinterFriendly &ShowReportViewer(mdiQUORVELHome &home)
+frmPrinterFriendly &ShowReportViewer(WindowHost &home)
 {
     frmPrinterFriendly *viewer = home.findTopLevel<frmPrinterFriendly>();
     if (viewer) {

@@ -8,13 +8,13 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 class frmPrinterFriendly : public QWidget {
     Q_OBJECT
 public:
     // Builds the window and reads the report (Form_Load); it deletes itself once closed.
-    explicit frmPrinterFriendly(mdiQUORVELHome &home);
+    explicit frmPrinterFriendly(WindowHost &home);
 
     // Reads the report file last written into the text box, replacing the whole text; when the file
     // cannot be read, the "PrintPreview_Load" message is shown and the text stays as it was.
@@ -33,11 +33,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
 };
 
 // Shows the report as the file now stands: creates the viewer (which reads the file) when there is
 // none, or has the open one read it again; then brings it forward. Returns the viewer.
-frmPrinterFriendly &ShowReportViewer(mdiQUORVELHome &home);
+frmPrinterFriendly &ShowReportViewer(WindowHost &home);
 
 }  // namespace quorvel

@@ -1,13 +1,13 @@
 // Real seams.
 #include "common/desktop_platform.h"
 
-#include "budget/budget_report.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFont>
 #include <QMessageBox>
 #include <QUrl>
+
+#include "common/report_folder.h"
 
 namespace quorvel {
 
@@ -36,7 +36,7 @@ QDate DesktopPlatform::today()
 
 QString DesktopPlatform::reportFolder()
 {
-    return modQUORVELBudget::DefaultReportFolder();
+    return DefaultReportFolder();
 }
 
 void RegisterFontSubstitutes()

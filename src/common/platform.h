@@ -19,23 +19,4 @@ public:
     virtual QString reportFolder() = 0;
 };
 
-// A platform for tests: records what the program asked for and changes nothing outside.
-class FakePlatform : public Platform {
-public:
-    void endProgram() override { ++endCount; }
-    bool openWebAddress(const QString &address) override
-    {
-        openedAddresses.append(address);
-        return browserStarts;
-    }
-    QDate today() override { return date; }
-    QString reportFolder() override { return folder; }
-
-    int endCount = 0;
-    QStringList openedAddresses;
-    bool browserStarts = true;
-    QDate date {2026, 12, 22};
-    QString folder;
-};
-
 }  // namespace quorvel

@@ -7,9 +7,9 @@
 
 #include "common/accessibility.h"
 #include "common/error_messages.h"
+#include "common/pictures.h"
 #include "common/twips.h"
-#include "shell/main_window.h"
-#include "shell/program_icon.h"
+#include "common/window_host.h"
 
 namespace quorvel {
 
@@ -78,7 +78,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     }
 }
 
-frmCodeBox::frmCodeBox(mdiQUORVELHome &home)
+frmCodeBox::frmCodeBox(WindowHost &home)
     : home_(home)
 {
     setObjectName(QStringLiteral("frmCodeBox"));
@@ -239,7 +239,7 @@ void frmCodeBox::redraw()
         txtLetters->setFont(DesignFont(view.lettersFont, kLettersPoints));
 }
 
-LettersBoxState ReadLettersBoxState(mdiQUORVELHome &home)
+LettersBoxState ReadLettersBoxState(WindowHost &home)
 {
     return home.loadForm<frmCodeBox>().tag();
 }

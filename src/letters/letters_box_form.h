@@ -11,7 +11,7 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 // A command button that shows its picture above its caption.
 class GraphicalButton : public CommandButton {
@@ -26,7 +26,7 @@ protected:
 class frmCodeBox : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmCodeBox(mdiQUORVELHome &home);
+    explicit frmCodeBox(WindowHost &home);
 
     // Opening: the window's place inside the main window, then the puzzle's first view.
     void formLoad() override;
@@ -63,13 +63,13 @@ private:
     template <typename Operation> void run(Operation &&operation);
     void redraw();
 
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
     modLettersFromTheBox::LettersBox box_;
     std::optional<QString> drawnLettersText_;  // what the letters text shows, once drawn
 };
 
 // The letters box's state as another window reads it: a closed letters box opens first (its
 // opening steps run, so a new one reads "0"); it is not shown by the reading.
-modLettersFromTheBox::LettersBoxState ReadLettersBoxState(mdiQUORVELHome &home);
+modLettersFromTheBox::LettersBoxState ReadLettersBoxState(WindowHost &home);
 
 }  // namespace quorvel

@@ -1,8 +1,8 @@
 // Story texts in a window's text box.
 #include "letters/text_box_letter_target.h"
 
-#include "shell/help_window.h"
-#include "shell/main_window.h"
+#include "common/help_window.h"
+#include "common/window_host.h"
 
 namespace quorvel {
 
@@ -23,7 +23,7 @@ void TextBoxLetterTarget::setFontName(const QString &fontName)
     box_.setFont(font);
 }
 
-void WriteLetterIntoHelpWindow(mdiQUORVELHome &home, int n)
+void WriteLetterIntoHelpWindow(WindowHost &home, int n)
 {
     frmQuorvelHelp &help = home.showForm<frmQuorvelHelp>();
     TextBoxLetterTarget target(*help.txtHelp);

@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 // A multi-line text box of a window, written through LetterTarget.
 class TextBoxLetterTarget : public modLettersFromTheBox::LetterTarget {
@@ -27,6 +27,6 @@ private:
 // Writes story text n (0 the introduction, 1 to 8 the letters) into the help window's text box,
 // opening the help window first when it is closed and bringing it forward. A failed write is
 // shown through the program's messages with the letter writer's own title.
-void WriteLetterIntoHelpWindow(mdiQUORVELHome &home, int n);
+void WriteLetterIntoHelpWindow(WindowHost &home, int n);
 
 }  // namespace quorvel

@@ -4,12 +4,12 @@
 #include "common/accessibility.h"
 #include "common/app_identity.h"
 #include "common/error_messages.h"
+#include "common/help_window.h"
 #include "common/twips.h"
+#include "common/window_host.h"
 #include "mortgage/input_validation.h"
 #include "mortgage/output_form.h"
 #include "mortgage/payment_factors.h"
-#include "shell/help_window.h"
-#include "shell/main_window.h"
 
 namespace quorvel {
 
@@ -42,7 +42,7 @@ QFont italicSmall()
 
 }  // namespace
 
-frmVOZORURErazgageInput::frmVOZORURErazgageInput(mdiQUORVELHome &home)
+frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
     : home_(home)
 {
     setObjectName(QStringLiteral("frmVOZORURErazgageInput"));
@@ -324,6 +324,7 @@ void frmVOZORURErazgageInput::cmdCalculate_Click()
     } sink(*output, *this);
     MortgageInputs inputs = readInputs();
     CalculateMortgage(context.state.mortgage, inputs, sink, context.messages);
+    emit calculated();
 }
 
 void frmVOZORURErazgageInput::cmdClose01_Click()

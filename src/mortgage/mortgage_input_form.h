@@ -9,16 +9,21 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 class frmVOZORURErazgageInput : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmVOZORURErazgageInput(mdiQUORVELHome &home);
+    explicit frmVOZORURErazgageInput(WindowHost &home);
 
+    // Opening: the window's place and the four lists' entries, each list on its first one.
     void formLoad() override;
+    // Fills every box with the sample figures and picks the sample interest rate.
     void chkLoadSampleData_Click();
+    // Shows the output window, computes from the boxes and lists into its labels, then emits
+    // calculated(); when the output window cannot be shown, nothing is computed.
     void cmdCalculate_Click();
+    // Closes this window and the output window and clears the menu's mark.
     void cmdClose01_Click();
 
     // What the boxes and lists hold now, as the computation reads it.
@@ -34,7 +39,12 @@ public:
     QCheckBox *chkLoadSampleData;
     CommandButton *cmdCalculate, *cmdClose01;
 
+signals:
+    // A Calculate has run: MortgageFigures hold what it computed (or what it reached before a failure).
+    void calculated();
+
 protected:
+    // Every close clears the menu's mark.
     void closeSteps() override;
 
 private:
@@ -47,7 +57,7 @@ private:
     void wireList(EditableList *list, const QString &help);
     void boxLostFocus(const BoxRule &rule);
 
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
     QList<BoxRule> rules_;
 };
 

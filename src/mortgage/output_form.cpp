@@ -1,17 +1,16 @@
 // The information output window.
 #include "mortgage/output_form.h"
 
-#include "budget/budget_form.h"
 #include "common/accessibility.h"
 #include "common/error_messages.h"
+#include "common/help_window.h"
 #include "common/twips.h"
+#include "common/window_host.h"
 #include "mortgage/income_needed.h"
-#include "shell/help_window.h"
-#include "shell/main_window.h"
 
 namespace quorvel {
 
-frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(mdiQUORVELHome &home)
+frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(WindowHost &home)
     : home_(home)
 {
     setObjectName(QStringLiteral("frmQUORVELDisplayInfo"));
@@ -85,7 +84,7 @@ void frmQUORVELDisplayInfo::cmdToBuyThisHouse_Click()
 
 void frmQUORVELDisplayInfo::cmdBudget_Click()
 {
-    frmQUORVELBudget::OpenInMonthlyPeriod(home_);
+    emit budgetRequested();
 }
 
 void frmQUORVELDisplayInfo::cmdClose_Click()

@@ -6,16 +6,20 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 class frmQUORVELDisplayInfo : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmQUORVELDisplayInfo(mdiQUORVELHome &home);
+    explicit frmQUORVELDisplayInfo(WindowHost &home);
 
+    // Opening: the window stands to the right of the input form.
     void formLoad() override;
+    // Shows the income needed for this house in the help window, under its own caption.
     void cmdToBuyThisHouse_Click();
+    // Asks for the budget in its monthly period (budgetRequested).
     void cmdBudget_Click();
+    // Closes the window.
     void cmdClose_Click();
 
     Frame *fraInfo, *fraContols;
@@ -23,8 +27,12 @@ public:
     Label *lblOutPut[6];
     CommandButton *cmdBudget, *cmdToBuyThisHouse, *cmdClose;
 
+signals:
+    // "Budget..." was pressed: the budget window is wanted, in its monthly period.
+    void budgetRequested();
+
 private:
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
 };
 
 }  // namespace quorvel

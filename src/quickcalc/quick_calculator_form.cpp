@@ -8,7 +8,7 @@
 #include "common/accessibility.h"
 #include "common/error_messages.h"
 #include "common/twips.h"
-#include "shell/main_window.h"
+#include "common/window_host.h"
 
 namespace quorvel {
 
@@ -52,7 +52,7 @@ public:
 
 }  // namespace
 
-frmQUORVELCalculator::frmQUORVELCalculator(mdiQUORVELHome &home)
+frmQUORVELCalculator::frmQUORVELCalculator(WindowHost &home)
     : home_(home)
 {
     setObjectName(QStringLiteral("frmQUORVELCalculator"));

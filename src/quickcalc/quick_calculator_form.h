@@ -11,12 +11,12 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 class frmQUORVELCalculator : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmQUORVELCalculator(mdiQUORVELHome &home);
+    explicit frmQUORVELCalculator(WindowHost &home);
 
     // Opening: the outer size, every frame hidden.
     void formLoad() override;
@@ -64,7 +64,7 @@ private:
     void showCurrencyControls(const modQUORVELCalculators::CurrencyControls &controls);
     void calculateProperty(modQUORVELCalculators::PropertyTool tool);
 
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
 };
 
 }  // namespace quorvel

@@ -5,11 +5,11 @@
 #include "common/app_identity.h"
 #include "common/error_messages.h"
 #include "common/numbers.h"
+#include "common/pictures.h"
 #include "common/twips.h"
+#include "common/window_host.h"
 #include "letters/letters_box_form.h"
 #include "shell/about_texts.h"
-#include "shell/main_window.h"
-#include "shell/program_icon.h"
 
 namespace quorvel {
 
@@ -24,7 +24,7 @@ Label *addLabel(QWidget *parent, const char *name, const QString &placeholder, Q
 
 }  // namespace
 
-frmQUORVELAbout::frmQUORVELAbout(mdiQUORVELHome &home)
+frmQUORVELAbout::frmQUORVELAbout(WindowHost &home)
     : home_(home)
 {
     setObjectName(QStringLiteral("frmQUORVELAbout"));

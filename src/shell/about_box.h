@@ -9,12 +9,12 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 class frmQUORVELAbout : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmQUORVELAbout(mdiQUORVELHome &home);
+    explicit frmQUORVELAbout(WindowHost &home);
 
     // Opening: the window's place, its caption and the four label texts, in that order.
     void formLoad() override;
@@ -33,7 +33,7 @@ protected:
     void closeSteps() override;
 
 private:
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
 };
 
 }  // namespace quorvel

@@ -1,9 +1,8 @@
-// The process-wide records and the seams, owned by the main window and handed to the windows it opens.
+// The process-wide records, owned for the whole run by the program's main and lent to the windows.
 #pragma once
 
 #include "budget/budget_model.h"
-#include "common/messages.h"
-#include "common/platform.h"
+#include "common/window_host.h"
 #include "mortgage/mortgage_figures.h"
 #include "quickcalc/calculators.h"
 
@@ -14,13 +13,9 @@ struct AppState {
     MortgageFigures mortgage;
     BudgetFigures budget;
     CalculatorFigures calculators;  // the calculators module's figures and the remembered price and rent
-};
 
-// What every window is given: the records and the program's two seams.
-struct AppContext {
-    AppState &state;
-    Messages &messages;
-    Platform &platform;
+    // The records as the windows reach them.
+    AppRecords records() { return {mortgage, budget, calculators}; }
 };
 
 }  // namespace quorvel

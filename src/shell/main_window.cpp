@@ -3,31 +3,26 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcut>
+#include <functional>
+#include <optional>
 
 #include "budget/budget_form.h"
 #include "common/app_identity.h"
+#include "common/help_window.h"
+#include "common/pictures.h"
+#include "common/platform.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "shell/about_box.h"
-#include "shell/help_window.h"
-#include "shell/program_icon.h"
+#include "shell/readme_view.h"
+#include "shell/window_wiring.h"
 
 namespace quorvel {
-
-namespace {
-
-constexpr int kItemCount = 5;
-
-int itemIndex(MenuItem item)
-{
-    return static_cast<int>(item);
-}
-
-}  // namespace
 
 mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     : QMainWindow(parent)
@@ -41,51 +36,7 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiArea_);
 
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QMenu *mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-
-    struct Item {
-        QMenu *menu;
-        QAction **slot;
-        const char *name;
-        const char *caption;
-        int marks;  // the MenuItem it marks, or -1
-    };
-    const Item items[] = {
-        {mnuFile, &mnuMC_[0], "mnuMC(0)", "Mortgage Calculator", itemIndex(MenuItem::MortgageCalculator)},
-        {mnuFile, &mnuMC_[1], "mnuMC(1)", "Quick Calculator", itemIndex(MenuItem::QuickCalculator)},
-        {mnuFile, &mnuMC_[2], "mnuMC(2)", "-", -1},
-        {mnuFile, &mnuMC_[3], "mnuMC(3)", "E&xit", -1},
-        {mnuAbout, &mnuAB_[0], "mnuAB(0)", "&Help", itemIndex(MenuItem::Help)},
-        {mnuAbout, &mnuAB_[1], "mnuAB(1)", "Read Me", itemIndex(MenuItem::ReadMe)},
-        {mnuAbout, &mnuAB_[2], "mnuAB(2)", "-", -1},
-        {mnuAbout, &mnuAB_[3], "mnuAB(3)", "&About", itemIndex(MenuItem::About)},
-    };
-    for (int i = 0; i < 8; ++i) {
-        const Item &item = items[i];
-        QAction *action = QString::fromLatin1(item.caption) == QStringLiteral("-")
-            ? item.menu->addSeparator()
-            : item.menu->addAction(QString::fromLatin1(item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-        *item.slot = action;
-        if (action->isSeparator())
-            continue;
-        if (item.marks >= 0)
-            action->setCheckable(true);
-        const int index = i % 4;
-        const bool fileMenu = item.menu == mnuFile;
-        const int marks = item.marks;
-        connect(action, &QAction::triggered, this, [this, action, index, fileMenu, marks] {
-            if (marks >= 0)
-                action->setChecked(marks_[marks]);  // a click never changes a mark by itself
-            if (fileMenu)
-                mnuMC_Click(index);
-            else
-                mnuAB_Click(index);
-        });
-    }
+    buildMenus();
     // Keys the toolkit does not give here by itself: F10 opens the menu bar, Ctrl+F6 and
     // Ctrl+Shift+F6 go to the next and the previous child window (Ctrl+Tab is the area's own).
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &mdiQUORVELHome::openMenuBar);
@@ -94,6 +45,49 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, mdiArea_,
         &QMdiArea::activatePreviousSubWindow);
     MDIForm_Load();
+}
+
+void mdiQUORVELHome::buildMenus()
+{
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QMenu *mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    // One row per item, in menu order: a caption of "-" is a separator.
+    struct Item {
+        QMenu *menu;
+        const char *name;
+        const char *caption;
+        std::optional<MenuItem> mark;  // the check mark it carries, if any
+        std::function<void()> command;
+    };
+    const Item items[] = {
+        {mnuFile, "mnuMC(0)", "Mortgage Calculator", MenuItem::MortgageCalculator, [this] { mnuMC_Click(0); }},
+        {mnuFile, "mnuMC(1)", "Quick Calculator", MenuItem::QuickCalculator, [this] { mnuMC_Click(1); }},
+        {mnuFile, "mnuMC(2)", "-", {}, {}},
+        {mnuFile, "mnuMC(3)", "E&xit", {}, [this] { mnuMC_Click(3); }},
+        {mnuAbout, "mnuAB(0)", "&Help", MenuItem::Help, [this] { mnuAB_Click(0); }},
+        {mnuAbout, "mnuAB(1)", "Read Me", MenuItem::ReadMe, [this] { mnuAB_Click(1); }},
+        {mnuAbout, "mnuAB(2)", "-", {}, {}},
+        {mnuAbout, "mnuAB(3)", "&About", MenuItem::About, [this] { mnuAB_Click(3); }},
+    };
+    for (const Item &item : items) {
+        const QString caption = QString::fromLatin1(item.caption);
+        QAction *action = caption == QStringLiteral("-") ? item.menu->addSeparator() : item.menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (action->isSeparator())
+            continue;
+        if (item.mark) {
+            action->setCheckable(true);
+            marks_[*item.mark] = {action, false};
+        }
+        connect(action, &QAction::triggered, this, [this, action, mark = item.mark, command = item.command] {
+            if (mark)
+                action->setChecked(isMarked(*mark));  // a click never changes a mark by itself
+            command();
+        });
+    }
 }
 
 void mdiQUORVELHome::openMenuBar()
@@ -133,25 +127,23 @@ void mdiQUORVELHome::MDIForm_Load()
 
 QAction *mdiQUORVELHome::menuAction(MenuItem item) const
 {
-    switch (item) {
-    case MenuItem::MortgageCalculator: return mnuMC_[0];
-    case MenuItem::QuickCalculator: return mnuMC_[1];
-    case MenuItem::Help: return mnuAB_[0];
-    case MenuItem::ReadMe: return mnuAB_[1];
-    case MenuItem::About: return mnuAB_[3];
-    }
-    return nullptr;
+    const auto found = marks_.find(item);
+    return found == marks_.end() ? nullptr : found->second.action;
 }
 
 void mdiQUORVELHome::setMarked(MenuItem item, bool marked)
 {
-    marks_[itemIndex(item)] = marked;
-    menuAction(item)->setChecked(marked);
+    const auto found = marks_.find(item);
+    if (found == marks_.end())
+        return;
+    found->second.marked = marked;
+    found->second.action->setChecked(marked);
 }
 
 bool mdiQUORVELHome::isMarked(MenuItem item) const
 {
-    return marks_[itemIndex(item)];
+    const auto found = marks_.find(item);
+    return found != marks_.end() && found->second.marked;
 }
 
 void mdiQUORVELHome::mnuMC_Click(int index)
@@ -218,6 +210,7 @@ void mdiQUORVELHome::addChildForm(ChildForm *form)
     window->setWindowIcon(ProgramIcon());
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
     window->adjustSize();
+    WireWindow(*this, *form);
     form->formLoad();
 }
 
@@ -229,6 +222,24 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     window->show();
     window->raise();
     mdiArea_->setActiveSubWindow(window);
+}
+
+QList<ChildForm *> mdiQUORVELHome::childForms() const
+{
+    QList<ChildForm *> forms;
+    for (QMdiSubWindow *window : mdiArea_->subWindowList())
+        if (auto *form = qobject_cast<ChildForm *>(window->widget()))
+            forms.append(form);
+    return forms;
+}
+
+QList<QWidget *> mdiQUORVELHome::topLevels() const
+{
+    QList<QWidget *> windows;
+    for (const QPointer<QWidget> &window : topLevels_)
+        if (window)
+            windows.append(window.data());
+    return windows;
 }
 
 void mdiQUORVELHome::adoptTopLevel(QWidget *window)

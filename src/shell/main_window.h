@@ -1,100 +1,82 @@
 // mdiQUORVELHome: the main window, a frame for every other window of the program.
 //
-// How data flows: the main window owns the AppContext (the process-wide records MortgageFigures,
-// BudgetFigures and the calculators' figures, and the message and platform seams) and hands it to
-// every window it opens. A window reads its controls, calls the core (src/*/ files without
-// "form" or "window" in their names) with the records, and writes the texts it gets back into its
-// controls. Windows reach each other only through this class: findForm<T>() for an open window,
-// loadForm<T>() and showForm<T>() to open one (reading a control of a closed window opens it first).
+// How data flows: the program's main owns the records (AppState: MortgageFigures, BudgetFigures
+// and the calculators' figures) and the message and platform seams; the main window holds them as
+// its AppContext and hands itself, as the WindowHost, to every window it opens. A window reads its
+// controls, calls the core (src/*/ files without "form" or "window" in their names) with the
+// records, and writes the texts it gets back into its controls.
+//
+// The layers, each a library that links only those below it (src/CMakeLists.txt checks every
+// include against them, so a wrong-way include fails the build):
+//   app      main.cpp only
+//   shell    this window, the About box, the Read Me view, and WireWindow: every route from one
+//            feature's window to another's
+//   features mortgage, budget, quickcalc, letters: each folder's core (in quorvel_core) and its own
+//            window library; a feature may use another feature's core, never its windows
+//   common   the core helpers (in quorvel_core) and the window pieces: controls, the child window
+//            base, the help window, the pictures, the seams and WindowHost
+// A window reaches the frame only through WindowHost (common/window_host.h, which also says how a
+// new feature adds its window and menu item); a command that crosses features is a signal of its
+// window, connected in WireWindow (shell/window_wiring.cpp).
 #pragma once
 
 #include <QList>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
+#include <map>
 
-#include "common/child_form.h"
-#include "shell/app_state.h"
+#include "common/window_host.h"
 
 class QAction;
 
 namespace quorvel {
 
-enum class MenuItem { MortgageCalculator, QuickCalculator, Help, ReadMe, About };
-
-class mdiQUORVELHome : public QMainWindow {
+class mdiQUORVELHome : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:
     explicit mdiQUORVELHome(AppContext context, QWidget *parent = nullptr);
     ~mdiQUORVELHome() override;
 
-    AppContext &context() { return context_; }
+    AppContext &context() override { return context_; }
     QMdiArea *mdiArea() const { return mdiArea_; }
 
-    // File menu: 0 "Mortgage Calculator", 1 "Quick Calculator", 3 "E&xit".
+    // File menu: 0 "Mortgage Calculator", 1 "Quick Calculator" (each opens its window and marks
+    // its item, unless marked already), 3 "E&xit" (closes the windows in order, then ends at once).
     void mnuMC_Click(int index);
-    // About menu: 0 "&Help", 1 "Read Me", 3 "&About".
+    // About menu: 0 "&Help" (the help window with its hint), 1 "Read Me", 3 "&About"; a marked item
+    // does nothing.
     void mnuAB_Click(int index);
 
-    // Check marks are set and cleared by code only; a marked item's command does nothing.
-    void setMarked(MenuItem item, bool marked);
-    bool isMarked(MenuItem item) const;
+    void setMarked(MenuItem item, bool marked) override;
+    bool isMarked(MenuItem item) const override;
+    // The menu item that carries the mark.
     QAction *menuAction(MenuItem item) const;
 
-    // The open instance of a child window, or nullptr.
-    template <typename Form> Form *findForm() const
-    {
-        for (QMdiSubWindow *window : mdiArea_->subWindowList()) {
-            auto *form = qobject_cast<Form *>(window->widget());
-            if (form && !form->isClosed())
-                return form;
-        }
-        return nullptr;
-    }
-
-    // The child window, created when it is closed (its load steps run), not yet shown.
-    template <typename Form> Form &loadForm()
-    {
-        if (Form *open = findForm<Form>())
-            return *open;
-        auto *form = new Form(*this);
-        addChildForm(form);
-        return *form;
-    }
-
-    // The child window, loaded when needed, shown and made the active child window.
-    template <typename Form> Form &showForm()
-    {
-        Form &form = loadForm<Form>();
-        showChildForm(&form);
-        return form;
-    }
-
-    // A window of its own (not a child window) that goes when the program goes.
-    void adoptTopLevel(QWidget *window);
-    template <typename Window> Window *findTopLevel() const
-    {
-        for (const QPointer<QWidget> &window : topLevels_)
-            if (auto *found = qobject_cast<Window *>(window.data()))
-                return found;
-        return nullptr;
-    }
+    void adoptTopLevel(QWidget *window) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    QList<ChildForm *> childForms() const override;
+    // Wires the window's commands to other features (WireWindow), then runs its load steps.
+    void addChildForm(ChildForm *form) override;
+    void showChildForm(ChildForm *form) override;
+    QList<QWidget *> topLevels() const override;
 
 private:
     void MDIForm_Load();
+    // The File and About menus from one table of items, each with its command.
+    void buildMenus();
+    // F10: opens the active window's own menu bar, or the main one.
     void openMenuBar();
-    void addChildForm(ChildForm *form);
-    void showChildForm(ChildForm *form);
 
     AppContext context_;
     QMdiArea *mdiArea_;
-    QAction *mnuMC_[4] = {};
-    QAction *mnuAB_[4] = {};
-    bool marks_[5] = {};
+    struct Mark {
+        QAction *action;
+        bool marked;
+    };
+    std::map<MenuItem, Mark> marks_;
     QList<QPointer<QWidget>> topLevels_;
 };
 

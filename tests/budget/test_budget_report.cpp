@@ -17,6 +17,9 @@
 #include "budget/budget_report.h"
 #include "budget/budget_texts.h"
 #include "common/app_error.h"
+#include "common/report_folder.h"
+#include "fake_platform.h"
+#include "recording_messages.h"
 #include "shown_texts.h"
 
 using namespace quorvel;

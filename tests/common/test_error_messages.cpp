@@ -4,6 +4,7 @@
 #include "common/app_identity.h"
 #include "common/checked_math.h"
 #include "common/error_messages.h"
+#include "recording_messages.h"
 
 using namespace quorvel;
 

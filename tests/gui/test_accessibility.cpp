@@ -11,6 +11,7 @@
 
 #include "budget/budget_form.h"
 #include "budget/report_viewer_form.h"
+#include "common/help_window.h"
 #include "gui_support.h"
 #include "letters/code_words.h"
 #include "letters/letters_box_form.h"
@@ -18,7 +19,6 @@
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "shell/about_box.h"
-#include "shell/help_window.h"
 #include "window_catalogue.h"
 
 using namespace quorvel;

@@ -14,12 +14,12 @@
 #include "budget/budget_form.h"
 #include "budget/budget_report.h"
 #include "budget/report_viewer_form.h"
+#include "common/help_window.h"
 #include "common/twips.h"
 #include "gui_support.h"
 #include "letters/letters_texts.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
-#include "shell/help_window.h"
 #include "shown_texts.h"
 
 using namespace quorvel;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/app_identity.h"
+#include "common/help_window.h"
 #include "common/twips.h"
 #include "gui_support.h"
 #include "letters/code_words.h"
@@ -14,7 +15,6 @@
 #include "letters/text_box_letter_target.h"
 #include "shell/about_box.h"
 #include "shell/about_texts.h"
-#include "shell/help_window.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

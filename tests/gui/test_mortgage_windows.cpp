@@ -3,11 +3,11 @@
 #include <QTest>
 
 #include "common/app_identity.h"
+#include "common/help_window.h"
 #include "common/twips.h"
 #include "gui_support.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
-#include "shell/help_window.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -123,6 +123,24 @@ private slots:
         QCOMPARE(output->subWindow()->y(), Twips(120));
         SaveToGallery(output->subWindow(), "output_window");
         SaveToGallery(&p.home, "mortgage_calculated");
+    }
+
+    // Windows that follow the figures hear of every Calculate once it is done, failed ones too.
+    void everyCalculateIsAnnouncedWhenDone()
+    {
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        QList<double> moneyLeft;
+        connect(
+            &form, &frmVOZORURErazgageInput::calculated, &form, [&] { moneyLeft << p.state.mortgage.dblMoneyLeft; });
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmdCalculate);
+        QCOMPARE(moneyLeft, QList<double> {1605.6});
+        ClickInto(form.txtDeposit);
+        TypeText(form.txtDeposit, "12abc");
+        PressKey(form.txtDeposit, Qt::Key_Return);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(moneyLeft.size(), 2);
     }
 
     void enterCalculatesWithoutLeavingTheBox()

@@ -5,6 +5,7 @@
 
 #include "budget/budget_form.h"
 #include "budget/report_viewer_form.h"
+#include "common/help_window.h"
 #include "gui_support.h"
 #include "letters/code_words.h"
 #include "letters/letters_box_form.h"
@@ -12,7 +13,6 @@
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "shell/about_box.h"
-#include "shell/help_window.h"
 
 namespace quorvel::testing {
 

@@ -7,9 +7,11 @@
 #include "common/app_error.h"
 #include "common/messages.h"
 #include "common/platform.h"
+#include "fake_platform.h"
 #include "letters/code_words.h"
 #include "letters/letters_box.h"
 #include "letters/letters_texts.h"
+#include "recording_messages.h"
 
 using namespace quorvel;
 using namespace quorvel::modLettersFromTheBox;

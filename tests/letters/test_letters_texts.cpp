@@ -7,6 +7,7 @@
 #include "common/app_identity.h"
 #include "letters/code_words.h"
 #include "letters/letters_texts.h"
+#include "recording_messages.h"
 
 using namespace quorvel;
 using namespace quorvel::modLettersFromTheBox;

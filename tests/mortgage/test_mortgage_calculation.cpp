@@ -5,6 +5,7 @@
 #include "common/app_identity.h"
 #include "mortgage/income_needed.h"
 #include "mortgage/mortgage_calculation.h"
+#include "recording_messages.h"
 #include "shown_texts.h"
 
 using namespace quorvel;

@@ -5,7 +5,9 @@
 #include "common/app_config.h"
 #include "common/app_error.h"
 #include "common/error_messages.h"
+#include "fake_platform.h"
 #include "quickcalc/calculators.h"
+#include "recording_messages.h"
 
 namespace quorvel {
 // Lets a failing comparison print the boxes it compared.

@@ -5,13 +5,13 @@
 #include <QTest>
 
 #include "budget/budget_form.h"
+#include "common/help_window.h"
 #include "common/twips.h"
 #include "gui_support.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "shell/about_box.h"
-#include "shell/help_window.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "common/desktop_platform.h"
+#include "fake_platform.h"
+#include "recording_messages.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
@@ -18,7 +20,7 @@ namespace quorvel::testing {
 
 struct Program {
     Program()
-        : home(AppContext {state, messages, platform})
+        : home(AppContext {state.records(), messages, platform})
     {
         RegisterFontSubstitutes();
         home.resize(1280, 960);

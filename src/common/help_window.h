@@ -6,12 +6,12 @@
 
 namespace quorvel {
 
-class mdiQUORVELHome;
+class WindowHost;
 
 class frmQuorvelHelp : public ChildForm {
     Q_OBJECT
 public:
-    explicit frmQuorvelHelp(mdiQUORVELHome &home);
+    explicit frmQuorvelHelp(WindowHost &home);
 
     // Opening: the caption becomes the application title and " Help Window", normal state.
     void formLoad() override;
@@ -29,16 +29,11 @@ protected:
     void closeSteps() override;
 
 private:
-    mdiQUORVELHome &home_;
+    WindowHost &home_;
 };
 
 // Opens the help window when it is closed, shows it as the active child window, and replaces its
 // whole text. An open window keeps its caption, state, size and place.
-frmQuorvelHelp &ShowHelpText(mdiQUORVELHome &home, const QString &text);
-
-namespace modVOZORURErazgage {
-// Shows the Read Me in the help window: caption, maximised, laid out for reading, the document.
-void ShowReadMe(frmQuorvelHelp &help);
-}  // namespace modVOZORURErazgage
+frmQuorvelHelp &ShowHelpText(WindowHost &home, const QString &text);
 
 }  // namespace quorvel

@@ -1,12 +1,11 @@
-// The help window and the Read Me view.
-#include "shell/help_window.h"
+// The help window.
+#include "common/help_window.h"
 
 #include <QMdiSubWindow>
 
 #include "common/app_identity.h"
 #include "common/twips.h"
-#include "shell/main_window.h"
-#include "shell/readme_text.h"
+#include "common/window_host.h"
 
 namespace quorvel {
 
@@ -15,7 +14,7 @@ constexpr int kClientWidth = 7530;
 constexpr int kClientHeight = 4140;
 }  // namespace
 
-frmQuorvelHelp::frmQuorvelHelp(mdiQUORVELHome &home)
+frmQuorvelHelp::frmQuorvelHelp(WindowHost &home)
     : txtHelp(new MultiLineTextBox(this))
     , cmdOK(new CommandButton(QStringLiteral("&OK"), this))
     , home_(home)
@@ -77,25 +76,11 @@ void frmQuorvelHelp::closeSteps()
     home_.setMarked(MenuItem::ReadMe, false);
 }
 
-frmQuorvelHelp &ShowHelpText(mdiQUORVELHome &home, const QString &text)
+frmQuorvelHelp &ShowHelpText(WindowHost &home, const QString &text)
 {
     frmQuorvelHelp &help = home.showForm<frmQuorvelHelp>();
     help.txtHelp->setPlainText(text);
     return help;
 }
-
-namespace modVOZORURErazgage {
-
-void ShowReadMe(frmQuorvelHelp &help)
-{
-    help.setWindowTitle(ReadMeCaption(appIdentity()));
-    help.maximize();
-    const ReadMeLayout layout = ReadMeLayoutFor(help.outerWidthTwips(), help.outerHeightTwips(), help.outerTopTwips());
-    help.txtHelp->setGeometry(TwipsRect(layout.textLeft, layout.textTop, layout.textWidth, layout.textHeight));
-    help.cmdOK->move(TwipsPoint(layout.buttonLeft, layout.buttonTop));
-    help.txtHelp->setPlainText(BuildReadMeText(appIdentity()));
-}
-
-}  // namespace modVOZORURErazgage
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
 // Pictures from the compiled-in SVG files.
-#include "shell/program_icon.h"
+#include "common/pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>

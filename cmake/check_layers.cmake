@@ -1,0 +1,27 @@
+# Run by quorvel_check_layers: fails when a file includes a header of a layer above its own.
+# LIST_FILE sets FILES (the target's files) and ALLOWED (the headers it may include, relative to
+# SOURCE_ROOT); STAMP is written when every include is allowed.
+cmake_minimum_required(VERSION 3.25)
+include(${LIST_FILE})
+set(wrong)
+foreach(file IN LISTS FILES)
+  file(RELATIVE_PATH own ${SOURCE_ROOT} ${file})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    # Only the program's own headers are checked; generated ones belong to the core.
+    if(NOT EXISTS ${SOURCE_ROOT}/${header})
+      continue()
+    endif()
+    if(NOT header IN_LIST ALLOWED)
+      list(APPEND wrong "${own} includes ${header}, which is not in its layer or one below it")
+    elseif(own MATCHES "^common/" AND NOT header MATCHES "^common/")
+      list(APPEND wrong "${own} includes ${header}: common includes no feature header")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  list(JOIN wrong "\n  " message)
+  message(FATAL_ERROR "Wrong-way includes:\n  ${message}")
+endif()
+file(TOUCH ${STAMP})
