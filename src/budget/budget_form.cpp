@@ -34,15 +34,10 @@ constexpr int kMonthlyOption = 3;
 
 constexpr int kPrintButton = 1;
 
-QFont controlFont(bool bold = false, bool italic = false)
-{
-    return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, bold, italic);
-}
-
 Frame *addFrame(QWidget *parent, const QString &name, const QString &caption, QRect twips)
 {
     auto *frame = AddControl<Frame>(parent, name, twips, caption);
-    frame->setFont(controlFont(true));
+    frame->setFont(WindowFont(true));
     SetBackground(frame, kLightBlue);
     SetTextColour(frame, Qt::black);
     return frame;
@@ -70,20 +65,34 @@ frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
     setWindowTitle(QStringLiteral("Budget Calculator"));
     setClientSizeTwips(15750, 9750);
     SetBackground(this, kWindowYellow);
-    setFont(controlFont());
+    setFont(WindowFont());
 
     fraBudget = AddControl<Frame>(
         this, QStringLiteral("fraBudget"), TwipsRect(120, 120, 15495, 9495), QStringLiteral("Enter Data..."));
-    fraBudget->setFont(controlFont(true));
+    fraBudget->setFont(WindowFont(true));
     SetBackground(fraBudget, kGrey);
     SetTextColour(fraBudget, kYellow);
 
-    // The sixteen entry rows.
+    buildEntryRows();
+    buildPeriodOptions();
+    buildSummary();
+    buildIncome();
+    buildMortgageRows();
+    buildRemainder();
+    // A frame's bold font is its caption's only: what it holds keeps the window's font.
+    SetFrameContentsFont(this, WindowFont());
+    makeAccessible();
+    wireControls();
+}
+
+// The sixteen entry rows: a box, its Load button and its caption.
+void frmQUORVELBudget::buildEntryRows()
+{
     fraBudgetExpense1 = addFrame(fraBudget, QStringLiteral("fraBudgetExpense1"), QStringLiteral("fraBudgetExpense1"),
         TwipsRect(120, 360, 5775, 9015));
     lblBudget[9] = addLabel(fraBudgetExpense1, IndexedName("lblBudget", 9), QStringLiteral("Enter More Data Here..."),
         TwipsRect(240, 480, 5175, 255));
-    lblBudget[9]->setFont(controlFont(true));
+    lblBudget[9]->setFont(WindowFont(true));
     for (int k = 0; k < kEnteredRowCount; ++k) {
         const int top = 1080 + 480 * k;
         TextBox *box = AddControl<TextBox>(
@@ -99,8 +108,11 @@ frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
         lblBudget[10 + k] = addLabel(
             fraBudgetExpense1, IndexedName("lblBudget", 10 + k), caption, TwipsRect(2280, top, 3255, 255), kDarkRed);
     }
+}
 
-    // The periods.
+// The ten periods, by their element numbers.
+void frmQUORVELBudget::buildPeriodOptions()
+{
     fraBudgetDataEntry = addFrame(fraBudget, QStringLiteral("fraBudgetDataEntry"),
         QStringLiteral("How would you like to view your data?"), TwipsRect(6000, 360, 3495, 4215));
     optBudgetGroup = new OptionGroup(this);
@@ -112,8 +124,11 @@ frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
         optBudgetGroup->add(option, element);
         optBudget[element] = option;
     }
+}
 
-    // The summary and the report.
+// The summary list, Print and Close.
+void frmQUORVELBudget::buildSummary()
+{
     fraBudgetSummary = addFrame(
         fraBudget, QStringLiteral("fraBudgetSummary"), QStringLiteral("Summary"), TwipsRect(6000, 5040, 3495, 4335));
     lstSummary
@@ -128,8 +143,11 @@ frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
     cmdBudget[2] = addButton(
         fraBudgetSummary, IndexedName("cmdBudget", 2), QStringLiteral("C&lose"), TwipsRect(2400, 3600, 855, 495));
     cmdBudget[2]->setToolTip(QStringLiteral("Close Budget Calculator..."));
+}
 
-    // Income.
+// Gross income, tax and net income.
+void frmQUORVELBudget::buildIncome()
+{
     fraBudgetIncome = addFrame(fraBudget, QStringLiteral("fraBudgetIncome"), QStringLiteral("fraBudgetIncome"),
         TwipsRect(9600, 360, 5775, 2055));
     lblBudGross = addLabel(fraBudgetIncome, QStringLiteral("lblBudGross"), QString(), TwipsRect(480, 360, 1815, 375),
@@ -146,11 +164,14 @@ frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
     Line1->setObjectName(QStringLiteral("Line1"));
     lblNetRemaining = addLabel(fraBudgetIncome, QStringLiteral("lblNetRemaining"), QString(),
         TwipsRect(480, 1440, 1815, 375), Qt::black, Qt::AlignRight);
-    lblNetRemaining->setFont(controlFont(true));
+    lblNetRemaining->setFont(WindowFont(true));
     lblBudget[8] = addLabel(
         fraBudgetIncome, IndexedName("lblBudget", 8), QStringLiteral("Net Income"), TwipsRect(2400, 1440, 3135, 255));
+}
 
-    // The rows that come from the mortgage.
+// The rows that come from the mortgage, and edit.
+void frmQUORVELBudget::buildMortgageRows()
+{
     fraBudgetExpense0 = addFrame(fraBudget, QStringLiteral("fraBudgetExpense0"), QStringLiteral("fraBudgetExpense0"),
         TwipsRect(9600, 2880, 5775, 3135));
     const QString mortgageCaptions[kFirstEnteredRow]
@@ -166,29 +187,30 @@ frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
     cmdBudget[0] = addButton(
         fraBudgetExpense0, IndexedName("cmdBudget", 0), QStringLiteral("&edit..."), TwipsRect(4800, 2280, 855, 495));
     cmdBudget[0]->setToolTip(QStringLiteral("go back and change mortgage details..."));
+}
 
-    // What remains.
+// The total of the expenses and what remains.
+void frmQUORVELBudget::buildRemainder()
+{
     fraBugetItems = addFrame(
         fraBudget, QStringLiteral("fraBugetItems"), QStringLiteral("Frame1"), TwipsRect(9600, 6360, 5775, 3015));
     Line2[2] = new LineShape(TwipsPoint(360, 960), TwipsPoint(4080, 960), Qt::black, 3, fraBugetItems);
     Line2[2]->setObjectName(IndexedName("Line2", 2));
     lblBudgetExpenseTotal = addLabel(fraBugetItems, QStringLiteral("lblBudgetExpenseTotal"), QString(),
         TwipsRect(360, 1080, 1815, 375), kDarkRed, Qt::AlignRight);
-    lblBudgetExpenseTotal->setFont(controlFont(true));
+    lblBudgetExpenseTotal->setFont(WindowFont(true));
     lbl01 = addLabel(fraBugetItems, QStringLiteral("lbl01"), QStringLiteral("total expenses"),
         TwipsRect(2280, 1140, 1215, 255), kDarkRed);
-    lbl01->setFont(controlFont(false, true));
+    lbl01->setFont(WindowFont(false, true));
     Line2[0] = new LineShape(TwipsPoint(360, 1560), TwipsPoint(4080, 1560), Qt::black, 3, fraBugetItems);
     Line2[0]->setObjectName(IndexedName("Line2", 0));
     lblBudgetInfo = addLabel(fraBugetItems, QStringLiteral("lblBudgetInfo"), QString(), TwipsRect(360, 2160, 5175, 375),
         Qt::black, Qt::AlignRight);
-    lblBudgetInfo->setFont(controlFont(true));
+    lblBudgetInfo->setFont(WindowFont(true));
+}
 
-    // A frame's bold font is its caption's only: what it holds keeps the window's font.
-    for (QWidget *control : findChildren<QWidget *>())
-        if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
-            control->setFont(controlFont());
-
+void frmQUORVELBudget::makeAccessible()
+{
     // Each figure is known by the caption beside it; the captions follow the period.
     for (int j = 0; j < kFirstEnteredRow; ++j)
         NameAfterHeading(lblBudgetExpenseItem[j], lblBudget[j < 4 ? j : 5]);
@@ -208,8 +230,11 @@ frmQUORVELBudget::frmQUORVELBudget(WindowHost &home)
         order << optBudget[element];
     order << lstSummary << cmdBudget[1] << cmdBudget[2] << cmdBudget[0];
     SetTabChain(order);
-    RunOnEnter(lstSummary, [this] { lstSummary_DblClick(); });
+}
 
+void frmQUORVELBudget::wireControls()
+{
+    RunOnEnter(lstSummary, [this] { lstSummary_DblClick(); });
     for (int k = 0; k < kEnteredRowCount; ++k) {
         connect(txtBudgetExpenseItem[k], &TextBox::clicked, this, [this, k] { txtBudgetExpenseItem_Click(k); });
         // Without a mouse, Enter opens the entry as the click does, and once it is open presses Load.
@@ -267,7 +292,7 @@ void frmQUORVELBudget::RefreshBudgetView(BudgetPeriod period)
     fraBudgetExpense1->setTitle(captions.fraBudgetExpense1);
     for (int i = 0; i < 26; ++i) {
         // Each caption keeps to its one line; the font starts from the design's for every period.
-        lblBudget[i]->setFont(controlFont(i == 9));
+        lblBudget[i]->setFont(WindowFont(i == 9));
         lblBudget[i]->setText(captions.lblBudget[i]);
         FitOnOneLine(lblBudget[i]);
     }

@@ -72,6 +72,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The build steps of the window, in order.
+    void buildEntryRows();
+    void buildPeriodOptions();
+    void buildSummary();
+    void buildIncome();
+    void buildMortgageRows();
+    void buildRemainder();
+    void makeAccessible();
+    void wireControls();
+    // Names each entry box and Load button after the row's caption, which follows the period.
     void nameEntryRows();
 
     WindowHost &home_;

@@ -23,7 +23,7 @@ frmPrinterFriendly::frmPrinterFriendly(WindowHost &home)
 
     txttheFile->setObjectName(QStringLiteral("txttheFile"));
     txttheFile->setGeometry(TwipsRect(120, 120, 9615, 4695));
-    txttheFile->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    txttheFile->setFont(WindowFont());
     txttheFile->setAccessibleName(QStringLiteral("Report text"));
     LoadReportText();
 }

@@ -48,6 +48,18 @@ QFont DesignFont(const QString &family, qreal points, bool bold, bool italic, bo
     return font;
 }
 
+QFont WindowFont(bool bold, bool italic, bool underline)
+{
+    return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, bold, italic, underline);
+}
+
+void SetFrameContentsFont(QWidget *area, const QFont &font)
+{
+    for (QWidget *control : area->findChildren<QWidget *>())
+        if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
+            control->setFont(font);
+}
+
 void SetBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

@@ -33,6 +33,11 @@ QColor BgrColor(quint32 bgr);
 
 // A font by its design name and size in points; the toolkit's substitutes serve for missing ones.
 QFont DesignFont(const QString &family, qreal points, bool bold = false, bool italic = false, bool underline = false);
+// The windows' own font, "MS Sans Serif" at 8.25 points, in the given style.
+QFont WindowFont(bool bold = false, bool italic = false, bool underline = false);
+// A frame's font is its caption's only: gives every control under area that is no frame and has no
+// font of its own the given font (the window's), whatever the frames around it have.
+void SetFrameContentsFont(QWidget *area, const QFont &font);
 
 // Fills the widget's background with a colour (frames, labels and windows of the designs).
 void SetBackground(QWidget *widget, const QColor &colour);

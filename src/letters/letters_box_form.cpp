@@ -84,7 +84,7 @@ frmCodeBox::frmCodeBox(WindowHost &home)
     setObjectName(QStringLiteral("frmCodeBox"));
     setWindowTitle(QStringLiteral("Keep it safe..."));
     setClientSizeTwips(12000, 7110);
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(WindowFont());
 
     // The frame line lies beneath the letters text it surrounds.
     Shape1 = AddControl<RectShape>(this, QStringLiteral("Shape1"), TwipsRect(240, 120, 11295, 3975));

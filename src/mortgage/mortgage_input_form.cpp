@@ -7,6 +7,7 @@
 #include "common/help_window.h"
 #include "common/twips.h"
 #include "common/window_host.h"
+#include "mortgage/input_help_texts.h"
 #include "mortgage/input_validation.h"
 #include "mortgage/output_form.h"
 #include "mortgage/payment_factors.h"
@@ -16,8 +17,6 @@ namespace quorvel {
 using namespace modVOZORURErazgage;
 
 namespace {
-
-const QString kSuffix = QStringLiteral("\r\n\r\nInclude all loans that have at least 10 months left to pay.");
 
 TextBox *addBox(QWidget *parent, const QString &name, const QString &text, QRect twips)
 {
@@ -49,12 +48,31 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
     setWindowTitle(QStringLiteral("QUORVEL's Mortgage Calulator"));
     setClientSizeTwips(8325, 10365);
     SetBackground(this, BgrColor(0x0080FFFF));
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(WindowFont());
 
-    // House and loan.
+    buildHouseFrame();
+    buildTaxFrame();
+    buildPersonalFrame();
+    buildCalculateFrame();
+    txtDeposit->raise();
+    SetFrameContentsFont(this, WindowFont());
+    // Right-aligned captions are one line each, as designed.
+    for (QLabel *caption : findChildren<QLabel *>())
+        if (caption->alignment() & Qt::AlignRight)
+            FitOnOneLine(caption);
+    makeAccessible();
+    wireBoxesAndLists();
+
+    connect(chkLoadSampleData, &QCheckBox::clicked, this, &frmVOZORURErazgageInput::chkLoadSampleData_Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdCalculate_Click);
+    connect(cmdClose01, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdClose01_Click);
+}
+
+// House and loan; the deposit box belongs to the window and lies over the frame's rectangle.
+void frmVOZORURErazgageInput::buildHouseFrame()
+{
     fraHouseInfo = addFrame(
         this, "fraHouseInfo", QStringLiteral("House and Loan Information..."), TwipsRect(600, 240, 7095, 2055));
-    QFont controls = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
     AddLabel(
         fraHouseInfo, "lblHP(0)", QStringLiteral("House Price: $"), TwipsRect(240, 360, 1815, 375), Qt::AlignRight);
     txtHousePrice = addBox(fraHouseInfo, "txtHousePrice", QStringLiteral("0"), TwipsRect(2160, 360, 2055, 375));
@@ -68,10 +86,12 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
     AddLabel(fraHouseInfo, "lblHP(3)", QStringLiteral("Points Purchased:"), TwipsRect(4680, 1320, 1455, 375),
         Qt::AlignRight);
     cmbPoints = AddControl<EditableList>(fraHouseInfo, "cmbPoints", TwipsRect(6240, 1320, 615, 315));
-    // The deposit box belongs to the window and lies over the frame's rectangle.
     txtDeposit = addBox(this, "txtDeposit", QStringLiteral("0"), TwipsRect(6240, 960, 1215, 375));
+}
 
-    // Property tax, insurance and the lender's share of income.
+// Property tax, insurance and the lender's share of income.
+void frmVOZORURErazgageInput::buildTaxFrame()
+{
     fraTaxInfo = addFrame(this, "fraTaxInfo", QStringLiteral("Property Tax, Insurance and Bank Information..."),
         TwipsRect(600, 2400, 7095, 3015));
     AddLabel(fraTaxInfo, "lblTI(0)", QStringLiteral("Monthly Property Tax (Rates): $"), TwipsRect(600, 480, 4335, 375),
@@ -93,8 +113,11 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
     txtTI[2]->setToolTip(QStringLiteral("default value is 28%"));
     AddLabel(fraTaxInfo, "lblTI(3)", QStringLiteral("%"), TwipsRect(6360, 2400, 255, 375))
         ->setFont(DesignFont(QStringLiteral("Verdana"), 11.25));
+}
 
-    // Personal figures.
+// The personal figures: the tax burden, the four debts and the income.
+void frmVOZORURErazgageInput::buildPersonalFrame()
+{
     fraPI = addFrame(this, "fraPI", QStringLiteral("Personal Information..."), TwipsRect(600, 5640, 7095, 3615));
     AddLabel(fraPI, "lblI(0)", QStringLiteral("Instructions: Include all debts with more than 10 months left to pay"),
         TwipsRect(360, 360, 6015, 375))
@@ -128,8 +151,11 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
         AddLabel(fraPI, row.labelName, QString::fromLatin1(row.caption), row.label, Qt::AlignRight);
         txtPI[row.box] = addBox(fraPI, row.boxName, QStringLiteral("0"), row.field);
     }
+}
 
-    // Calculate.
+// The sample data check box, Calculate and Close.
+void frmVOZORURErazgageInput::buildCalculateFrame()
+{
     Frame1 = addFrame(this, "Frame1", QStringLiteral("Calculate Data..."), TwipsRect(600, 9360, 7095, 855));
     chkLoadSampleData = AddControl<QCheckBox>(Frame1, QStringLiteral("chkLoadSampleData"),
         TwipsRect(2280, 240, 1815, 495), QStringLiteral("Load Sample Data"));
@@ -139,16 +165,10 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
     cmdClose01 = AddControl<CommandButton>(
         Frame1, QStringLiteral("cmdClose01"), TwipsRect(5640, 240, 1335, 495), QStringLiteral("C&lose"));
     setDefaultButton(cmdCalculate);
-    txtDeposit->raise();
-    // A frame's font is its caption's only: its controls keep the window's font.
-    for (QWidget *control : findChildren<QWidget *>())
-        if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
-            control->setFont(controls);
-    // Right-aligned captions are one line each, as designed.
-    for (QLabel *caption : findChildren<QLabel *>())
-        if (caption->alignment() & Qt::AlignRight)
-            FitOnOneLine(caption);
+}
 
+void frmVOZORURErazgageInput::makeAccessible()
+{
     // Reading order for the Tab key.
     SetTabChain({txtHousePrice, txtDeposit, cmbLL, cmbInt, cmbPoints, txtTI[0], txtTI[1], txtTI[2], cmbITax, txtPI[4],
         txtPI[3], txtPI[2], txtPI[1], txtPI[0], chkLoadSampleData, cmdCalculate, cmdClose01});
@@ -159,57 +179,29 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
         {txtTI[0], caption("lblTI(0)")}, {txtTI[1], caption("lblTI(1)")}, {txtTI[2], caption("lblTI(2)")},
         {cmbITax, caption("lblPI(5)")}, {txtPI[4], caption("lblPI(1)")}, {txtPI[3], caption("lblPI(2)")},
         {txtPI[2], caption("lblPI(3)")}, {txtPI[1], caption("lblPI(0)")}, {txtPI[0], caption("lblPI(4)")}});
+}
 
-    const QString title = appIdentity().title;
+void frmVOZORURErazgageInput::wireBoxesAndLists()
+{
+    const InputHelpTexts help = BuildInputHelpTexts(appIdentity().title);
     rules_ = {
-        {txtHousePrice, QStringLiteral("1"),
-            QStringLiteral("Enter the asking price or the purchase price of the home you are interested in.")},
-        {txtDeposit, QStringLiteral("0"),
-            QStringLiteral("Enter the amount of money you plan to put down on this home.")},
-        {txtTI[0], QStringLiteral("0"),
-            QStringLiteral("Enter the expected monthly Property Tax (Rates) for this property.")},
-        {txtTI[1], QStringLiteral("0"),
-            QStringLiteral("Enter the expected monthly Home Owners Insurance or any other insurance monthly payments "
-                           "here.")},
-        {txtTI[2], QStringLiteral("28"),
-            QStringLiteral("This feature is one that you will not find in the average Spreadsheet Software.\r\n\r\n"
-                           "Lenders and Banks may require that only a certain percentage of your gross monthly salary "
-                           "is dedicated to your mortgage.  Therefore this value, minus debts, will determine the "
-                           "maximum monthly mortgage that you may hold.  The standard value is 28%.  Another popular "
-                           "value is 33%.\r\n\r\n"
-                           "The default setting  for this software is 28%.  You can change it to meet your needs. "
-                           "\r\n\r\nRemember, Gross Income is the before tax income.")},
-        {txtPI[0], QStringLiteral("0"),
-            QStringLiteral("Enter your Annual Gross Income here.  Your Gross Income is the income shown on your pay "
-                           "summary prior to taxes or any other deduction.")},
-        {txtPI[1], QStringLiteral("0"), QStringLiteral("Any Other loans can be added here.") + kSuffix},
-        {txtPI[2], QStringLiteral("0"),
-            QStringLiteral("Total of all Minimum Monthly Credit Card Payments can be added here.") + kSuffix},
-        {txtPI[3], QStringLiteral("0"), QStringLiteral("If you have a Student Loan you can add it here.") + kSuffix},
-        {txtPI[4], QStringLiteral("0"), QStringLiteral("Any Monthly car payments can be added here.") + kSuffix},
+        {txtHousePrice, QStringLiteral("1"), help.txtHousePrice},
+        {txtDeposit, QStringLiteral("0"), help.txtDeposit},
+        {txtTI[0], QStringLiteral("0"), help.txtTI[0]},
+        {txtTI[1], QStringLiteral("0"), help.txtTI[1]},
+        {txtTI[2], QStringLiteral("28"), help.txtTI[2]},
+        {txtPI[0], QStringLiteral("0"), help.txtPI[0]},
+        {txtPI[1], QStringLiteral("0"), help.txtPI[1]},
+        {txtPI[2], QStringLiteral("0"), help.txtPI[2]},
+        {txtPI[3], QStringLiteral("0"), help.txtPI[3]},
+        {txtPI[4], QStringLiteral("0"), help.txtPI[4]},
     };
     for (const BoxRule &rule : rules_)
         wireBox(rule);
-    wireList(cmbLL, QStringLiteral("Select the number of years this mortgage is for."));
-    wireList(cmbInt, QStringLiteral("Select the interest rate for this mortgage."));
-    wireList(cmbITax,
-        QStringLiteral("Select your estimated Income Tax amount.  While this value is not used in the computation "
-                       "of a mortgage it does give you a good idea of remaining real dollars left to you after "
-                       "paying your mortgage, rates, home insurance, and major debts."));
-    wireList(cmbPoints,
-        QStringLiteral("Select the number of Points you are purchasing.  One point represents  a fee based on 1% "
-                       "of the mortgage money being borrowed. ")
-            + QStringLiteral("\r\n\r\n")
-            + QStringLiteral("NOTE: there are two different kinds of mortgage points - Discount and Origination.  "
-                             "The ")
-            + title + QStringLiteral(" considers Origination Points only.") + QStringLiteral("\r\n\r\n")
-            + QStringLiteral("Origination Points are used for the cost of obtaining the loan.") + QStringLiteral("\r\n")
-            + QStringLiteral(
-                "Discount Points is an amount of money paid to the lender to obtain a specific interest rate."));
-
-    connect(chkLoadSampleData, &QCheckBox::clicked, this, &frmVOZORURErazgageInput::chkLoadSampleData_Click);
-    connect(cmdCalculate, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdCalculate_Click);
-    connect(cmdClose01, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdClose01_Click);
+    wireList(cmbLL, help.cmbLL);
+    wireList(cmbInt, help.cmbInt);
+    wireList(cmbITax, help.cmbITax);
+    wireList(cmbPoints, help.cmbPoints);
 }
 
 void frmVOZORURErazgageInput::wireBox(const BoxRule &rule)

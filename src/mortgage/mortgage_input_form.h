@@ -48,6 +48,15 @@ protected:
     void closeSteps() override;
 
 private:
+    // The build steps of the window, in order.
+    void buildHouseFrame();
+    void buildTaxFrame();
+    void buildPersonalFrame();
+    void buildCalculateFrame();
+    void makeAccessible();
+    // Each box's check on leaving and F1 help, and each list's F1 help.
+    void wireBoxesAndLists();
+
     struct BoxRule {
         TextBox *box;
         QString defaultText;

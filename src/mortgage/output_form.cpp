@@ -17,7 +17,7 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(WindowHost &home)
     setWindowTitle(QStringLiteral("Information Output..."));
     setClientSizeTwips(8325, 10365);
     SetBackground(this, BgrColor(0x0080FFFF));
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(WindowFont());
 
     const QColor lightBlue = BgrColor(0x00FFC0C0);
     fraInfo = AddControl<Frame>(

@@ -25,7 +25,7 @@ QRect framePlace()
 Frame *addFrame(QWidget *parent, const char *name, const QString &caption, const QColor &background)
 {
     auto *frame = AddControl<Frame>(parent, QString::fromLatin1(name), framePlace(), caption);
-    frame->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    frame->setFont(WindowFont(true));
     SetBackground(frame, background);
     frame->hide();
     return frame;
@@ -58,7 +58,7 @@ frmQUORVELCalculator::frmQUORVELCalculator(WindowHost &home)
     setObjectName(QStringLiteral("frmQUORVELCalculator"));
     setWindowTitle(QStringLiteral("Quorvel Quick Calculator"));
     SetBackground(this, QColor(64, 64, 64));
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(WindowFont());
 
     // The menu bar keeps the desktop's own look over the dark background.
     menuBar = new QMenuBar(this);
@@ -91,14 +91,10 @@ frmQUORVELCalculator::frmQUORVELCalculator(WindowHost &home)
     buildCurrencyFrame();
     buildPropertyFrames();
 
-    // A frame's font is its caption's only: its controls keep the window's font.
-    const QFont controls = DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
-    for (QWidget *control : client->findChildren<QWidget *>())
-        if (!qobject_cast<Frame *>(control) && !control->testAttribute(Qt::WA_SetFont))
-            control->setFont(controls);
+    SetFrameContentsFont(client, WindowFont());
     for (int i : {4, 11, 12, 14}) {
         Label *link = lblCalculator[i];
-        link->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, false, false, true));
+        link->setFont(WindowFont(false, false, true));
         SetTextColour(link, QColor(0, 0, 192));
         link->setCursor(Qt::WhatsThisCursor);
     }

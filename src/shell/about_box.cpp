@@ -30,7 +30,7 @@ frmQUORVELAbout::frmQUORVELAbout(WindowHost &home)
     setObjectName(QStringLiteral("frmQUORVELAbout"));
     setWindowTitle(QStringLiteral("About"));
     setClientSizeTwips(6165, 7230);
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(WindowFont());
 
     picIcon = AddControl<QLabel>(this, QStringLiteral("picIcon"), TwipsRect(240, 240, 5715, 3105));
     picIcon->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
