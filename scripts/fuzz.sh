@@ -16,6 +16,8 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 mkdir -p build/fuzz/findings
 status=0
+passed=0
+failed=0
 for target in "${targets[@]}"; do
   work="build/fuzz/corpus/$target"
   mkdir -p "$work"
@@ -27,8 +29,11 @@ for target in "${targets[@]}"; do
     tail -n 40 "build/fuzz/$target.log"
     echo "!! $target failed; the input is in build/fuzz/findings/"
     status=1
+    failed=$((failed + 1))
   else
     grep -E '^stat::number_of_executed_units|^Done' "build/fuzz/$target.log" | tail -n 1
+    passed=$((passed + 1))
   fi
 done
+echo "== fuzz targets: $passed passed, $failed failed"
 exit $status

@@ -31,12 +31,19 @@ public:
     // Opening: the window's place inside the main window, then the puzzle's first view.
     void formLoad() override;
 
-    // One handler per window event; each runs its puzzle operation and draws the view again.
+    // One handler per window event; each runs its puzzle operation under the standard error
+    // message and draws the view again.
+    // Button i: checks its letter, or shows letter i + 1 once the letters can be read.
     void cmdCODE_Click(int index);
+    // The unlock button: the second code word, then the introduction.
     void cmdReadLetters_Click();
+    // A click into box i: empties a box that waits for its letter.
     void txtCODE_Click(int index);
+    // Leaving box i: its letter in upper case.
     void txtCODE_LostFocus(int index);
+    // A double-click on the letters text: the plain font, once the letters can be read.
     void txtLetters_DblClick();
+    // OK: hides the window, says goodbye and ends the program.
     void OKButton_Click();
 
     // The puzzle state, the window's tag: "0", "1" or "2".

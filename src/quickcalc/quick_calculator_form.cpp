@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <vector>
 
 #include "common/accessibility.h"
 #include "common/error_messages.h"
@@ -200,56 +201,72 @@ void frmQUORVELCalculator::buildCurrencyFrame()
 
 void frmQUORVELCalculator::buildPropertyFrames()
 {
+    // Each tool's frame: its boxes with their captions, Calculate, the result under it and the
+    // explanation link at the foot.
+    struct Input {
+        const char *caption;
+        QRect label;
+        QRect box;
+    };
+    struct Tool {
+        Frame **frame;
+        const char *frameName;
+        const char *frameCaption;
+        const char *labelName;  // the labels' array; the one after the inputs is the result
+        Label **labels;
+        const char *boxName;
+        TextBox **boxes;
+        std::vector<Input> inputs;
+        CommandButton **button;
+        const char *buttonName;
+        QRect buttonPlace;
+        QRect resultPlace;
+        int link;  // lblCalculator's element
+        const char *linkCaption;
+        QRect linkPlace;
+    };
+    const Tool tools[] = {
+        {&fraPriceToEarnings, "fraPriceToEarnings", "Price to Earnings Ratio", "lblPTER", lblPTER, "txtPTER", txtPTER,
+            {{"House Price:", TwipsRect(240, 1080, 1815, 375), TwipsRect(2280, 1080, 2775, 375)},
+                {"Monthly Rent:", TwipsRect(240, 1680, 1815, 375), TwipsRect(2280, 1680, 2775, 375)},
+                {"Monthly Expenses:", TwipsRect(240, 2160, 1815, 375), TwipsRect(2280, 2160, 2775, 375)}},
+            &cmdPTER, "cmdPTER", TwipsRect(2280, 3000, 2775, 495), TwipsRect(2160, 4440, 2895, 375), 14,
+            "Price to Earnings Explanation...", TwipsRect(2880, 6360, 3375, 375)},
+        {&fraPriceToRent, "fraPriceToRent", "Price to Rent Ratio", "lblPTRR", lblPTRR, "txtPTRR", txtPTRR,
+            {{"House Price:", TwipsRect(360, 1680, 1695, 375), TwipsRect(2160, 1680, 3255, 495)},
+                {"Monthly Rent:", TwipsRect(360, 2280, 1695, 375), TwipsRect(2160, 2280, 3255, 495)}},
+            &cmdPTRR, "cmdPTRR", TwipsRect(2760, 3240, 2655, 615), TwipsRect(960, 4200, 4455, 615), 12,
+            "Price to Rent Ratio Explanation...", TwipsRect(2400, 6360, 3615, 375)},
+        {&fraGrossRentalYield, "fraGrossRentalYield", "Gross Rental Yield", "lblGRY", lblGRY, "txtGRY", txtGRY,
+            {{"House Price:", TwipsRect(360, 1560, 1695, 375), TwipsRect(2160, 1560, 3015, 495)},
+                {"Monthly Rent:", TwipsRect(360, 2280, 1695, 375), TwipsRect(2160, 2280, 3015, 495)}},
+            &cmdGRY, "cmdGRY", TwipsRect(2640, 3480, 2535, 495), TwipsRect(1560, 4560, 3615, 375), 11,
+            "Gross Rental Yeild Explanation...", TwipsRect(2520, 6360, 3615, 375)},
+    };
     const QColor background = QApplication::palette().color(QPalette::Window);
-    fraPriceToEarnings = addFrame(client, "fraPriceToEarnings", QStringLiteral("Price to Earnings Ratio"), background);
-    fraPriceToRent = addFrame(client, "fraPriceToRent", QStringLiteral("Price to Rent Ratio"), background);
-    fraGrossRentalYield = addFrame(client, "fraGrossRentalYield", QStringLiteral("Gross Rental Yield"), background);
+    for (const Tool &tool : tools)
+        *tool.frame = addFrame(client, tool.frameName, QString::fromLatin1(tool.frameCaption), background);
 
     const QFont large = DesignFont(QStringLiteral("MS Sans Serif"), 13.5);
-    const auto inputs = [&](QWidget *frame, const char *labelName, const char *boxName, Label **labels, TextBox **boxes,
-                            int index, const char *caption, QRect labelPlace, QRect boxPlace) {
-        labels[index]
-            = AddLabel(frame, IndexedName(labelName, index), QString::fromLatin1(caption), labelPlace, Qt::AlignRight);
-        boxes[index] = addBox(frame, IndexedName(boxName, index), boxPlace);
-        boxes[index]->setFont(large);
-    };
-    const auto result = [&](QWidget *frame, const char *labelName, Label **labels, int index, QRect place) {
-        labels[index] = AddLabel(frame, IndexedName(labelName, index), QString(), place, Qt::AlignRight);
-        labels[index]->setFont(large);
-    };
-    const auto link = [&](QWidget *frame, int index, const char *caption, QRect place) {
-        lblCalculator[index]
-            = AddLabel(frame, IndexedName("lblCalculator", index), QString::fromLatin1(caption), place);
-    };
-
-    QWidget *pter = fraPriceToEarnings;
-    inputs(pter, "lblPTER", "txtPTER", lblPTER, txtPTER, 0, "House Price:", TwipsRect(240, 1080, 1815, 375),
-        TwipsRect(2280, 1080, 2775, 375));
-    inputs(pter, "lblPTER", "txtPTER", lblPTER, txtPTER, 1, "Monthly Rent:", TwipsRect(240, 1680, 1815, 375),
-        TwipsRect(2280, 1680, 2775, 375));
-    inputs(pter, "lblPTER", "txtPTER", lblPTER, txtPTER, 2, "Monthly Expenses:", TwipsRect(240, 2160, 1815, 375),
-        TwipsRect(2280, 2160, 2775, 375));
-    cmdPTER = addButton(pter, QStringLiteral("cmdPTER"), QStringLiteral("Calculate"), TwipsRect(2280, 3000, 2775, 495));
-    result(pter, "lblPTER", lblPTER, 3, TwipsRect(2160, 4440, 2895, 375));
-    link(pter, 14, "Price to Earnings Explanation...", TwipsRect(2880, 6360, 3375, 375));
-
-    QWidget *ptrr = fraPriceToRent;
-    inputs(ptrr, "lblPTRR", "txtPTRR", lblPTRR, txtPTRR, 0, "House Price:", TwipsRect(360, 1680, 1695, 375),
-        TwipsRect(2160, 1680, 3255, 495));
-    inputs(ptrr, "lblPTRR", "txtPTRR", lblPTRR, txtPTRR, 1, "Monthly Rent:", TwipsRect(360, 2280, 1695, 375),
-        TwipsRect(2160, 2280, 3255, 495));
-    cmdPTRR = addButton(ptrr, QStringLiteral("cmdPTRR"), QStringLiteral("Calculate"), TwipsRect(2760, 3240, 2655, 615));
-    result(ptrr, "lblPTRR", lblPTRR, 2, TwipsRect(960, 4200, 4455, 615));
-    link(ptrr, 12, "Price to Rent Ratio Explanation...", TwipsRect(2400, 6360, 3615, 375));
-
-    QWidget *gry = fraGrossRentalYield;
-    inputs(gry, "lblGRY", "txtGRY", lblGRY, txtGRY, 0, "House Price:", TwipsRect(360, 1560, 1695, 375),
-        TwipsRect(2160, 1560, 3015, 495));
-    inputs(gry, "lblGRY", "txtGRY", lblGRY, txtGRY, 1, "Monthly Rent:", TwipsRect(360, 2280, 1695, 375),
-        TwipsRect(2160, 2280, 3015, 495));
-    cmdGRY = addButton(gry, QStringLiteral("cmdGRY"), QStringLiteral("Calculate"), TwipsRect(2640, 3480, 2535, 495));
-    result(gry, "lblGRY", lblGRY, 2, TwipsRect(1560, 4560, 3615, 375));
-    link(gry, 11, "Gross Rental Yeild Explanation...", TwipsRect(2520, 6360, 3615, 375));
+    for (const Tool &tool : tools) {
+        Frame *frame = *tool.frame;
+        int index = 0;
+        for (const Input &input : tool.inputs) {
+            tool.labels[index] = AddLabel(frame, IndexedName(tool.labelName, index), QString::fromLatin1(input.caption),
+                input.label, Qt::AlignRight);
+            tool.boxes[index] = addBox(frame, IndexedName(tool.boxName, index), input.box);
+            tool.boxes[index]->setFont(large);
+            ++index;
+        }
+        *tool.button
+            = addButton(frame, QString::fromLatin1(tool.buttonName), QStringLiteral("Calculate"), tool.buttonPlace);
+        Label *result
+            = AddLabel(frame, IndexedName(tool.labelName, index), QString(), tool.resultPlace, Qt::AlignRight);
+        result->setFont(large);
+        tool.labels[index] = result;
+        lblCalculator[tool.link] = AddLabel(
+            frame, IndexedName("lblCalculator", tool.link), QString::fromLatin1(tool.linkCaption), tool.linkPlace);
+    }
 
     connect(cmdPTER, &QPushButton::clicked, this, &frmQUORVELCalculator::cmdPTER_Click);
     connect(cmdPTRR, &QPushButton::clicked, this, &frmQUORVELCalculator::cmdPTRR_Click);

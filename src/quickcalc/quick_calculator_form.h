@@ -27,6 +27,8 @@ public:
 
     // 0 "Calculate" compares the currencies; 1 loads the sample.
     void cmdBMCalculate_Click(int index);
+    // Each property tool's Calculate: reads its boxes, shows the ratio (or the failure's message)
+    // and remembers the price and rent for the other tools.
     void cmdPTER_Click();
     void cmdPTRR_Click();
     void cmdGRY_Click();
