@@ -7,10 +7,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
-  fonts-dejavu-core fonts-blankenburg
+  fonts-dejavu-core fonts-dejavu-extra fonts-blankenburg
   clang-14 clang-format-14 libclang-rt-14-dev libfuzzer-14-dev
   libbenchmark-dev
-  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
 )
 

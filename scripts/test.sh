@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, format check, build and every test (under AddressSanitizer and UndefinedBehaviorSanitizer),
-# then a bounded run of every fuzz target, and a build of the benchmarks (run by scripts/bench.sh).
+# the window tests once more on a real X display (scripts/desktop-check.sh: Xvfb with openbox as
+# the window manager, and Xvfb alone), then a bounded run of every fuzz target, and a build of the benchmarks (run by scripts/bench.sh).
 # Ends with one line: how many checks passed and failed, and which stages ran. Each stage's output
 # is also kept in build/test-stages/<stage>.log. CMAKE_BUILD_PARALLEL_LEVEL bounds the build jobs.
 set -uo pipefail
@@ -48,7 +49,8 @@ finish() {
 stage setup bash scripts/setup.sh || finish
 stage format bash scripts/check-format.sh
 if stage build bash -c 'cmake --preset test && cmake --build --preset test'; then
-  stage tests ctest --preset test
+  stage tests ctest --preset test --label-exclude real-desktop
+  stage real-desktop ctest --preset test --label-regex real-desktop
 fi
 stage fuzz bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
 stage bench bash -c 'cmake --preset bench && cmake --build --preset bench'

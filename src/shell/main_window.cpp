@@ -34,6 +34,8 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     setWindowIcon(ProgramIcon());
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
+    // Only the Read Me maximises a window; another window that becomes active keeps its state.
+    mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(mdiArea_);
 
     buildMenus();
