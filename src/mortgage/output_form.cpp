@@ -59,6 +59,8 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(WindowHost &home)
         = addButton("cmdToBuyThisHouse", QStringLiteral("Income vs. House"), TwipsRect(5040, 360, 1815, 495));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"), TwipsRect(6840, 360, 1215, 495));
     setDefaultButton(cmdClose);
+    // The window opens with the focus on Close, so Enter right after Calculate closes it.
+    cmdClose->setFocus(Qt::OtherFocusReason);
 
     connect(cmdBudget, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdBudget_Click);
     connect(cmdToBuyThisHouse, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdToBuyThisHouse_Click);

@@ -81,6 +81,21 @@ private slots:
         QVERIFY(!maximised(&form));
         QVERIFY(p.user.seen.isEmpty());
     }
+
+    // The output window opens with the focus on its default button.
+    void enterRightAfterCalculateClosesTheOutputWindow()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickOn(form.chkLoadSampleData);
+        ClickOn(form.cmdCalculate);
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        QVERIFY(output);
+        QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 5000));
+        PressKey(Qt::Key_Return);
+        QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
+        QVERIFY(!p.home.findForm<frmQUORVELBudget>());
+    }
 };
 
 QTEST_MAIN(TestRealDesktop)

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "budget/budget_form.h"
 #include "common/app_identity.h"
 #include "common/help_window.h"
 #include "common/twips.h"
@@ -246,11 +247,10 @@ private slots:
         ClickInto(form.cmdCalculate);
         auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
         QVERIFY(output);
-        // Enter in the output window closes it.
-        ClickInto(output->cmdBudget);  // nothing but the focus
-        output->setFocus();
-        PressKey(output, Qt::Key_Return);
+        // Enter right after Calculate closes the output window, and opens no budget.
+        PressKey(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
+        QVERIFY(!p.home.findForm<frmQUORVELBudget>());
         ClickInto(form.cmdCalculate);
         QVERIFY(p.home.findForm<frmQUORVELDisplayInfo>());
         ClickInto(form.cmdClose01);
