@@ -55,9 +55,11 @@ frmQUORVELAbout::frmQUORVELAbout(WindowHost &home)
         this, QStringLiteral("cmdOK"), TwipsRect(4680, 6720, 1260, 345), QStringLiteral("OK"));
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
-    // The version label's click is a command too: Tab reaches it and Space runs it.
+    // The version label's click is a command too: Tab reaches it and Space runs it. OK has the
+    // first focus, so a key pressed right after opening never opens the letters box.
     MakeKeyboardLink(lblVersion);
-    SetTabChain({lblVersion, cmdOK});
+    SetTabChain({cmdOK, lblVersion});
+    cmdOK->setFocus(Qt::OtherFocusReason);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmQUORVELAbout::cmdOK_Click);
     connect(lblVersion, &Label::clicked, this, &frmQUORVELAbout::lblVersion_Click);

@@ -96,6 +96,27 @@ private slots:
         QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
         QVERIFY(!p.home.findForm<frmQUORVELBudget>());
     }
+
+    // OK has the About box's first focus; the version label is one Tab away.
+    void theAboutBoxOpensWithTheFocusOnOk()
+    {
+        DesktopProgram p;
+        p.menu("mnuAB(3)");
+        auto *about = p.home.findForm<frmQUORVELAbout>();
+        QVERIFY(about);
+        QVERIFY(WaitForFocus(about->cmdOK));
+        PressKey(Qt::Key_Space);
+        QVERIFY(!p.home.findForm<frmQUORVELAbout>());
+        QVERIFY(!p.home.findForm<frmCodeBox>());
+
+        p.menu("mnuAB(3)");
+        about = p.home.findForm<frmQUORVELAbout>();
+        QVERIFY(WaitForFocus(about->cmdOK));
+        PressKey(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(about->lblVersion));
+        PressKey(Qt::Key_Space);
+        QVERIFY(p.home.findForm<frmCodeBox>());
+    }
 };
 
 QTEST_MAIN(TestRealDesktop)

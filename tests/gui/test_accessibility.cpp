@@ -350,8 +350,8 @@ private slots:
         QTest::newRow("help") << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Return} << "frmQuorvelHelp";
         QTest::newRow("read me") << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return} << "frmQuorvelHelp";
         QTest::newRow("about") << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return} << "frmQUORVELAbout";
-        QTest::newRow("letters box from the About box")
-            << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return, Qt::Key_Space} << "frmCodeBox";
+        QTest::newRow("letters box from the About box") << Keys {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return,
+            Qt::Key_Tab, Qt::Key_Space} << "frmCodeBox";
     }
     void menusOpenEveryWindowByKeys()
     {
