@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <utility>
 
 #include "common/form_controls.h"
 #include "common/twips.h"
@@ -95,19 +96,75 @@ void ChildForm::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void ChildForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Opening a window enters its first control, whether or not the program has the desktop's
+    // focus at that moment; the focus the desktop brings later is no entering.
+    if (std::exchange(opened_, true) || closed_)
+        return;
+    if (QWidget *first = activeControl_ ? activeControl_.data() : firstControl())
+        enterControl(first);
+}
+
+QWidget *ChildForm::firstControl() const
+{
+    // The control the form chose in its design, or else the first one Tab reaches.
+    if (QWidget *chosen = focusWidget(); chosen && chosen != this)
+        return chosen;
+    for (QWidget *next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain())
+        if (isAncestorOf(next) && next->isVisibleTo(this) && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
+            return next;
+    return nullptr;
+}
+
+void ChildForm::enterControl(QWidget *control)
+{
+    activeControl_ = control;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *box = qobject_cast<TextBox *>(control))
+        box->notifyGotFocus();
+}
+
+namespace {
+
+// A click or a key is the user entering a control; focus handed back with a window, or moved by
+// the program or an assistive tool, is not.
+bool EnteredByUser(const TextBox *box)
+{
+    switch (box->lastFocusReason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void ChildForm::focusMoved(QWidget *now)
 {
-    // Only moves inside this form count: leaving for another window and coming back is no move.
+    // The form's current control follows the real focus, whatever moved it; leaving for another
+    // window and coming back is no move.
     if (closed_ || !now || now == activeControl_ || !isAncestorOf(now))
         return;
     QPointer<QWidget> previous = activeControl_;
+    QPointer<QWidget> arriving = now;
     activeControl_ = now;
+    // A click moves the focus before the press reaches the control.
+    const bool pressing = QApplication::mouseButtons() != Qt::NoButton;
     if (auto *box = qobject_cast<TextBox *>(previous.data()))
         box->notifyLostFocus();
-    if (activeControl_ == now) {
-        if (auto *box = qobject_cast<TextBox *>(now))
-            box->notifyGotFocus();
+    if (activeControl_ != now) {
+        // The check of the box left sent the focus elsewhere: a button pressed to leave it is let
+        // go without its click (the mouse button came up over the message box).
+        if (auto *button = qobject_cast<CommandButton *>(arriving.data()); button && pressing)
+            button->cancelPressUnderWay();
+        return;
     }
+    if (auto *box = qobject_cast<TextBox *>(now); box && EnteredByUser(box))
+        box->notifyGotFocus();
 }
 
 }  // namespace quorvel

@@ -46,6 +46,10 @@ public:
 
     // The control that had the focus last inside this form.
     QWidget *activeControl() const { return activeControl_; }
+    // The program's own SetFocus: the control becomes the form's current control and is entered
+    // (a text box's gotFocus runs) at once, also while the window waits for the desktop to give it
+    // the focus back after a message box.
+    void enterControl(QWidget *control);
 
 signals:
     // Raised when a close begins, before the close steps run.
@@ -57,14 +61,17 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void focusMoved(QWidget *now);
+    QWidget *firstControl() const;
 
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     QPointer<QWidget> activeControl_;
     bool closed_ = false;
+    bool opened_ = false;
 };
 
 }  // namespace quorvel

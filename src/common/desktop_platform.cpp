@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFont>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 #include "common/report_folder.h"
@@ -13,10 +14,15 @@ namespace quorvel {
 
 void DesktopMessages::show(const MessageBoxText &box)
 {
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox message(box.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, box.title,
-        box.prompt, QMessageBox::Ok, QApplication::activeWindow());
+        box.prompt, QMessageBox::Ok, owner);
     message.setTextFormat(Qt::PlainText);
     message.exec();
+    // A window manager gives the focus back to the window the box belonged to; without one
+    // nobody does, and the program's focus moves would wait for it.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 void DesktopPlatform::endProgram()

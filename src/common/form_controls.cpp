@@ -2,6 +2,7 @@
 #include "common/form_controls.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -82,6 +83,18 @@ void SetTextColour(QWidget *widget, const QColor &colour)
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+}
+
+void TextBox::showText(const QString &text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    lastFocusReason_ = event->reason();
+    QLineEdit::focusInEvent(event);
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)
@@ -207,6 +220,20 @@ CommandButton::CommandButton(const QString &text, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
+}
+
+void CommandButton::cancelPressUnderWay()
+{
+    pressCancelled_ = true;
+}
+
+void CommandButton::mousePressEvent(QMouseEvent *event)
+{
+    if (std::exchange(pressCancelled_, false)) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
 }
 
 void CommandButton::paintEvent(QPaintEvent *event)

@@ -52,6 +52,11 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
     void notifyGotFocus() { emit gotFocus(); }
     void notifyLostFocus() { emit lostFocus(); }
+    // Why the box last received the focus: a click or a Tab is the user entering it; a window
+    // given back the focus, or a program or assistive tool moving it, is not.
+    Qt::FocusReason lastFocusReason() const { return lastFocusReason_; }
+    // Writes a text as the program does, showing its start (the box scrolls to its first character).
+    void showText(const QString &text);
 signals:
     void gotFocus();
     void lostFocus();
@@ -63,6 +68,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    Qt::FocusReason lastFocusReason_ = Qt::OtherFocusReason;
 };
 
 // Multi-line text box with word wrap and a vertical scroll bar only. When read-only, Enter and Esc
@@ -125,9 +134,16 @@ class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CommandButton(const QString &text = QString(), QWidget *parent = nullptr);
+    // The mouse press that is on its way to the button, whose focus move the window sent back
+    // elsewhere (a failed box check), presses nothing: the button neither stays down nor clicks.
+    void cancelPressUnderWay();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    bool pressCancelled_ = false;
 };
 
 // A frame with a caption.

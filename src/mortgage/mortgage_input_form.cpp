@@ -230,7 +230,7 @@ void frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
         [&] { rule.box->setText(ValidateInputText(rule.box->text(), rule.defaultText)); });
     if (!valid) {
         rule.box->setText(rule.defaultText);
-        rule.box->setFocus(Qt::OtherFocusReason);
+        enterControl(rule.box);
     }
 }
 

@@ -1,5 +1,7 @@
 // The windows on a real X display, where focus, activation, window states and modal message boxes
 // behave as on a user's desktop. Run with a window manager and without one (scripts/desktop-check.sh).
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -29,6 +31,22 @@ void PressKey(Qt::Key key)
     QWidget *focused = QApplication::focusWidget();
     QVERIFY2(focused, "nothing has the focus");
     QTest::keyClick(focused, key);
+    QApplication::processEvents();
+}
+
+void TypeKeys(const QString &text)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "nothing has the focus");
+    QTest::keyClicks(focused, text);
+}
+
+// What a screen reader's press action does.
+void PressByAccessibility(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
 }
 
@@ -95,6 +113,77 @@ private slots:
         PressKey(Qt::Key_Return);
         QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
         QVERIFY(!p.home.findForm<frmQUORVELBudget>());
+    }
+
+    // A box whose check fails gets its default, the focus and an empty text; the next leaving
+    // checks it again.
+    void aFailedBoxIsEnteredAgainAfterTheMessage()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickOn(form.txtDeposit);
+        TypeKeys("12abc");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(p.user.seen.size(), 1);
+        QCOMPARE(p.user.seen[0].title, QString("Quorvel Mortgage Calculator"));
+        QCOMPARE(p.user.seen[0].prompt, QString("Error # 13\r\nType mismatch"));
+        QCOMPARE(p.user.seen[0].icon, QMessageBox::Critical);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QCOMPARE(form.txtDeposit->text(), QString());
+        TypeKeys("abc");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(p.user.seen.size(), 2);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QCOMPARE(form.txtDeposit->text(), QString());
+        QCOMPARE(p.user.pressedWithoutFocus, 0);
+    }
+
+    // The user presses Calculate while a box holds a wrong text: the check runs, its message is
+    // answered, and the button does not stay down.
+    void aFailedBoxLeftByCalculateLeavesTheButtonUp()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickOn(form.txtDeposit);
+        TypeKeys("12abc");
+        // The user's release of the mouse button goes to the message box that opened meanwhile.
+        QTest::mousePress(form.cmdCalculate, Qt::LeftButton, Qt::NoModifier, form.cmdCalculate->rect().center());
+        QApplication::processEvents();
+        QCOMPARE(p.user.seen.size(), 1);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QVERIFY(!form.cmdCalculate->isDown());
+        QCOMPARE(form.txtDeposit->text(), QString());
+    }
+
+    // A form filled by a screen reader while another window has the focus, never clicked into: the
+    // focus that window activation brings into it later is no entering, so no box is emptied.
+    void focusBroughtByActivationEntersNoBox()
+    {
+        DesktopProgram p;
+        QWidget reader;
+        reader.setWindowTitle("screen reader");
+        reader.show();
+        reader.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&reader));
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        form.txtHousePrice->setText("100000");
+        form.txtPI[0]->setText("60000");
+        PressByAccessibility(form.cmdCalculate);
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELDisplayInfo>(); }, 5000));
+        PressByAccessibility(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 5000));
+
+        // The user clicks the budget's Close: the click brings the program's window forward first.
+        p.home.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.home));
+        ClickOn(p.home.findForm<frmQUORVELBudget>()->cmdBudget[2]);
+        QVERIFY(!p.home.findForm<frmQUORVELBudget>());
+        QVERIFY(QTest::qWaitFor([&] { return form.isAncestorOf(QApplication::focusWidget()); }, 5000));
+        QCOMPARE(form.txtHousePrice->text(), QString("100000"));
+        p.state.mortgage.dblLoanAmount = 0;
+        PressByAccessibility(form.cmdCalculate);
+        QVERIFY(QTest::qWaitFor([&] { return p.state.mortgage.dblLoanAmount != 0; }, 5000));
+        QCOMPARE(p.state.mortgage.dblLoanAmount, 100000.0);
     }
 
     // OK has the About box's first focus; the version label is one Tab away.
