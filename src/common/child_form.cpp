@@ -40,7 +40,7 @@ void ChildForm::moveToTwips(int left, int top)
 void ChildForm::setOuterSizeTwips(int width, int height)
 {
     if (QMdiSubWindow *window = subWindow())
-        window->resize(TwipsSize(width, height));
+        window->setFixedSize(TwipsSize(width, height));
 }
 
 int ChildForm::outerWidthTwips() const

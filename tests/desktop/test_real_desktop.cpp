@@ -4,6 +4,8 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QProcess>
 #include <QTest>
 
 #include "budget/budget_form.h"
@@ -48,6 +50,31 @@ void PressByAccessibility(QWidget *control)
     QVERIFY(accessible && accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QApplication::processEvents();
+}
+
+// Drags with the real mouse pointer of the display, from one point of the widget to another, and
+// waits until the widget has seen the button come up.
+bool Drag(QWidget *widget, QPoint from, QPoint to)
+{
+    struct ReleaseSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen = seen || event->type() == QEvent::MouseButtonRelease;
+            return false;
+        }
+    } release;
+    widget->installEventFilter(&release);
+    const QPoint start = widget->mapToGlobal(from);
+    const QPoint end = widget->mapToGlobal(to);
+    const QString x0 = QString::number(start.x()), y0 = QString::number(start.y());
+    const int ran = QProcess::execute("xdotool",
+        {"mousemove", "--sync", x0, y0, "mousedown", "1", "mousemove", "--sync",
+            QString::number((start.x() + end.x()) / 2), QString::number((start.y() + end.y()) / 2), "mousemove",
+            "--sync", QString::number(end.x()), QString::number(end.y()), "mouseup", "1"});
+    const bool seen = ran == 0 && QTest::qWaitFor([&] { return release.seen; }, 5000);
+    widget->removeEventFilter(&release);
+    return seen;
 }
 
 frmVOZORURErazgageInput &openCalculator(DesktopProgram &p)
@@ -184,6 +211,37 @@ private slots:
         PressByAccessibility(form.cmdCalculate);
         QVERIFY(QTest::qWaitFor([&] { return p.state.mortgage.dblLoanAmount != 0; }, 5000));
         QCOMPARE(p.state.mortgage.dblLoanAmount, 100000.0);
+    }
+
+    // A window with a fixed border keeps its size: no edge, corner or window menu resizes it.
+    void fixedWindowsKeepTheirSize()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickOn(form.cmdCalculate);
+        PressByAccessibility(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 5000));
+        p.menu("mnuMC(1)");
+        p.menu("mnuAB(3)");
+        p.menu("mnuAB(0)");
+        ClickOn(p.home.findForm<frmQUORVELAbout>()->lblVersion);
+        const QList<QMdiSubWindow *> windows = p.home.mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), 7);
+        for (QMdiSubWindow *window : windows) {
+            const QString name = window->widget()->objectName();
+            p.home.mdiArea()->setActiveSubWindow(window);
+            const QSize size = window->size();
+            const QPoint corner(window->width() - 2, window->height() - 2);
+            QVERIFY(Drag(window, corner, corner + QPoint(40, 30)));
+            const QPoint edge(window->width() / 2, window->height() - 2);
+            QVERIFY(Drag(window, edge, edge + QPoint(0, -50)));
+            QVERIFY2(window->size() == size, qPrintable(name));
+            QStringList entries;
+            for (QAction *entry : window->systemMenu()->actions())
+                if (entry->isVisible() && !entry->isSeparator())
+                    entries << entry->text();
+            QCOMPARE(entries, QStringList({"&Move", "&Close"}));
+        }
     }
 
     // OK has the About box's first focus; the version label is one Tab away.
