@@ -286,10 +286,10 @@ void frmQUORVELBudget::RefreshBudgetView(BudgetPeriod period)
     ApplyBudgetPeriod(state.budget, state.mortgage, period);
 
     const BudgetCaptions captions = BuildBudgetCaptions(state.budget);
-    fraBugetItems->setTitle(captions.fraBugetItems);
-    fraBudgetIncome->setTitle(captions.fraBudgetIncome);
-    fraBudgetExpense0->setTitle(captions.fraBudgetExpense0);
-    fraBudgetExpense1->setTitle(captions.fraBudgetExpense1);
+    fraBugetItems->setCaption(captions.fraBugetItems);
+    fraBudgetIncome->setCaption(captions.fraBudgetIncome);
+    fraBudgetExpense0->setCaption(captions.fraBudgetExpense0);
+    fraBudgetExpense1->setCaption(captions.fraBudgetExpense1);
     for (int i = 0; i < 26; ++i) {
         // Each caption keeps to its one line; the font starts from the design's for every period.
         lblBudget[i]->setFont(WindowFont(i == 9));

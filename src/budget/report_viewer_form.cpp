@@ -2,6 +2,7 @@
 #include "budget/report_viewer_form.h"
 
 #include "budget/budget_report.h"
+#include "common/accessibility.h"
 #include "common/pictures.h"
 #include "common/twips.h"
 #include "common/window_host.h"
@@ -25,6 +26,7 @@ frmPrinterFriendly::frmPrinterFriendly(WindowHost &home)
     txttheFile->setGeometry(TwipsRect(120, 120, 9615, 4695));
     txttheFile->setFont(WindowFont());
     txttheFile->setAccessibleName(QStringLiteral("Report text"));
+    AnnounceAsWindow(this);
     LoadReportText();
 }
 

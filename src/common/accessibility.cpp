@@ -20,6 +20,7 @@ namespace {
 
 const char *const kHeadingProperty = "quorvelAccessibleHeading";
 const char *const kLinkProperty = "quorvelAccessibleLink";
+const char *const kWindowProperty = "quorvelAccessibleWindow";
 
 // Drops single "&" access-key marks and turns "&&" into "&", as the toolkit shows the caption.
 QString WithoutAccessKeys(const QString &caption)
@@ -81,8 +82,10 @@ private:
     bool link_;
 };
 
-QAccessibleInterface *LabelFactory(const QString &, QObject *object)
+QAccessibleInterface *OwnFactory(const QString &, QObject *object)
 {
+    if (object->property(kWindowProperty).toBool() && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     auto *label = qobject_cast<QLabel *>(object);
     if (!label)
         return nullptr;
@@ -92,17 +95,18 @@ QAccessibleInterface *LabelFactory(const QString &, QObject *object)
     return new LabelAccessible(label, link);
 }
 
-// Installs the factory once, and drops an interface the toolkit built before the label was marked,
-// so the next question builds the label's own.
-void UseLabelFactory(QLabel *label)
+// Installs the program's factory (labels with a heading or a link, windows that are no dialogs)
+// once, and drops an interface the toolkit built before the widget was marked, so the next
+// question builds the widget's own.
+void UseOwnFactory(QWidget *widget)
 {
     static const bool installed = [] {
-        QAccessible::installFactory(LabelFactory);
+        QAccessible::installFactory(OwnFactory);
         return true;
     }();
     Q_UNUSED(installed);
-    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(label);
-    if (existing && !dynamic_cast<LabelAccessible *>(existing))
+    QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
+    if (existing && !dynamic_cast<LabelAccessible *>(existing) && existing->role() != QAccessible::Window)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
@@ -209,7 +213,7 @@ void NameAfterCaptions(std::initializer_list<std::pair<QWidget *, QWidget *>> pa
 void NameAfterHeading(QLabel *result, const QWidget *heading)
 {
     result->setProperty(kHeadingProperty, QVariant::fromValue(QPointer<QWidget>(const_cast<QWidget *>(heading))));
-    UseLabelFactory(result);
+    UseOwnFactory(result);
 }
 
 void MakeKeyboardLink(Label *label)
@@ -217,7 +221,13 @@ void MakeKeyboardLink(Label *label)
     label->setFocusPolicy(Qt::TabFocus);
     label->setProperty(kLinkProperty, true);
     new KeyboardLink(label);
-    UseLabelFactory(label);
+    UseOwnFactory(label);
+}
+
+void AnnounceAsWindow(QWidget *window)
+{
+    window->setProperty(kWindowProperty, true);
+    UseOwnFactory(window);
 }
 
 void RunOnEnter(QWidget *control, std::function<void()> command)

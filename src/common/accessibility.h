@@ -38,6 +38,10 @@ void MakeKeyboardLink(Label *label);
 // enabled control runs it (and goes no further, to the window's default button).
 void RunOnEnter(QWidget *control, std::function<void()> command);
 
+// A window of its own that is no dialog (the toolkit announces a plain widget as a filler):
+// assistive tools see it as a window.
+void AnnounceAsWindow(QWidget *window);
+
 // Tab visits the controls in this order; Shift+Tab goes back.
 void SetTabChain(const QList<QWidget *> &controls);
 

@@ -1,9 +1,11 @@
 // Real seams.
 #include "common/desktop_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFont>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
@@ -18,6 +20,12 @@ void DesktopMessages::show(const MessageBoxText &box)
     QMessageBox message(box.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, box.title,
         box.prompt, QMessageBox::Ok, owner);
     message.setTextFormat(Qt::PlainText);
+    // A screen reader names the icon; the OK button carries its caption alone.
+    if (auto *icon = message.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(
+            box.icon == MessageIcon::Critical ? QStringLiteral("Error") : QStringLiteral("Information"));
+    if (QAbstractButton *ok = message.button(QMessageBox::Ok))
+        ok->setIcon(QIcon());
     message.exec();
     // A window manager gives the focus back to the window the box belonged to; without one
     // nobody does, and the program's focus moves would wait for it.

@@ -11,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "common/accessibility.h"
+
 namespace quorvel {
 
 namespace {
@@ -255,8 +257,15 @@ void CommandButton::paintEvent(QPaintEvent *event)
 }
 
 Frame::Frame(const QString &caption, QWidget *parent)
-    : QGroupBox(caption, parent)
+    : QGroupBox(parent)
 {
+    setCaption(caption);
+}
+
+void Frame::setCaption(const QString &caption)
+{
+    setTitle(caption);
+    setAccessibleName(CaptionOf(this));
 }
 
 LineShape::LineShape(QPoint from, QPoint to, const QColor &colour, int width, QWidget *parent)
@@ -305,7 +314,6 @@ OptionGroup::OptionGroup(QObject *parent)
 
 void OptionGroup::add(QRadioButton *option, int id)
 {
-    option->setAutoExclusive(false);  // the group keeps them exclusive
     group_.addButton(option, id);
 }
 

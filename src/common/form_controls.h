@@ -146,11 +146,13 @@ private:
     bool pressCancelled_ = false;
 };
 
-// A frame with a caption.
+// A frame with a caption. Screen readers know it by its own caption, also inside another frame
+// (whose caption the toolkit would lend it); setCaption keeps the two together.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(const QString &caption = QString(), QWidget *parent = nullptr);
+    void setCaption(const QString &caption);
 };
 
 // A straight line between two points of its parent, or a rectangle outline.

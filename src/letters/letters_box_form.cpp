@@ -144,8 +144,9 @@ frmCodeBox::frmCodeBox(WindowHost &home)
 
     for (int i = 0; i < CodePositionCount; ++i) {
         TextBox *box = txtCODE[i];
-        // The view keeps what the user types, so every operation sees the boxes as they stand.
-        connect(box, &QLineEdit::textEdited, this,
+        // The view keeps what the user puts in, typed or through an on-screen keyboard or dictation,
+        // so every operation sees the boxes as they stand.
+        connect(box, &QLineEdit::textChanged, this,
             [this, i](const QString &text) { box_.view.positions[static_cast<std::size_t>(i)].boxText = text; });
         connect(box, &TextBox::clicked, this, [this, i] { txtCODE_Click(i); });
         connect(box, &TextBox::lostFocus, this, [this, i] { txtCODE_LostFocus(i); });

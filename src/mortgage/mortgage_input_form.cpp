@@ -63,7 +63,8 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
     makeAccessible();
     wireBoxesAndLists();
 
-    connect(chkLoadSampleData, &QCheckBox::clicked, this, &frmVOZORURErazgageInput::chkLoadSampleData_Click);
+    // Every change of the tick by the user runs the click: the mouse, Space, or a screen reader's toggle.
+    connect(chkLoadSampleData, &QCheckBox::toggled, this, &frmVOZORURErazgageInput::chkLoadSampleData_Click);
     connect(cmdCalculate, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdCalculate_Click);
     connect(cmdClose01, &QPushButton::clicked, this, &frmVOZORURErazgageInput::cmdClose01_Click);
 }

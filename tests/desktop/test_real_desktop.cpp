@@ -155,6 +155,8 @@ private slots:
         QCOMPARE(p.user.seen[0].title, QString("Quorvel Mortgage Calculator"));
         QCOMPARE(p.user.seen[0].prompt, QString("Error # 13\r\nType mismatch"));
         QCOMPARE(p.user.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(p.user.seen[0].iconName, QString("Error"));
+        QVERIFY(!p.user.seen[0].okHasIcon);
         QVERIFY(WaitForFocus(form.txtDeposit));
         QCOMPARE(form.txtDeposit->text(), QString());
         TypeKeys("abc");

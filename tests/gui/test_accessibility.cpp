@@ -1,6 +1,7 @@
 // Every window as a screen reader and a keyboard user meet it: accessible names, the tab chain,
 // and whole runs made with keys alone.
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMessageBox>
@@ -427,7 +428,7 @@ private slots:
     void messageBoxesAreReadable()
     {
         // The program's own message box, read while it is open.
-        QString name, text, shownText;
+        QString name, text, shownText, iconName;
         QAccessible::Role role = QAccessible::NoRole;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -436,9 +437,13 @@ private slots:
             role = accessible->role();
             name = accessible->text(QAccessible::Name);
             text = accessible->text(QAccessible::Value);
-            for (int i = 0; i < accessible->childCount(); ++i)
-                if (accessible->child(i)->role() == QAccessible::StaticText)
-                    shownText = accessible->child(i)->text(QAccessible::Name);
+            for (int i = 0; i < accessible->childCount(); ++i) {
+                QAccessibleInterface *child = accessible->child(i);
+                if (child->role() == QAccessible::StaticText)
+                    shownText = child->text(QAccessible::Name);
+                if (child->role() == QAccessible::Graphic)
+                    iconName = child->text(QAccessible::Name);
+            }
             box->accept();
         });
         DesktopMessages messages;
@@ -447,6 +452,60 @@ private slots:
         QCOMPARE(name, QString("Quorvel Mortgage Calculator"));
         QCOMPARE(text, QString("Error # 13\r\nType mismatch"));
         QCOMPARE(shownText, text);
+        QCOMPARE(iconName, QString("Error"));
+    }
+
+    // The accessible toggle ticks the box as a click does, and loads the sample data once.
+    void sampleDataByTheToggleAction()
+    {
+        WindowProgram p;
+        auto *form = static_cast<frmVOZORURErazgageInput *>(Open(p, "mortgage input"));
+        form->txtHousePrice->setText("5");
+        QAccessibleActionInterface *actions = Accessible(form->chkLoadSampleData)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(form->chkLoadSampleData->isChecked());
+        QCOMPARE(form->txtHousePrice->text(), QString("100000"));
+        form->txtHousePrice->setText("5");
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!form->chkLoadSampleData->isChecked());
+        QCOMPARE(form->txtHousePrice->text(), QString("100000"));
+    }
+
+    // A letter put in through the accessible text (an on-screen keyboard, dictation) counts as typed.
+    void aLetterThroughTheTextInterfaceCounts()
+    {
+        WindowProgram p;
+        auto *box = static_cast<frmCodeBox *>(Open(p, "letters box"));
+        QAccessibleEditableTextInterface *text = Accessible(box->txtCODE[0])->editableTextInterface();
+        QVERIFY(text);
+        text->insertText(0, QString(QLatin1Char(modLettersFromTheBox::FirstCodeWord[0])));
+        ClickInto(box->cmdCODE[0]);
+        QCOMPARE(box->txtCODE[0]->text(), QString(QLatin1Char(modLettersFromTheBox::FirstCodeWord[0])));
+        QVERIFY(box->imgCODE_YES[0]->isVisible());
+        QVERIFY(box->txtCODE[1]->isVisible());
+    }
+
+    // The periods are one group of option buttons; each inner frame is known by its own caption.
+    void budgetPeriodsAndFramesAsAnnounced()
+    {
+        WindowProgram p;
+        auto *budget = static_cast<frmQUORVELBudget *>(Open(p, "budget"));
+        for (QRadioButton *option : budget->optBudget)
+            QCOMPARE(Accessible(option)->role(), QAccessible::RadioButton);
+        budget->optBudgetGroup->select(5);  // one year: the captions change
+        for (Frame *frame : budget->findChildren<Frame *>()) {
+            QVERIFY2(!frame->title().isEmpty(), qPrintable(frame->objectName()));
+            QCOMPARE(Accessible(frame)->text(QAccessible::Name), frame->title());
+        }
+    }
+
+    void theReportViewerIsAWindow()
+    {
+        WindowProgram p;
+        QWidget *viewer = Open(p, "report viewer");
+        QVERIFY(viewer && viewer->isWindow());
+        QCOMPARE(Accessible(viewer)->role(), QAccessible::Window);
     }
 };
 
