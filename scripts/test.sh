@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, format check, build and every test (under AddressSanitizer and UndefinedBehaviorSanitizer),
 # the window tests once more on a real X display (scripts/desktop-check.sh: Xvfb with openbox as
-# the window manager, and Xvfb alone), then a bounded run of every fuzz target, and a build of the benchmarks (run by scripts/bench.sh).
+# the window manager, and Xvfb alone), then a bounded run of every fuzz target, and a build of the
+# benchmarks (run by scripts/bench.sh).
 # Ends with one line: how many checks passed and failed, and which stages ran. Each stage's output
 # is also kept in build/test-stages/<stage>.log. CMAKE_BUILD_PARALLEL_LEVEL bounds the build jobs.
 set -uo pipefail

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""A screen reader's road through the mortgage calculator, over AT-SPI only: find the program,
-open "Mortgage Calculator" through the menu's action, fill the boxes through their editable
-text, press Calculate through its action, read the verdict, and leave through "E&xit".
-Exits 0 only when the verdict starts with "You can Afford this house."."""
+"""A screen reader's road through the program, over AT-SPI only: find the program, open
+"Mortgage Calculator" through the menu's action, tick "Load Sample Data" through its toggle
+action, fill the boxes through their editable text, press Calculate through its action and read
+the verdict; open the budget and hear its periods as radio buttons and its frames by their own
+captions; open the letters box from the About box and put the first letter of the code word in
+through the editable text; and leave through "E&xit". Exits 0 only when every step holds.
+The first letter of the first code word comes in the environment as QUORVEL_FIRST_CODE_LETTER."""
+import os
 import sys
 import time
 
@@ -70,15 +74,77 @@ def find(app, name, roles):
     return None
 
 
-def press(node):
-    """Runs the object's press (or click) action."""
+def press(node, wanted_names=("press", "click", "activate")):
+    """Runs the object's press (or click) action, or another action named in wanted_names."""
     action = node.queryAction()
     names = [action.getName(i).lower() for i in range(action.nActions)]
-    for wanted in ("press", "click", "activate"):
+    for wanted in wanted_names:
         if wanted in names:
             action.doAction(names.index(wanted))
             return
-    raise SystemExit(f"{node.name!r} has no press action, only {names}")
+    raise SystemExit(f"{node.name!r} has none of the actions {wanted_names}, only {names}")
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+PERIODS = ["by the minute", "hourly", "daily", "weekly", "bi-weekly", "monthly", "quarterly", "one year",
+           "two years", "five years"]
+
+
+def check_budget(app):
+    """The budget's periods are radio buttons, and only the outer frame is called "Enter Data..."."""
+    press(wait_for("the Budget... button", lambda: find(app, "Budget...", [pyatspi.ROLE_PUSH_BUTTON])))
+    wait_for("the budget's period frame",
+             lambda: find(app, "How would you like to view your data?", [pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING]))
+    for period in PERIODS:
+        option = wait_for(f"the period {period!r}", lambda: find(app, period, [pyatspi.ROLE_RADIO_BUTTON,
+                                                                                pyatspi.ROLE_CHECK_BOX]))
+        if option.getRole() != pyatspi.ROLE_RADIO_BUTTON:
+            raise SystemExit(f"the period {period!r} is announced as {option.getRoleName()}")
+    frames = [node.name for node in walk(app)
+              if node.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING) and node.name == "Enter Data..."]
+    if len(frames) != 1:
+        raise SystemExit(f"{len(frames)} frames are called 'Enter Data...'")
+    for caption in ("Summary", "Monthly Expense"):
+        wait_for(f"the frame {caption!r}", lambda: find(app, caption, [pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING]))
+
+
+def check_letters_box(app, letter):
+    """A letter put in through the editable text counts as typed: its button shows the tick."""
+    def about_item():
+        # The About menu and its "&About" item have the same name; the item is the one pressed.
+        for node in walk(app):
+            try:
+                if node.name == "About" and node.getRole() == pyatspi.ROLE_MENU_ITEM:
+                    action = node.queryAction()
+                    if "press" in [action.getName(i).lower() for i in range(action.nActions)]:
+                        return node
+            except Exception:
+                continue
+        return None
+
+    press(wait_for("the About menu item", about_item))
+    press(wait_for("the version link", lambda: next(
+        (node for node in walk(app) if node.getRole() == pyatspi.ROLE_LINK and node.name.startswith("Version ")),
+        None)))
+    box = wait_for("the first code box", lambda: find(app, "Letter 1 of the code word", [pyatspi.ROLE_TEXT,
+                                                                                             pyatspi.ROLE_ENTRY]))
+    box.queryEditableText().insertText(0, letter, len(letter))
+    press(wait_for("the first code button", lambda: find(app, "1", [pyatspi.ROLE_PUSH_BUTTON])))
+    wait_for("the tick of the first letter",
+             lambda: next((node for node in walk(app) if node.name == "Letter 1 is right" and showing(node)), None),
+             seconds=10)
+    if text_of(box) != letter:
+        raise SystemExit(f"the first code box shows {text_of(box)!r} instead of {letter!r}")
 
 
 def main():
@@ -87,6 +153,11 @@ def main():
     press(wait_for("the Mortgage Calculator menu item", lambda: find(app, "Mortgage Calculator", [item])))
 
     boxes = [pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY]
+    sample = wait_for("the Load Sample Data box", lambda: find(app, "Load Sample Data", [pyatspi.ROLE_CHECK_BOX]))
+    press(sample, ("toggle",))
+    price = wait_for("the house price box", lambda: find(app, "House Price: $", boxes))
+    wait_for("the sample house price", lambda: price if text_of(price) == "100000" else None, seconds=10)
+
     for caption, figure in FIGURES.items():
         box = wait_for(f"the box {caption!r}", lambda: find(app, caption, boxes))
         box.queryEditableText().setTextContents(figure)
@@ -107,9 +178,11 @@ def main():
 
     text = wait_for("the verdict", verdict)
     print(text.replace("\r\n", "\n"))
-    press(find(app, "Exit", [item]))
     if not text.startswith(AFFORDABLE):
         raise SystemExit(f"the verdict does not start with {AFFORDABLE!r}")
+    check_budget(app)
+    check_letters_box(app, os.environ.get("QUORVEL_FIRST_CODE_LETTER", "L"))
+    press(find(app, "Exit", [item]))
 
 
 if __name__ == "__main__":
