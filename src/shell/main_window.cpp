@@ -21,6 +21,7 @@
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "shell/about_box.h"
+#include "shell/deferred_icon_style.h"
 #include "shell/readme_view.h"
 #include "shell/window_wiring.h"
 
@@ -31,6 +32,7 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     , context_(context)
     , mdiArea_(new QMdiArea(this))
 {
+    DeferStandardIcons();  // before the menu bar is built
     setObjectName(QStringLiteral("mdiQUORVELHome"));
     setWindowTitle(QStringLiteral("QUORVEL"));
     setWindowIcon(ProgramIcon());
@@ -228,7 +230,9 @@ void mdiQUORVELHome::addChildForm(ChildForm *form)
 void mdiQUORVELHome::showChildForm(ChildForm *form)
 {
     QMdiSubWindow *window = form->subWindow();
-    if (!window)
+    // Already shown and active: nothing would change, and activating it anew costs the toolkit
+    // more than a whole computation.
+    if (!window || (window->isVisible() && mdiArea_->activeSubWindow() == window))
         return;
     window->show();
     window->raise();

@@ -1,5 +1,8 @@
-// Build tool: draws the program's SVG icon into square PNG files for the desktop's icon theme.
-// Usage: render_icon <icon.svg> <size> <out.png> [<size> <out.png> ...]
+// Build tool: draws the program's SVG icon into square PNG files for the desktop's icon theme, and
+// into raw pixel files (".argb": premultiplied ARGB32, row by row, in the machine's byte order)
+// that the windows' icon is made of without any image reader.
+// Usage: render_icon <icon.svg> <size> <out.png|out.argb> [<size> <out> ...]
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,7 +11,7 @@
 
 namespace {
 
-// Renders the icon at size x size pixels on a transparent ground and writes it as PNG.
+// Renders the icon at size x size pixels on a transparent ground and writes it as PNG or raw pixels.
 // Returns false, after saying why on standard error, when the size is not a sensible icon size
 // or the file cannot be written.
 bool renderPng(QSvgRenderer &renderer, const QString &sizeText, const QString &outPath)
@@ -27,7 +30,15 @@ bool renderPng(QSvgRenderer &renderer, const QString &sizeText, const QString &o
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
     }
-    if (!image.save(outPath, "PNG")) {
+    bool written = false;
+    if (outPath.endsWith(QStringLiteral(".argb"))) {
+        QFile out(outPath);
+        const auto bytes = reinterpret_cast<const char *>(image.constBits());
+        written = out.open(QIODevice::WriteOnly) && out.write(bytes, image.sizeInBytes()) == image.sizeInBytes();
+    } else {
+        written = image.save(outPath, "PNG");
+    }
+    if (!written) {
         err << "render_icon: cannot write " << outPath << Qt::endl;
         return false;
     }
