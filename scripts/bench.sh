@@ -42,7 +42,8 @@ trap - EXIT
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {
       us = $3 == "ms" ? $2 * 1000 : $3 == "ns" ? $2 / 1000 : $2
       name = $1 ~ /^FormatValuePattern/ ? "FormatValue \"" $7 "\"" : $1
-      printf "| %s | %.1f µs | < 100 µs | %s |\n", name, us, (us < 100 ? "yes" : "no")
+      target = $1 == "ScheduleFortyYearsWithExtras" ? 50 : 100
+      printf "| %s | %.1f µs | < %d µs | %s |\n", name, us, target, (us < target ? "yes" : "no")
     }' "$out/core.txt"
   awk '
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {

@@ -1,0 +1,77 @@
+// Reading the last Calculate and the window's extra amounts, and building the schedules.
+#include "schedule/schedule_plan.h"
+
+#include <cmath>
+
+#include "common/app_error.h"
+#include "common/numbers.h"
+
+namespace quorvel {
+
+ScheduleLoan LoanOfLastCalculation(const MortgageFigures &figures, const QDate &start)
+{
+    if (figures.intLoanYears <= 0 || !(figures.dblInterestRate > 0))
+        throw ScheduleProblem {
+            QStringLiteral("The payment schedule follows the Mortgage Calculator: open it, choose "
+                           "a loan length and an interest rate from its lists, and press Calculate.")};
+    if (!start.isValid() || start.year() < 1)
+        throw ScheduleProblem {QStringLiteral("Choose the date the loan starts.")};
+    const double loan = figures.dblLoanAmount;
+    if (loan <= 0)
+        throw ScheduleProblem {QStringLiteral("There is nothing to repay: the deposit covers the whole house price.")};
+    if (!(loan * 100 <= static_cast<double>(kMaxScheduleCents)))
+        throw TooLargeLoan();
+    ScheduleLoan result;
+    result.principal = std::llround(RoundTo15Digits(loan * 100));
+    result.ratePerMillion = std::llround(figures.dblInterestRate * 10'000);
+    result.months = 12 * figures.intLoanYears;
+    result.start = start;
+    return result;
+}
+
+Cents ReadExtraAmount(const QString &text, const QString &field, const QLocale &locale)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    double amount = 0;
+    try {
+        amount = ParseLocaleNumber(text, locale);
+    } catch (const AppError &error) {
+        throw ScheduleProblem {error.number == ErrorNumber::Overflow
+                ? QStringLiteral("The %1 is too large a number to read.").arg(field)
+                : QStringLiteral("The %1 is not a number: type an amount such as 100, or leave the box empty.")
+                      .arg(field)};
+    }
+    if (amount < 0)
+        throw ScheduleProblem {QStringLiteral("The %1 cannot be negative.").arg(field)};
+    if (amount * 100 >= static_cast<double>(kMaxScheduleCents))
+        return kMaxScheduleCents;
+    return std::llround(RoundTo15Digits(amount * 100));
+}
+
+SchedulePlan PlanSchedule(const MortgageFigures &figures, const ScheduleInputs &inputs, const QLocale &locale)
+{
+    SchedulePlan plan;
+    plan.loan = LoanOfLastCalculation(figures, inputs.start);
+    ExtraPayments extras;
+    if (!inputs.everyTwoWeeks) {
+        extras.monthly = ReadExtraAmount(inputs.monthlyExtra, QStringLiteral("extra every month"), locale);
+        extras.monthlyFrom = inputs.monthlyFrom;
+        extras.yearly = ReadExtraAmount(inputs.yearlyExtra, QStringLiteral("extra once a year"), locale);
+        extras.yearlyMonth = inputs.yearlyMonth;
+        extras.oneOffs = inputs.oneOffs;
+    }
+    plan.plain = BuildMonthlySchedule(plan.loan);
+    if (inputs.everyTwoWeeks) {
+        plan.kind = ScheduleKind::EveryTwoWeeks;
+        plan.chosen = BuildEveryTwoWeeksSchedule(plan.loan);
+    } else if (extras.any()) {
+        plan.kind = ScheduleKind::WithExtras;
+        plan.chosen = BuildMonthlySchedule(plan.loan, extras);
+    } else {
+        plan.chosen = plan.plain;
+    }
+    return plan;
+}
+
+}  // namespace quorvel
