@@ -74,4 +74,33 @@ SchedulePlan PlanSchedule(const MortgageFigures &figures, const ScheduleInputs &
     return plan;
 }
 
+std::vector<ChartYear> ChartYears(const SchedulePlan &plan)
+{
+    const std::vector<ScheduleYear> plain = YearlySubtotals(plan.plain);
+    const std::vector<ScheduleYear> chosen = YearlySubtotals(plan.chosen);
+    if (plain.empty() || chosen.empty())
+        return {};
+    // The balance at the end of a year: the start's before the first payment, 0 after the last.
+    const auto balanceAt = [&](const std::vector<ScheduleYear> &years, int year) {
+        Cents balance = plan.loan.principal;
+        for (const ScheduleYear &y : years)
+            if (y.year <= year)
+                balance = y.balance;
+        return balance;
+    };
+    std::vector<ChartYear> result;
+    const int first = std::min(plain.front().year, chosen.front().year);
+    const int last = std::max(plain.back().year, chosen.back().year);
+    for (int year = first; year <= last; ++year) {
+        ChartYear point {year, balanceAt(plain, year), balanceAt(chosen, year)};
+        for (const ScheduleYear &y : chosen)
+            if (y.year == year) {
+                point.interest = y.interest;
+                point.principal = y.principal + y.extra;
+            }
+        result.push_back(point);
+    }
+    return result;
+}
+
 }  // namespace quorvel

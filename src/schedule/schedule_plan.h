@@ -29,6 +29,20 @@ struct SchedulePlan {
     PaymentSchedule chosen;  // with the extras or every two weeks; the plain one again for Plain
 };
 
+// One calendar year of the chart: the balances at its end without and with the extras (or the
+// payments every two weeks), and the chosen schedule's interest and principal (extras included).
+struct ChartYear {
+    int year = 0;
+    Cents plainBalance = 0;
+    Cents chosenBalance = 0;
+    Cents interest = 0;
+    Cents principal = 0;
+};
+
+// The chart's years, every calendar year from the first payment of either schedule to the last;
+// a schedule already paid off has a balance of 0.
+std::vector<ChartYear> ChartYears(const SchedulePlan &plan);
+
 // The loan of the last Calculate in whole cents, at its rate, over its years, from start. Throws
 // ScheduleProblem with the text the window shows: before any Calculate (no loan length and rate
 // from the lists yet) that a calculation is needed; for a loan of 0 or below that there is

@@ -128,6 +128,18 @@ QString SavingsText(const SchedulePlan &plan, const QLocale &locale)
     return QString();
 }
 
+QString ChartYearText(const ChartYear &year, ScheduleKind kind, const QLocale &locale)
+{
+    QString text = QStringLiteral("%1: balance %2").arg(year.year).arg(FormatCents(year.plainBalance, locale));
+    if (kind == ScheduleKind::WithExtras)
+        text += QStringLiteral(", with the extra payments ") + FormatCents(year.chosenBalance, locale);
+    else if (kind == ScheduleKind::EveryTwoWeeks)
+        text += QStringLiteral(", every two weeks ") + FormatCents(year.chosenBalance, locale);
+    return text
+        + QStringLiteral("; interest %1, principal %2")
+              .arg(FormatCents(year.interest, locale), FormatCents(year.principal, locale));
+}
+
 QString ChartDescription(const SchedulePlan &plan, const QLocale &locale)
 {
     QString text = QStringLiteral("Balance from %1: %2.")

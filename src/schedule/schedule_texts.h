@@ -42,6 +42,10 @@ QString TotalsText(const PaymentSchedule &schedule, const QLocale &locale = QLoc
 // time saved, interest saved, the new payoff month. Empty for a plain schedule.
 QString SavingsText(const SchedulePlan &plan, const QLocale &locale = QLocale::system());
 
+// One year of the chart, for hovering and the keyboard: "2031: balance $186,108.71, with the
+// extra payments $170,000.00; interest $12,000.00, principal $3,000.00".
+QString ChartYearText(const ChartYear &year, ScheduleKind kind, const QLocale &locale = QLocale::system());
+
 // The chart's figures in words, for screen readers: the balance every five years to its payoff,
 // with and without the extras, and each year's interest and principal.
 QString ChartDescription(const SchedulePlan &plan, const QLocale &locale = QLocale::system());

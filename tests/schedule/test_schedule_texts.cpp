@@ -145,6 +145,31 @@ private slots:
         QVERIFY(!testing::ShowsInfinityOrNaN(words));
     }
 
+    void chartYears()
+    {
+        // Every two weeks from 10 December: its first payment falls in 2026, the monthly one's in 2027.
+        MortgageFigures figures = Figures(200000, 6.5, 30, 1264);
+        ScheduleInputs inputs;
+        inputs.start = QDate(2026, 12, 10);
+        inputs.everyTwoWeeks = true;
+        const SchedulePlan plan = PlanSchedule(figures, inputs, kLocale);
+        const std::vector<ChartYear> years = ChartYears(plan);
+        QCOMPARE(years.front().year, 2026);
+        QCOMPARE(years.front().plainBalance, Cents(20000000));  // no monthly payment yet
+        QCOMPARE(years.front().chosenBalance, plan.chosen.rows.front().balance);
+        QCOMPARE(years.back().year, 2056);
+        QCOMPARE(years.back().plainBalance, Cents(0));
+        QCOMPARE(years.back().chosenBalance, Cents(0));  // paid off in 2051
+        QCOMPARE(years.back().interest, Cents(0));
+        QCOMPARE(int(years.size()), 31);
+        const ChartYear &second = years[1];
+        QCOMPARE(ChartYearText(second, plan.kind, kLocale),
+            QStringLiteral("2027: balance %1, every two weeks %2; interest %3, principal %4")
+                .arg(FormatCents(second.plainBalance, kLocale), FormatCents(second.chosenBalance, kLocale),
+                    FormatCents(second.interest, kLocale), FormatCents(second.principal, kLocale)));
+        QVERIFY(second.chosenBalance < second.plainBalance);
+    }
+
     void modelCells_data()
     {
         QTest::addColumn<int>("view");
