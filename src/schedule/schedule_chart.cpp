@@ -78,7 +78,7 @@ void ScheduleChart::paintEvent(QPaintEvent *)
 
     // Legend.
     const QString chosenName = kind_ == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
-                                                                   : QStringLiteral("Every two weeks");
+                                                                 : QStringLiteral("Every two weeks");
     QList<QPair<QColor, QString>> legend {{kPlainColour, QStringLiteral("Balance")}};
     if (kind_ != ScheduleKind::Plain)
         legend.append({kChosenColour, chosenName});
@@ -135,19 +135,24 @@ void ScheduleChart::paintEvent(QPaintEvent *)
         const qreal principal = static_cast<qreal>(years_[i].principal) * scale;
         const qreal left = centre(i) - barWidth / 2;
         painter.fillRect(QRectF(left, barArea.bottom() - interest, barWidth, interest), kInterestColour);
-        painter.fillRect(
-            QRectF(left, barArea.bottom() - interest - principal, barWidth, principal), kPrincipalColour);
+        painter.fillRect(QRectF(left, barArea.bottom() - interest - principal, barWidth, principal), kPrincipalColour);
     }
 
     // The scale and the years at both ends, then the picked year's figures.
     painter.setPen(colours.color(QPalette::Text));
-    painter.drawText(balanceArea.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, FormatCents(principal_, locale_));
-    painter.drawText(barArea.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, FormatCents(largest, locale_));
+    const auto scaleLabel = [&](const QRectF &panel, Cents top) {
+        const QString text = FormatCents(top, locale_);
+        const QRectF place(panel.left() + 1, panel.top() + 1, fontMetrics().horizontalAdvance(text) + 6, line);
+        painter.fillRect(place, colours.color(QPalette::Base));
+        painter.drawText(place, Qt::AlignCenter, text);
+    };
+    scaleLabel(balanceArea, principal_);
+    scaleLabel(barArea, largest);
     const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
     painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
     painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
-    const QString picked = picked_ >= 0 ? pickedText()
-                                        : QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
+    const QString picked
+        = picked_ >= 0 ? pickedText() : QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
     painter.drawText(QRectF(kMargin, yearLine.bottom() + 4, width() - 2 * kMargin, line), Qt::AlignLeft,
         fontMetrics().elidedText(picked, Qt::ElideRight, width() - 2 * kMargin));
 }
@@ -194,8 +199,8 @@ void ScheduleChart::keyPressEvent(QKeyEvent *event)
     default: QWidget::keyPressEvent(event); return;
     }
     // What a screen reader says for the picked year.
-    setAccessibleName(picked_ >= 0 ? pickedText()
-                                   : QStringLiteral("Chart of the balance and of each year's interest and principal"));
+    setAccessibleName(
+        picked_ >= 0 ? pickedText() : QStringLiteral("Chart of the balance and of each year's interest and principal"));
 }
 
 }  // namespace quorvel

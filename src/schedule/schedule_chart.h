@@ -25,7 +25,8 @@ public:
     QString pickedText() const;
     const std::vector<ChartYear> &years() const { return years_; }
 
-    QSize sizeHint() const override { return {560, 300}; }
+    QSize sizeHint() const override { return {320, 240}; }
+    QSize minimumSizeHint() const override { return {200, 160}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

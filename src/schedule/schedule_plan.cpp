@@ -8,9 +8,14 @@
 
 namespace quorvel {
 
+bool HasCalculation(const MortgageFigures &figures)
+{
+    return figures.intLoanYears > 0 && figures.dblInterestRate > 0;
+}
+
 ScheduleLoan LoanOfLastCalculation(const MortgageFigures &figures, const QDate &start)
 {
-    if (figures.intLoanYears <= 0 || !(figures.dblInterestRate > 0))
+    if (!HasCalculation(figures))
         throw ScheduleProblem {
             QStringLiteral("The payment schedule follows the Mortgage Calculator: open it, choose "
                            "a loan length and an interest rate from its lists, and press Calculate.")};

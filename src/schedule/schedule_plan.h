@@ -43,6 +43,9 @@ struct ChartYear {
 // a schedule already paid off has a balance of 0.
 std::vector<ChartYear> ChartYears(const SchedulePlan &plan);
 
+// True once a Calculate has looked up a loan length and an interest rate from the lists.
+bool HasCalculation(const MortgageFigures &figures);
+
 // The loan of the last Calculate in whole cents, at its rate, over its years, from start. Throws
 // ScheduleProblem with the text the window shows: before any Calculate (no loan length and rate
 // from the lists yet) that a calculation is needed; for a loan of 0 or below that there is
