@@ -35,6 +35,15 @@ Label *Caption(QWidget *parent, const char *name, const char *text)
     return label;
 }
 
+// A date box that Tab leaves at once, as every other box, instead of going through day, month and year.
+class DateBox : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 TextBox *AmountBox(QWidget *parent, const char *name)
 {
     auto *box = Add<TextBox>(parent, name);
@@ -73,6 +82,10 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
         {spnMonthlyFrom, caption("lblMonthlyFrom")}, {txtYearlyExtra, caption("lblYearlyExtra")},
         {cmbYearlyMonth, caption("lblYearlyMonth")}, {txtOneOffExtra, caption("lblOneOffExtra")},
         {spnOneOffMonth, caption("lblOneOffMonth")}, {lstOneOffs, caption("lblOneOffs")}});
+    // The edit field inside a date or number box has the focus, so it carries the box's name too.
+    for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *> {dtpStart, spnMonthlyFrom, spnOneOffMonth})
+        if (auto *edit = box->findChild<QLineEdit *>())
+            edit->setAccessibleName(box->accessibleName());
     // The result labels are known by their texts, which say what they are ("Monthly payment: ...").
     tblSchedule->setAccessibleName(QStringLiteral("Payment schedule"));
 
@@ -106,7 +119,7 @@ QWidget *frmPaymentSchedule::buildInputs()
     fraLoan = Add<Frame>(inputs, "fraLoan", QStringLiteral("Loan"));
     auto *loan = new QGridLayout(fraLoan);
     loan->addWidget(Caption(fraLoan, "lblStart", "Loan starts on:"), 0, 0);
-    dtpStart = Add<QDateEdit>(fraLoan, "dtpStart");
+    dtpStart = Add<DateBox>(fraLoan, "dtpStart");
     dtpStart->setCalendarPopup(true);
     dtpStart->setDateRange(QDate(1900, 1, 1), QDate(2200, 12, 31));
     QString format = locale().dateFormat(QLocale::ShortFormat);
