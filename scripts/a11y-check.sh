@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Uses the mortgage calculator as a screen reader does: starts a virtual display, a session bus and
 # the accessibility bus, runs the program, and lets an AT-SPI client fill the form, press Calculate
-# and read the verdict. Exits non-zero unless the verdict says the house is affordable.
+# and read the verdict, then the payment schedule's payment and payoff month. Exits non-zero unless
+# the verdict says the house is affordable and the schedule shows the payment and payoff month.
 # Usage: scripts/a11y-check.sh [path to the program]   (default: the dev build's)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """A screen reader's road through the mortgage calculator, over AT-SPI only: find the program,
 open "Mortgage Calculator" through the menu's action, fill the boxes through their editable
-text, press Calculate through its action, read the verdict, and leave through "E&xit".
-Exits 0 only when the verdict starts with "You can Afford this house."."""
+text, press Calculate through its action, read the verdict, open "Payment Schedule" and read the
+payment and the payoff month, and leave through "E&xit".
+Exits 0 only when the verdict starts with "You can Afford this house." and the schedule shows
+the exact payment and payoff month of the loan."""
+import datetime
 import sys
 import time
+from decimal import ROUND_HALF_UP, Decimal
 
 import pyatspi
 
@@ -81,6 +85,35 @@ def press(node):
     raise SystemExit(f"{node.name!r} has no press action, only {names}")
 
 
+def expected_schedule():
+    """The payment and payoff month of the loan the figures give: 90,000 at the first rate of the
+    list (4 %) over the first loan length (20 years), first payment a month after today."""
+    principal, rate, months = 90000, 0.04 / 12, 240
+    payment = principal * rate / (1 - (1 + rate) ** -months)
+    cents = Decimal(repr(payment)).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
+    today = datetime.date.today()
+    payoff = datetime.date(today.year + 20, today.month, 1)
+    return f"Monthly payment: ${cents:,} over 240 months at 4 %", f"paid off in {payoff:%B %Y}."
+
+
+def read_schedule(app):
+    """Opens the payment schedule and reads its payment and totals labels."""
+    press(wait_for("the Payment Schedule menu item", lambda: find(app, "Payment Schedule", [pyatspi.ROLE_MENU_ITEM])))
+
+    def label(start):
+        def look():
+            for node in walk(app):
+                try:
+                    if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith(start):
+                        return node.name
+                except Exception:
+                    continue
+            return None
+        return wait_for(f"the label {start!r}", look)
+
+    return label("Monthly payment: "), label("Total paid: ")
+
+
 def main():
     app = wait_for("the application", lambda: find_application(sys.argv[1] if len(sys.argv) > 1 else "VOZORURERAZ"))
     item = pyatspi.ROLE_MENU_ITEM
@@ -107,9 +140,17 @@ def main():
 
     text = wait_for("the verdict", verdict)
     print(text.replace("\r\n", "\n"))
+    payment, totals = read_schedule(app)
+    print(payment)
+    print(totals)
     press(find(app, "Exit", [item]))
     if not text.startswith(AFFORDABLE):
         raise SystemExit(f"the verdict does not start with {AFFORDABLE!r}")
+    wanted_payment, wanted_payoff = expected_schedule()
+    if payment != wanted_payment:
+        raise SystemExit(f"the schedule shows {payment!r} instead of {wanted_payment!r}")
+    if not totals.endswith(wanted_payoff):
+        raise SystemExit(f"the schedule's totals {totals!r} do not end with {wanted_payoff!r}")
 
 
 if __name__ == "__main__":
