@@ -50,6 +50,8 @@ trap - EXIT
       ms = $3 == "us" ? $2 / 1000 : $3 == "ns" ? $2 / 1e6 : $2
       if ($1 == "CalculatePress")
         printf "| %s (offscreen): the input form comes forward | %.1f µs | (toolkit, no computing) | |\n", $1, ms * 1000
+      else if ($1 == "ScheduleExtraChange")
+        printf "| a new extra amount in the open schedule: table, texts and chart (offscreen) | %.2f ms | < 16 ms | %s |\n", ms, (ms < 16 ? "yes" : "no")
       else if ($1 ~ /^Calculate/)
         printf "| %s (offscreen) | %.1f µs | < 100 µs | %s |\n", $1, ms * 1000, (ms < 0.1 ? "yes" : "no")
       else

@@ -240,11 +240,18 @@ QWidget *frmPaymentSchedule::buildResults()
 
 void frmPaymentSchedule::fitColumns()
 {
-    // The table is as wide as its columns, so every amount shows whole; the chart takes the rest.
-    tblSchedule->resizeColumnsToContents();
+    // Each column as wide as its widest text or its heading, measured once rather than cell by cell;
+    // the table as wide as its columns, so every amount shows whole; the chart takes the rest.
+    const QFontMetrics metrics = tblSchedule->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth();
+    QHeaderView *header = tblSchedule->horizontalHeader();
     int width = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < model->columnCount(); ++column)
-        width += tblSchedule->columnWidth(column);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int wanted
+            = std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(model->widestText(column)) + padding);
+        header->resizeSection(column, wanted);
+        width += wanted;
+    }
     tblSchedule->setMinimumWidth(width);
 }
 

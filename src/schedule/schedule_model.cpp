@@ -30,6 +30,49 @@ void PaymentScheduleModel::setView(ScheduleView view)
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
+QString PaymentScheduleModel::widestText(int column) const
+{
+    const int rows = rowCount();
+    if (rows == 0 || column < 0 || column >= ColumnCount)
+        return QString();
+    if (column == Date && view_ == ScheduleView::Payments) {
+        // Every month of the last year, at its longest day.
+        QString widest;
+        const int year = schedule_.rows.back().date.year();
+        for (int month = 1; month <= 12; ++month) {
+            const QString text = PaymentDateText(QDate(year, month, 28), locale_);
+            if (text.size() > widest.size())
+                widest = text;
+        }
+        return widest;
+    }
+    // The largest value of the column has the most digits.
+    int widestRow = 0;
+    qint64 largest = 0;
+    for (int row = 0; row < rows; ++row) {
+        const qint64 value = cellValue(row, column);
+        if (value > largest) {
+            largest = value;
+            widestRow = row;
+        }
+    }
+    return cellText(widestRow, column, false);
+}
+
+qint64 PaymentScheduleModel::cellValue(int row, int column) const
+{
+    if (view_ == ScheduleView::Years) {
+        const ScheduleYear &year = years_[static_cast<std::size_t>(row)];
+        const qint64 values[]
+            = {year.year, year.payments, year.paid, year.interest, year.principal, year.extra, year.balance};
+        return values[column];
+    }
+    const ScheduleRow &payment = schedule_.rows[static_cast<std::size_t>(row)];
+    const qint64 values[]
+        = {payment.number, 0, payment.payment, payment.interest, payment.principal, payment.extra, payment.balance};
+    return values[column];
+}
+
 int PaymentScheduleModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())

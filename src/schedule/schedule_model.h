@@ -27,6 +27,10 @@ public:
     ScheduleView view() const { return view_; }
     const PaymentSchedule &schedule() const { return schedule_; }
 
+    // The widest text a column shows, to size it without measuring every cell: the largest amount
+    // of a money column (the digits are equally wide), the largest number, the longest date.
+    QString widestText(int column) const;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -34,6 +38,7 @@ public:
 
 private:
     QString cellText(int row, int column, bool plain) const;
+    qint64 cellValue(int row, int column) const;
 
     QLocale locale_;
     ScheduleView view_ = ScheduleView::Payments;
