@@ -15,6 +15,7 @@
 #include "common/help_window.h"
 #include "common/platform.h"
 #include "common/window_host.h"
+#include "schedule/schedule_help_texts.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -59,7 +60,7 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
 {
     setObjectName(QStringLiteral("frmPaymentSchedule"));
     setWindowTitle(QStringLiteral("Payment Schedule"));
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(WindowFont());
 
     auto *layout = new QVBoxLayout(this);
     lblMessage = Add<Label>(this, "lblMessage", QString());
@@ -221,7 +222,7 @@ QWidget *frmPaymentSchedule::buildResults()
     split->setStretchFactor(1, 1);
     column->addWidget(split, 1);
     lblTotals = Add<Label>(results, "lblTotals", QString());
-    lblTotals->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lblTotals->setFont(WindowFont(true));
     column->addWidget(lblTotals);
 
     // The views as commands too, the first of the window's commands and of the table's menu.
@@ -264,36 +265,14 @@ void frmPaymentSchedule::addScheduleCommand(QAction *command)
 
 void frmPaymentSchedule::wireHelp()
 {
-    const QList<QPair<QWidget *, QString>> help {
-        {dtpStart,
-            QStringLiteral("The date the loan starts. The first monthly payment falls one month later, on the same "
-                           "day; in a month without that day it falls on the month's last day.")},
-        {chkEveryTwoWeeks,
-            QStringLiteral("Pay half the monthly payment every 14 days instead: 26 half payments a year, as much as "
-                           "13 monthly payments, with interest counted for each two weeks. The loan is paid off "
-                           "sooner. The extra payments are left out meanwhile.")},
-        {txtMonthlyExtra,
-            QStringLiteral("An amount paid on top of every monthly payment, from the payment number beside it on. "
-                           "The payment stays the same and the loan is paid off sooner.")},
-        {spnMonthlyFrom, QStringLiteral("The number of the first payment that carries the extra every month.")},
-        {txtYearlyExtra,
-            QStringLiteral("An amount paid once a year, with the payment that falls in the month beside it.")},
-        {cmbYearlyMonth, QStringLiteral("The month of the year in which the extra once a year is paid.")},
-        {txtOneOffExtra,
-            QStringLiteral("A single extra amount, paid with the payment number beside it. Press Add to put it in "
-                           "the list; an amount larger than what is left pays off the loan.")},
-        {spnOneOffMonth, QStringLiteral("The number of the payment that carries the one-off extra.")},
-        {lstOneOffs, QStringLiteral("The one-off extras. Choose one and press Remove to take it out.")},
-        {optView[0], QStringLiteral("Show the schedule payment by payment, or one line for each calendar year.")},
-        {optView[1], QStringLiteral("Show the schedule payment by payment, or one line for each calendar year.")},
-        {tblSchedule,
-            QStringLiteral("The schedule: each payment's number and date, the payment, the interest and principal in "
-                           "it, any extra, and the balance left after it. The arrow keys move through it.")},
-        {chtSchedule,
-            QStringLiteral("The balance over the years, without and with the extra payments, above each year's "
-                           "interest and principal. Point at a year, or use the arrow keys, to see its figures.")},
-    };
-    for (const auto &[control, text] : help) {
+    const ScheduleHelpTexts help = BuildScheduleHelpTexts();
+    const QList<QPair<QWidget *, QString>> fields {{dtpStart, help.dtpStart}, {chkEveryTwoWeeks, help.chkEveryTwoWeeks},
+        {txtMonthlyExtra, help.txtMonthlyExtra}, {spnMonthlyFrom, help.spnMonthlyFrom},
+        {txtYearlyExtra, help.txtYearlyExtra}, {cmbYearlyMonth, help.cmbYearlyMonth},
+        {txtOneOffExtra, help.txtOneOffExtra}, {spnOneOffMonth, help.spnOneOffMonth}, {lstOneOffs, help.lstOneOffs},
+        {optView[0], help.optView}, {optView[1], help.optView}, {tblSchedule, help.tblSchedule},
+        {chtSchedule, help.chtSchedule}};
+    for (const auto &[control, text] : fields) {
         auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), control, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         connect(f1, &QShortcut::activated, this, [this, text = text] { ShowHelpText(home_, text); });
     }
