@@ -21,6 +21,7 @@
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "recording_messages.h"
+#include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -216,6 +217,55 @@ void CalculatePress(benchmark::State &state)
     }
 }
 BENCHMARK(CalculatePress)->Unit(benchmark::kMicrosecond);
+
+// The payment schedule of a 40-year loan (480 payments), as the File menu opens it: its table
+// filled, its chart drawn, the first frame painted.
+struct ScheduleProgram : Program {
+    ScheduleProgram()
+    {
+        state.mortgage.dblLoanAmount = 350000;
+        state.mortgage.dblInterestRate = 7.5;
+        state.mortgage.intLoanYears = 40;
+        state.mortgage.dblMonthlyPayment = 2303.2;
+    }
+};
+
+void PaymentScheduleWindow(benchmark::State &state)
+{
+    ScheduleProgram p;
+    for (auto _ : state) {
+        p.home.mnuPaymentSchedule_Click();
+        Settle();
+        state.PauseTiming();
+        auto *form = p.home.findForm<frmPaymentSchedule>();
+        if (!form || form->model->rowCount() != 480) {
+            state.SkipWithError("the schedule did not open with its 480 payments");
+            break;
+        }
+        form->closeWindow();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PaymentScheduleWindow)->Unit(benchmark::kMillisecond);
+
+// Typing another extra every month into the open schedule: both schedules computed again, the
+// table, the texts and the chart written and painted.
+void ScheduleExtraChange(benchmark::State &state)
+{
+    ScheduleProgram p;
+    p.home.mnuPaymentSchedule_Click();
+    Settle();
+    auto *form = p.home.findForm<frmPaymentSchedule>();
+    int round = 0;
+    for (auto _ : state) {
+        form->txtMonthlyExtra->setText(++round % 2 ? QStringLiteral("100") : QStringLiteral("250"));
+        Settle();
+    }
+    if (form->model->rowCount() >= 480 || !form->lblMessage->text().isEmpty())
+        state.SkipWithError("the extra did not shorten the schedule");
+}
+BENCHMARK(ScheduleExtraChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -42,13 +42,16 @@ trap - EXIT
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {
       us = $3 == "ms" ? $2 * 1000 : $3 == "ns" ? $2 / 1000 : $2
       name = $1 ~ /^FormatValuePattern/ ? "FormatValue \"" $7 "\"" : $1
-      printf "| %s | %.1f µs | < 100 µs | %s |\n", name, us, (us < 100 ? "yes" : "no")
+      target = $1 == "ScheduleFortyYearsWithExtras" ? 50 : 100
+      printf "| %s | %.1f µs | < %d µs | %s |\n", name, us, target, (us < target ? "yes" : "no")
     }' "$out/core.txt"
   awk '
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {
       ms = $3 == "us" ? $2 / 1000 : $3 == "ns" ? $2 / 1e6 : $2
       if ($1 == "CalculatePress")
         printf "| %s (offscreen): the input form comes forward | %.1f µs | (toolkit, no computing) | |\n", $1, ms * 1000
+      else if ($1 == "ScheduleExtraChange")
+        printf "| a new extra amount in the open schedule: table, texts and chart (offscreen) | %.2f ms | < 16 ms | %s |\n", ms, (ms < 16 ? "yes" : "no")
       else if ($1 ~ /^Calculate/)
         printf "| %s (offscreen) | %.1f µs | < 100 µs | %s |\n", $1, ms * 1000, (ms < 0.1 ? "yes" : "no")
       else

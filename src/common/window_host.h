@@ -42,7 +42,7 @@ struct AppContext {
 };
 
 // The menu items that carry a check mark. Marks are set and cleared by code only.
-enum class MenuItem { MortgageCalculator, QuickCalculator, Help, ReadMe, About };
+enum class MenuItem { MortgageCalculator, QuickCalculator, PaymentSchedule, Help, ReadMe, About };
 
 class WindowHost {
 public:

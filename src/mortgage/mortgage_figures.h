@@ -25,6 +25,7 @@ struct MortgageFigures {
     double dblDepositRatio = 0;
     std::int16_t intLoanYears = 0;
     double dblPaymentFactor = 0;  // monthly payment per 1000 borrowed
+    double dblInterestRate = 0;  // yearly rate in per cent behind the factor, for the payment schedule
     bool blnCanAfford = false;
     double dblPropertyTax = 0;
     double dblInsurance = 0;

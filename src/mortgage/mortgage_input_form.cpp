@@ -241,7 +241,7 @@ void frmVOZORURErazgageInput::formLoad()
     cmbLL->addItems({QStringLiteral("20 Years"), QStringLiteral("25 Years"), QStringLiteral("30 Years"),
         QStringLiteral("35 Years"), QStringLiteral("40 Years")});
     for (int i = 0; i < kRateCount; ++i) {
-        const double rate = 4.0 + 0.5 * i;
+        const double rate = InterestRate(i);
         cmbInt->addItem(QString::number(rate, 'f', rate < 10 ? 2 : 1) + QStringLiteral(" %"));
     }
     for (int points = 0; points <= 5; ++points)

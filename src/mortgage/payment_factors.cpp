@@ -42,6 +42,11 @@ double PaymentFactor(int loanLengthIndex, int rateIndex)
     return validLoanLength(loanLengthIndex) && validRate(rateIndex) ? kFactors[loanLengthIndex][rateIndex] : 0.0;
 }
 
+double InterestRate(int rateIndex)
+{
+    return validRate(rateIndex) ? 4.0 + 0.5 * rateIndex : 0.0;
+}
+
 void LookUpPaymentFactor(MortgageFigures &figures, std::int16_t loanLengthIndex, std::int16_t rateIndex)
 {
     if (!validLoanLength(loanLengthIndex))
@@ -50,6 +55,7 @@ void LookUpPaymentFactor(MortgageFigures &figures, std::int16_t loanLengthIndex,
     if (!validRate(rateIndex))
         return;
     figures.dblPaymentFactor = kFactors[loanLengthIndex][rateIndex];
+    figures.dblInterestRate = InterestRate(rateIndex);
 }
 
 }  // namespace quorvel::modVOZORURErazgage

@@ -16,9 +16,12 @@ int LoanYears(int loanLengthIndex);
 // The stored factor for loan length index 0 to 4 and rate index 0 to 24. Indices outside give 0.
 double PaymentFactor(int loanLengthIndex, int rateIndex);
 
-// Sets intLoanYears and dblPaymentFactor from the list positions of the loan length and rate lists.
-// A loan length index outside 0 to 4 changes neither field; a rate index outside 0 to 24 keeps the
-// factor (the years are still set). Never throws.
+// The yearly rate in per cent of rate index 0 to 24 (4.0 to 16.0); indices outside give 0.
+double InterestRate(int rateIndex);
+
+// Sets intLoanYears and dblPaymentFactor from the list positions of the loan length and rate lists,
+// and dblInterestRate with the factor. A loan length index outside 0 to 4 changes none of them; a
+// rate index outside 0 to 24 keeps the factor and the rate (the years are still set). Never throws.
 void LookUpPaymentFactor(MortgageFigures &figures, std::int16_t loanLengthIndex, std::int16_t rateIndex);
 
 }  // namespace quorvel::modVOZORURErazgage

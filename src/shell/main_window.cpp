@@ -20,6 +20,7 @@
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
+#include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/deferred_icon_style.h"
 #include "shell/readme_view.h"
@@ -71,6 +72,8 @@ void mdiQUORVELHome::buildMenus()
     const Item items[] = {
         {mnuFile, "mnuMC(0)", "Mortgage Calculator", MenuItem::MortgageCalculator, [this] { mnuMC_Click(0); }},
         {mnuFile, "mnuMC(1)", "Quick Calculator", MenuItem::QuickCalculator, [this] { mnuMC_Click(1); }},
+        {mnuFile, "mnuPaymentSchedule", "Payment Schedule", MenuItem::PaymentSchedule,
+            [this] { mnuPaymentSchedule_Click(); }},
         {mnuFile, "mnuMC(2)", "-", {}, {}},
         {mnuFile, "mnuMC(3)", "E&xit", {}, [this] { mnuMC_Click(3); }},
         {mnuAbout, "mnuAB(0)", "&Help", MenuItem::Help, [this] { mnuAB_Click(0); }},
@@ -170,8 +173,10 @@ void mdiQUORVELHome::mnuMC_Click(int index)
     case 3: {
         setMarked(MenuItem::MortgageCalculator, false);
         setMarked(MenuItem::QuickCalculator, false);
-        const QList<ChildForm *> inOrder {findForm<frmQUORVELAbout>(), findForm<frmQUORVELBudget>(),
-            findForm<frmQuorvelHelp>(), findForm<frmQUORVELDisplayInfo>(), findForm<frmVOZORURErazgageInput>()};
+        // The payment schedule follows the mortgage windows, so it goes first.
+        const QList<ChildForm *> inOrder {findForm<frmPaymentSchedule>(), findForm<frmQUORVELAbout>(),
+            findForm<frmQUORVELBudget>(), findForm<frmQuorvelHelp>(), findForm<frmQUORVELDisplayInfo>(),
+            findForm<frmVOZORURErazgageInput>()};
         for (ChildForm *form : inOrder)
             if (form && !form->isClosed())
                 form->closeWindow();
@@ -180,6 +185,14 @@ void mdiQUORVELHome::mnuMC_Click(int index)
     }
     default: return;
     }
+}
+
+void mdiQUORVELHome::mnuPaymentSchedule_Click()
+{
+    if (isMarked(MenuItem::PaymentSchedule))
+        return;
+    showForm<frmPaymentSchedule>();
+    setMarked(MenuItem::PaymentSchedule, true);
 }
 
 void mdiQUORVELHome::mnuAB_Click(int index)

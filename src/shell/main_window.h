@@ -11,7 +11,7 @@
 //   app      main.cpp only
 //   shell    this window, the About box, the Read Me view, and WireWindow: every route from one
 //            feature's window to another's
-//   features mortgage, budget, quickcalc, letters: each folder's core (in quorvel_core) and its own
+//   features mortgage, budget, quickcalc, letters, schedule: each folder's core (in quorvel_core) and its own
 //            window library; a feature may use another feature's core, never its windows
 //   common   the core helpers (in quorvel_core) and the window pieces: controls, the child window
 //            base, the help window, the pictures, the seams and WindowHost
@@ -44,6 +44,8 @@ public:
     // File menu: 0 "Mortgage Calculator", 1 "Quick Calculator" (each opens its window and marks
     // its item, unless marked already), 3 "E&xit" (closes the windows in order, then ends at once).
     void mnuMC_Click(int index);
+    // File menu, "Payment Schedule": opens the schedule window and marks the item, unless marked.
+    void mnuPaymentSchedule_Click();
     // About menu: 0 "&Help" (the help window with its hint), 1 "Read Me", 3 "&About"; a marked item
     // does nothing.
     void mnuAB_Click(int index);

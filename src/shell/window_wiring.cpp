@@ -3,7 +3,9 @@
 
 #include "budget/budget_form.h"
 #include "letters/text_box_letter_target.h"
+#include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
+#include "schedule/schedule_form.h"
 
 namespace quorvel {
 
@@ -13,6 +15,19 @@ void WireWindow(WindowHost &host, ChildForm &form)
     if (auto *output = qobject_cast<frmQUORVELDisplayInfo *>(&form))
         QObject::connect(output, &frmQUORVELDisplayInfo::budgetRequested, output,
             [&host] { frmQUORVELBudget::OpenInMonthlyPeriod(host); });
+
+    // The payment schedule follows every Calculate while it is open.
+    if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(&form))
+        QObject::connect(input, &frmVOZORURErazgageInput::calculated, input, [&host] {
+            if (auto *schedule = host.findForm<frmPaymentSchedule>())
+                schedule->recompute();
+        });
+    // Before any Calculate the schedule offers the mortgage calculator, as its menu item opens it.
+    if (auto *schedule = qobject_cast<frmPaymentSchedule *>(&form))
+        QObject::connect(schedule, &frmPaymentSchedule::mortgageCalculatorRequested, schedule, [&host] {
+            host.showForm<frmVOZORURErazgageInput>();
+            host.setMarked(MenuItem::MortgageCalculator, true);
+        });
 
     if (auto *budget = qobject_cast<frmQUORVELBudget *>(&form)) {
         // The budget summary's double-click writes a letter of the story into the help window.

@@ -2,13 +2,15 @@
 """A screen reader's road through the program, over AT-SPI only: find the program, open
 "Mortgage Calculator" through the menu's action, tick "Load Sample Data" through its toggle
 action, fill the boxes through their editable text, press Calculate through its action and read
-the verdict; open the budget and hear its periods as radio buttons and its frames by their own
+the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open the budget and hear its periods as radio buttons and its frames by their own
 captions; open the letters box from the About box and put the first letter of the code word in
 through the editable text; and leave through "E&xit". Exits 0 only when every step holds.
 The first letter of the first code word comes in the environment as QUORVEL_FIRST_CODE_LETTER."""
+import datetime
 import os
 import sys
 import time
+from decimal import ROUND_HALF_UP, Decimal
 
 import pyatspi
 
@@ -147,6 +149,35 @@ def check_letters_box(app, letter):
         raise SystemExit(f"the first code box shows {text_of(box)!r} instead of {letter!r}")
 
 
+def expected_schedule():
+    """The payment and payoff month of the loan the figures give: 90,000 at the sample data's rate
+    (6 %) over the first loan length (20 years), first payment a month after today."""
+    principal, rate, months = 90000, 0.06 / 12, 240
+    payment = principal * rate / (1 - (1 + rate) ** -months)
+    cents = Decimal(repr(payment)).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
+    today = datetime.date.today()
+    payoff = datetime.date(today.year + 20, today.month, 1)
+    return f"Monthly payment: ${cents:,} over 240 months at 6 %", f"paid off in {payoff:%B %Y}."
+
+
+def read_schedule(app):
+    """Opens the payment schedule and reads its payment and totals labels."""
+    press(wait_for("the Payment Schedule menu item", lambda: find(app, "Payment Schedule", [pyatspi.ROLE_MENU_ITEM])))
+
+    def label(start):
+        def look():
+            for node in walk(app):
+                try:
+                    if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith(start):
+                        return node.name
+                except Exception:
+                    continue
+            return None
+        return wait_for(f"the label {start!r}", look)
+
+    return label("Monthly payment: "), label("Total paid: ")
+
+
 def main():
     app = wait_for("the application", lambda: find_application(sys.argv[1] if len(sys.argv) > 1 else "VOZORURERAZ"))
     item = pyatspi.ROLE_MENU_ITEM
@@ -180,6 +211,14 @@ def main():
     print(text.replace("\r\n", "\n"))
     if not text.startswith(AFFORDABLE):
         raise SystemExit(f"the verdict does not start with {AFFORDABLE!r}")
+    payment, totals = read_schedule(app)
+    print(payment)
+    print(totals)
+    wanted_payment, wanted_payoff = expected_schedule()
+    if payment != wanted_payment:
+        raise SystemExit(f"the schedule shows {payment!r} instead of {wanted_payment!r}")
+    if not totals.endswith(wanted_payoff):
+        raise SystemExit(f"the schedule's totals {totals!r} do not end with {wanted_payoff!r}")
     check_budget(app)
     check_letters_box(app, os.environ.get("QUORVEL_FIRST_CODE_LETTER", "L"))
     press(find(app, "Exit", [item]))

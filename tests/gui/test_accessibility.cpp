@@ -170,6 +170,11 @@ private slots:
             {"quick earnings", "lblPTER(3)", "Price to Earnings Ratio"},
             {"quick rent", "txtPTRR(1)", "Monthly Rent:"},
             {"quick yield", "lblCalculator(11)", "Gross Rental Yeild Explanation..."},
+            {"payment schedule", "txtMonthlyExtra", "Extra every month: $"},
+            {"payment schedule", "spnOneOffMonth", "with payment no.:"},
+            {"payment schedule", "cmbYearlyMonth", "in:"},
+            {"payment schedule", "tblSchedule", "Payment schedule"},
+            {"payment schedule", "chtSchedule", "Chart of the balance and of each year's interest and principal"},
         };
         for (const auto &row : rows)
             QTest::addRow("%s %s", row.window, row.control) << row.window << row.control << row.name;
@@ -250,6 +255,12 @@ private slots:
                                     << QStringList {"txtPTRR(0)", "txtPTRR(1)", "cmdPTRR", "lblCalculator(12)"};
         QTest::newRow("quick yield") << "quick yield"
                                      << QStringList {"txtGRY(0)", "txtGRY(1)", "cmdGRY", "lblCalculator(11)"};
+        // The button to the calculator shows only before a Calculate, the Remove button only with a choice.
+        QTest::newRow("payment schedule")
+            << "payment schedule"
+            << QStringList {"dtpStart", "chkEveryTwoWeeks", "txtMonthlyExtra", "spnMonthlyFrom", "txtYearlyExtra",
+                   "cmbYearlyMonth", "txtOneOffExtra", "spnOneOffMonth", "cmdAddOneOff", "lstOneOffs",
+                   "cmdRemoveOneOff", "optView(0)", "tblSchedule", "chtSchedule"};
     }
     void tabChainFollowsReadingOrderAndComesBack()
     {

@@ -12,6 +12,7 @@
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
+#include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 
 namespace quorvel::testing {
@@ -86,6 +87,11 @@ inline QWidget *Open(WindowProgram &p, const QString &which)
         ClickInto(budget->cmdBudget[1]);
         return p.home.findTopLevel<frmPrinterFriendly>();
     }
+    if (which == "payment schedule") {
+        calculate();
+        p.menu("mnuPaymentSchedule");
+        return p.home.findForm<frmPaymentSchedule>();
+    }
     if (which == "quick currency")
         return quick(1);
     if (which == "quick earnings")
@@ -99,6 +105,7 @@ inline QWidget *Open(WindowProgram &p, const QString &which)
 }
 
 inline const QStringList kWindows {"main window", "mortgage input", "output", "help", "read me", "about", "letters box",
-    "letters box reading", "budget", "report viewer", "quick currency", "quick earnings", "quick rent", "quick yield"};
+    "letters box reading", "budget", "report viewer", "quick currency", "quick earnings", "quick rent", "quick yield",
+    "payment schedule"};
 
 }  // namespace quorvel::testing

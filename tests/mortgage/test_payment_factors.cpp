@@ -89,13 +89,14 @@ private slots:
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("years");
         QTest::addColumn<double>("factor");
-        // Start from 35 years at 1.23 to see what each lookup leaves alone.
-        QTest::newRow("both valid") << 0 << 4 << 20 << 7.16;
-        QTest::newRow("last entries") << 4 << 24 << 40 << 13.36;
-        QTest::newRow("typed loan length keeps both") << -1 << 4 << 35 << 1.23;
-        QTest::newRow("loan length beyond the list keeps both") << 5 << 4 << 35 << 1.23;
-        QTest::newRow("typed rate keeps the factor") << 2 << -1 << 30 << 1.23;
-        QTest::newRow("rate beyond the list keeps the factor") << 2 << 25 << 30 << 1.23;
+        QTest::addColumn<double>("percent");
+        // Start from 35 years at 1.23 (9.9 %) to see what each lookup leaves alone.
+        QTest::newRow("both valid") << 0 << 4 << 20 << 7.16 << 6.0;
+        QTest::newRow("last entries") << 4 << 24 << 40 << 13.36 << 16.0;
+        QTest::newRow("typed loan length keeps all") << -1 << 4 << 35 << 1.23 << 9.9;
+        QTest::newRow("loan length beyond the list keeps all") << 5 << 4 << 35 << 1.23 << 9.9;
+        QTest::newRow("typed rate keeps the factor and rate") << 2 << -1 << 30 << 1.23 << 9.9;
+        QTest::newRow("rate beyond the list keeps the factor and rate") << 2 << 25 << 30 << 1.23 << 9.9;
     }
     void lookUpSetsYearsAndFactor()
     {
@@ -103,12 +104,15 @@ private slots:
         QFETCH(int, rate);
         QFETCH(int, years);
         QFETCH(double, factor);
+        QFETCH(double, percent);
         MortgageFigures figures;
         figures.intLoanYears = 35;
         figures.dblPaymentFactor = 1.23;
+        figures.dblInterestRate = 9.9;
         LookUpPaymentFactor(figures, static_cast<std::int16_t>(loan), static_cast<std::int16_t>(rate));
         QCOMPARE(int(figures.intLoanYears), years);
         QCOMPARE(figures.dblPaymentFactor, factor);
+        QCOMPARE(figures.dblInterestRate, percent);
     }
 };
 

@@ -35,8 +35,8 @@ private slots:
                 captions << (item->isSeparator() ? "-" : item->text()) + (item->isChecked() ? "*" : "");
         }
         QCOMPARE(captions,
-            QStringList({"&File", "Mortgage Calculator", "Quick Calculator", "-", "E&xit", "About", "&Help", "Read Me",
-                "-", "&About"}));
+            QStringList({"&File", "Mortgage Calculator", "Quick Calculator", "Payment Schedule", "-", "E&xit", "About",
+                "&Help", "Read Me", "-", "&About"}));
     }
 
     void aMarkedCommandDoesNothingUntilItsWindowCloses()
@@ -144,6 +144,7 @@ private slots:
         p.menu("mnuMC(1)");
         p.menu("mnuAB(0)");
         p.menu("mnuAB(3)");
+        p.menu("mnuPaymentSchedule");
         p.home.showForm<frmQUORVELDisplayInfo>();
         p.home.showForm<frmQUORVELBudget>();
         QStringList closed;
@@ -154,12 +155,13 @@ private slots:
         p.menu("mnuMC(3)");
         // The budget's own close steps close the output window, before the help window's turn.
         QCOMPARE(closed,
-            QStringList({"frmQUORVELAbout", "frmQUORVELBudget", "frmQUORVELDisplayInfo", "frmQuorvelHelp",
-                "frmVOZORURErazgageInput"}));
+            QStringList({"frmPaymentSchedule", "frmQUORVELAbout", "frmQUORVELBudget", "frmQUORVELDisplayInfo",
+                "frmQuorvelHelp", "frmVOZORURErazgageInput"}));
         QCOMPARE(p.platform.endCount, 1);
         QVERIFY(!p.action("mnuMC(0)")->isChecked());
         QVERIFY(!p.action("mnuMC(1)")->isChecked());
         QVERIFY(!p.action("mnuAB(3)")->isChecked());
+        QVERIFY(!p.action("mnuPaymentSchedule")->isChecked());
         // The quick calculator is not in the list: it goes with the program, without its close steps.
         QVERIFY(p.home.findForm<frmQUORVELCalculator>());
     }

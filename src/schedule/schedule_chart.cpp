@@ -1,0 +1,206 @@
+// The schedule's chart: two panels over one axis of calendar years.
+#include "schedule/schedule_chart.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
+
+#include "schedule/schedule_texts.h"
+
+namespace quorvel {
+
+namespace {
+
+const QColor kPlainColour(0x1f, 0x4e, 0x9c);  // dark blue
+const QColor kChosenColour(0xd0, 0x5a, 0x00);  // dark orange
+const QColor kInterestColour(0xb0, 0x30, 0x30);  // dark red
+const QColor kPrincipalColour(0x3a, 0x8a, 0x3a);  // green
+
+constexpr int kMargin = 8;
+
+}  // namespace
+
+ScheduleChart::ScheduleChart(const QLocale &locale, QWidget *parent)
+    : QWidget(parent)
+    , locale_(locale)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Chart of the balance and of each year's interest and principal"));
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void ScheduleChart::setPlan(const SchedulePlan &plan)
+{
+    years_ = ChartYears(plan);
+    kind_ = plan.kind;
+    principal_ = plan.loan.principal;
+    picked_ = -1;
+    setAccessibleDescription(ChartDescription(plan, locale_));
+    update();
+}
+
+void ScheduleChart::clear()
+{
+    years_.clear();
+    picked_ = -1;
+    setAccessibleDescription(QString());
+    update();
+}
+
+QString ScheduleChart::pickedText() const
+{
+    return picked_ < 0 ? QString() : ChartYearText(years_[static_cast<std::size_t>(picked_)], kind_, locale_);
+}
+
+QRectF ScheduleChart::plotArea() const
+{
+    const int line = fontMetrics().height();
+    // A legend line above, the years and the picked year's figures below.
+    return QRectF(kMargin, kMargin + line + 4, width() - 2 * kMargin, height() - 2 * kMargin - 3 * line - 12);
+}
+
+void ScheduleChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette colours = palette();
+    painter.setPen(colours.color(QPalette::Text));
+    const int line = fontMetrics().height();
+    if (years_.empty()) {
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No schedule to chart."));
+        return;
+    }
+
+    // Legend.
+    const QString chosenName = kind_ == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
+                                                                 : QStringLiteral("Every two weeks");
+    QList<QPair<QColor, QString>> legend {{kPlainColour, QStringLiteral("Balance")}};
+    if (kind_ != ScheduleKind::Plain)
+        legend.append({kChosenColour, chosenName});
+    legend.append({kInterestColour, QStringLiteral("Interest")});
+    legend.append({kPrincipalColour, QStringLiteral("Principal")});
+    qreal x = kMargin;
+    for (const auto &[colour, name] : legend) {
+        painter.fillRect(QRectF(x, kMargin + line / 4.0, line / 2.0, line / 2.0), colour);
+        x += line * 0.75;
+        painter.drawText(QPointF(x, kMargin + fontMetrics().ascent()), name);
+        x += fontMetrics().horizontalAdvance(name) + line;
+    }
+
+    const QRectF area = plotArea();
+    if (area.height() < 2 * line || area.width() < years_.size())
+        return;
+    const QRectF balanceArea(area.left(), area.top(), area.width(), area.height() * 0.55 - 4);
+    const QRectF barArea(area.left(), balanceArea.bottom() + 8, area.width(), area.bottom() - balanceArea.bottom() - 8);
+    const qreal step = area.width() / static_cast<qreal>(years_.size());
+    const auto centre = [&](std::size_t i) { return area.left() + step * (static_cast<qreal>(i) + 0.5); };
+
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawRect(balanceArea);
+    painter.drawRect(barArea);
+
+    if (picked_ >= 0)
+        painter.fillRect(QRectF(area.left() + step * picked_, area.top(), step, area.height()),
+            colours.color(QPalette::AlternateBase));
+
+    // Balances: from the loan at the left edge through each year's end.
+    const auto balanceY = [&](Cents balance) {
+        return balanceArea.bottom()
+            - balanceArea.height() * static_cast<qreal>(balance) / static_cast<qreal>(std::max<Cents>(principal_, 1));
+    };
+    const auto drawBalance = [&](Cents ChartYear::*field, const QColor &colour) {
+        QPainterPath path(QPointF(area.left(), balanceY(principal_)));
+        for (std::size_t i = 0; i < years_.size(); ++i)
+            path.lineTo(area.left() + step * static_cast<qreal>(i + 1), balanceY(years_[i].*field));
+        painter.setPen(QPen(colour, 2));
+        painter.drawPath(path);
+    };
+    drawBalance(&ChartYear::plainBalance, kPlainColour);
+    if (kind_ != ScheduleKind::Plain)
+        drawBalance(&ChartYear::chosenBalance, kChosenColour);
+
+    // Each year's payments: interest at the bottom, principal on top.
+    Cents largest = 1;
+    for (const ChartYear &year : years_)
+        largest = std::max(largest, year.interest + year.principal);
+    const qreal scale = barArea.height() / static_cast<qreal>(largest);
+    const qreal barWidth = std::max<qreal>(1, step * 0.7);
+    for (std::size_t i = 0; i < years_.size(); ++i) {
+        const qreal interest = static_cast<qreal>(years_[i].interest) * scale;
+        const qreal principal = static_cast<qreal>(years_[i].principal) * scale;
+        const qreal left = centre(i) - barWidth / 2;
+        painter.fillRect(QRectF(left, barArea.bottom() - interest, barWidth, interest), kInterestColour);
+        painter.fillRect(QRectF(left, barArea.bottom() - interest - principal, barWidth, principal), kPrincipalColour);
+    }
+
+    // The scale and the years at both ends, then the picked year's figures.
+    painter.setPen(colours.color(QPalette::Text));
+    const auto scaleLabel = [&](const QRectF &panel, Cents top) {
+        const QString text = FormatCents(top, locale_);
+        const QRectF place(panel.left() + 1, panel.top() + 1, fontMetrics().horizontalAdvance(text) + 6, line);
+        painter.fillRect(place, colours.color(QPalette::Base));
+        painter.drawText(place, Qt::AlignCenter, text);
+    };
+    scaleLabel(balanceArea, principal_);
+    scaleLabel(barArea, largest);
+    const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
+    painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
+    painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
+    const QString picked
+        = picked_ >= 0 ? pickedText() : QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
+    painter.drawText(QRectF(kMargin, yearLine.bottom() + 4, width() - 2 * kMargin, line), Qt::AlignLeft,
+        fontMetrics().elidedText(picked, Qt::ElideRight, width() - 2 * kMargin));
+}
+
+void ScheduleChart::pick(int index)
+{
+    if (years_.empty())
+        index = -1;
+    else
+        index = std::clamp(index, -1, static_cast<int>(years_.size()) - 1);
+    if (index == picked_)
+        return;
+    picked_ = index;
+    update();
+}
+
+void ScheduleChart::mouseMoveEvent(QMouseEvent *event)
+{
+    const QRectF area = plotArea();
+    if (years_.empty() || !area.contains(event->position())) {
+        pick(-1);
+        QToolTip::hideText();
+        return;
+    }
+    const qreal step = area.width() / static_cast<qreal>(years_.size());
+    pick(static_cast<int>((event->position().x() - area.left()) / step));
+    QToolTip::showText(event->globalPosition().toPoint(), pickedText(), this);
+}
+
+void ScheduleChart::leaveEvent(QEvent *event)
+{
+    pick(-1);
+    QWidget::leaveEvent(event);
+}
+
+void ScheduleChart::keyPressEvent(QKeyEvent *event)
+{
+    const int last = static_cast<int>(years_.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Left: pick(picked_ <= 0 ? 0 : picked_ - 1); break;
+    case Qt::Key_Right: pick(picked_ < 0 ? 0 : picked_ + 1); break;
+    case Qt::Key_Home: pick(0); break;
+    case Qt::Key_End: pick(last); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    // What a screen reader says for the picked year.
+    setAccessibleName(
+        picked_ >= 0 ? pickedText() : QStringLiteral("Chart of the balance and of each year's interest and principal"));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+// ScheduleChart: the balance over the years, with and without the extra payments, above each
+// year's payments split into interest and principal. Painted by hand, so the program loads no
+// chart library; hover or the arrow keys pick a year and show its figures.
+#pragma once
+
+#include <QLocale>
+#include <QWidget>
+
+#include "schedule/schedule_plan.h"
+
+namespace quorvel {
+
+class ScheduleChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScheduleChart(const QLocale &locale = QLocale::system(), QWidget *parent = nullptr);
+
+    // Shows the plan's years; its figures in words become the chart's accessible description.
+    void setPlan(const SchedulePlan &plan);
+    // Shows nothing (before a Calculate, or when the inputs have a problem).
+    void clear();
+
+    // The year that hover or the keyboard picked (-1 for none) and its figures as shown.
+    int pickedIndex() const { return picked_; }
+    QString pickedText() const;
+    const std::vector<ChartYear> &years() const { return years_; }
+
+    QSize sizeHint() const override { return {320, 240}; }
+    QSize minimumSizeHint() const override { return {200, 160}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QRectF plotArea() const;
+    void pick(int index);
+
+    QLocale locale_;
+    std::vector<ChartYear> years_;
+    ScheduleKind kind_ = ScheduleKind::Plain;
+    Cents principal_ = 0;
+    int picked_ = -1;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,369 @@
+// The payment schedule window: its controls, field help, and moving texts in and out of the core.
+#include "schedule/schedule_form.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "common/accessibility.h"
+#include "common/help_window.h"
+#include "common/platform.h"
+#include "common/window_host.h"
+#include "schedule/schedule_help_texts.h"
+#include "schedule/schedule_texts.h"
+
+namespace quorvel {
+
+namespace {
+
+// A control of a laid-out window: named, placed by its layout.
+template <typename Control, typename... Args> Control *Add(QWidget *parent, const char *name, Args &&...args)
+{
+    return AddControl<Control>(parent, QString::fromLatin1(name), QRect(), std::forward<Args>(args)...);
+}
+
+Label *Caption(QWidget *parent, const char *name, const char *text)
+{
+    auto *label = Add<Label>(parent, name, QString::fromLatin1(text));
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// A date box that Tab leaves at once, as every other box, instead of going through day, month and year.
+class DateBox : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+TextBox *AmountBox(QWidget *parent, const char *name)
+{
+    auto *box = Add<TextBox>(parent, name);
+    box->setAlignment(Qt::AlignRight);
+    box->setPlaceholderText(QStringLiteral("0"));
+    return box;
+}
+
+}  // namespace
+
+frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
+    : home_(home)
+{
+    setObjectName(QStringLiteral("frmPaymentSchedule"));
+    setWindowTitle(QStringLiteral("Payment Schedule"));
+    setFont(WindowFont());
+
+    auto *layout = new QVBoxLayout(this);
+    lblMessage = Add<Label>(this, "lblMessage", QString());
+    lblMessage->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    cmdOpenMortgage = Add<CommandButton>(this, "cmdOpenMortgage", QStringLiteral("Open the &Mortgage Calculator"));
+    auto *messageRow = new QHBoxLayout;
+    messageRow->addWidget(lblMessage, 1);
+    messageRow->addWidget(cmdOpenMortgage);
+    layout->addLayout(messageRow);
+    layout->addWidget(buildInputs());
+    layout->addWidget(buildResults(), 1);
+
+    wireHelp();
+    // Reading order for the Tab key.
+    SetTabChain({cmdOpenMortgage, dtpStart, chkEveryTwoWeeks, txtMonthlyExtra, spnMonthlyFrom, txtYearlyExtra,
+        cmbYearlyMonth, txtOneOffExtra, spnOneOffMonth, cmdAddOneOff, lstOneOffs, cmdRemoveOneOff, optView[0],
+        optView[1], tblSchedule, chtSchedule});
+    const auto caption = [this](const char *name) { return findChild<QLabel *>(QString::fromLatin1(name)); };
+    NameAfterCaptions({{dtpStart, caption("lblStart")}, {txtMonthlyExtra, caption("lblMonthlyExtra")},
+        {spnMonthlyFrom, caption("lblMonthlyFrom")}, {txtYearlyExtra, caption("lblYearlyExtra")},
+        {cmbYearlyMonth, caption("lblYearlyMonth")}, {txtOneOffExtra, caption("lblOneOffExtra")},
+        {spnOneOffMonth, caption("lblOneOffMonth")}, {lstOneOffs, caption("lblOneOffs")}});
+    // The edit field inside a date or number box has the focus, so it carries the box's name too.
+    for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *> {dtpStart, spnMonthlyFrom, spnOneOffMonth})
+        if (auto *edit = box->findChild<QLineEdit *>())
+            edit->setAccessibleName(box->accessibleName());
+    // The result labels are known by their texts, which say what they are ("Monthly payment: ...").
+    tblSchedule->setAccessibleName(QStringLiteral("Payment schedule"));
+
+    const auto follow = [this] { recompute(); };
+    connect(dtpStart, &QDateEdit::dateChanged, this, follow);
+    connect(chkEveryTwoWeeks, &QCheckBox::toggled, this, [this](bool on) {
+        fraExtras->setEnabled(!on);
+        recompute();
+    });
+    for (TextBox *box : {txtMonthlyExtra, txtYearlyExtra})
+        connect(box, &QLineEdit::textChanged, this, follow);
+    connect(spnMonthlyFrom, &QSpinBox::valueChanged, this, follow);
+    connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this, follow);
+    connect(cmdAddOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdAddOneOff_Click);
+    connect(txtOneOffExtra, &QLineEdit::returnPressed, this, &frmPaymentSchedule::cmdAddOneOff_Click);
+    connect(cmdRemoveOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdRemoveOneOff_Click);
+    connect(cmdOpenMortgage, &QPushButton::clicked, this, &frmPaymentSchedule::mortgageCalculatorRequested);
+    connect(viewGroup, &OptionGroup::selected, this, [this](int id) {
+        model->setView(id == 0 ? ScheduleView::Payments : ScheduleView::Years);
+        fitColumns();
+        (id == 0 ? actByPayment : actByYear)->setChecked(true);
+    });
+}
+
+QWidget *frmPaymentSchedule::buildInputs()
+{
+    auto *inputs = new QWidget(this);
+    auto *row = new QHBoxLayout(inputs);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    fraLoan = Add<Frame>(inputs, "fraLoan", QStringLiteral("Loan"));
+    auto *loan = new QGridLayout(fraLoan);
+    loan->addWidget(Caption(fraLoan, "lblStart", "Loan starts on:"), 0, 0);
+    dtpStart = Add<DateBox>(fraLoan, "dtpStart");
+    dtpStart->setCalendarPopup(true);
+    dtpStart->setDateRange(QDate(1900, 1, 1), QDate(2200, 12, 31));
+    QString format = locale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    dtpStart->setDisplayFormat(format);
+    loan->addWidget(dtpStart, 0, 1);
+    chkEveryTwoWeeks = Add<QCheckBox>(fraLoan, "chkEveryTwoWeeks", QStringLiteral("Pay every &two weeks"));
+    chkEveryTwoWeeks->setFocusPolicy(Qt::StrongFocus);
+    chkEveryTwoWeeks->setToolTip(QStringLiteral("Half the monthly payment every 14 days, 26 times a year"));
+    loan->addWidget(chkEveryTwoWeeks, 1, 0, 1, 2);
+    loan->setRowStretch(2, 1);
+    row->addWidget(fraLoan);
+
+    fraExtras = Add<Frame>(inputs, "fraExtras", QStringLiteral("Extra payments"));
+    auto *extras = new QGridLayout(fraExtras);
+    extras->addWidget(Caption(fraExtras, "lblMonthlyExtra", "Extra every month: $"), 0, 0);
+    txtMonthlyExtra = AmountBox(fraExtras, "txtMonthlyExtra");
+    extras->addWidget(txtMonthlyExtra, 0, 1);
+    extras->addWidget(Caption(fraExtras, "lblMonthlyFrom", "from payment no.:"), 0, 2);
+    spnMonthlyFrom = Add<QSpinBox>(fraExtras, "spnMonthlyFrom");
+    extras->addWidget(spnMonthlyFrom, 0, 3);
+
+    extras->addWidget(Caption(fraExtras, "lblYearlyExtra", "Extra once a year: $"), 1, 0);
+    txtYearlyExtra = AmountBox(fraExtras, "txtYearlyExtra");
+    extras->addWidget(txtYearlyExtra, 1, 1);
+    extras->addWidget(Caption(fraExtras, "lblYearlyMonth", "in:"), 1, 2);
+    cmbYearlyMonth = Add<QComboBox>(fraExtras, "cmbYearlyMonth");
+    for (int month = 1; month <= 12; ++month)
+        cmbYearlyMonth->addItem(locale().standaloneMonthName(month));
+    extras->addWidget(cmbYearlyMonth, 1, 3);
+
+    extras->addWidget(Caption(fraExtras, "lblOneOffExtra", "One-off extra: $"), 2, 0);
+    txtOneOffExtra = AmountBox(fraExtras, "txtOneOffExtra");
+    extras->addWidget(txtOneOffExtra, 2, 1);
+    extras->addWidget(Caption(fraExtras, "lblOneOffMonth", "with payment no.:"), 2, 2);
+    spnOneOffMonth = Add<QSpinBox>(fraExtras, "spnOneOffMonth");
+    extras->addWidget(spnOneOffMonth, 2, 3);
+    cmdAddOneOff = Add<CommandButton>(fraExtras, "cmdAddOneOff", QStringLiteral("&Add"));
+    extras->addWidget(cmdAddOneOff, 2, 4);
+    for (QSpinBox *number : {spnMonthlyFrom, spnOneOffMonth})
+        number->setRange(1, kMaxScheduleMonths);
+
+    Label *oneOffsCaption = Caption(fraExtras, "lblOneOffs", "One-off extras:");
+    oneOffsCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    extras->addWidget(oneOffsCaption, 3, 0);
+    lstOneOffs = Add<QListWidget>(fraExtras, "lstOneOffs");
+    lstOneOffs->setMaximumHeight(fontMetrics().height() * 4);
+    extras->addWidget(lstOneOffs, 3, 1, 1, 3);
+    cmdRemoveOneOff = Add<CommandButton>(fraExtras, "cmdRemoveOneOff", QStringLiteral("&Remove"));
+    extras->addWidget(cmdRemoveOneOff, 3, 4, Qt::AlignTop);
+    row->addWidget(fraExtras, 1);
+    return inputs;
+}
+
+QWidget *frmPaymentSchedule::buildResults()
+{
+    auto *results = new QWidget(this);
+    auto *column = new QVBoxLayout(results);
+    column->setContentsMargins(0, 0, 0, 0);
+    lblPayment = Add<Label>(results, "lblPayment", QString());
+    lblPayment->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lblTablePayment = Add<Label>(results, "lblTablePayment", QString());
+    lblSavings = Add<Label>(results, "lblSavings", QString());
+    for (Label *text : {lblPayment, lblTablePayment, lblSavings})
+        column->addWidget(text);
+
+    auto *viewRow = new QHBoxLayout;
+    viewGroup = new OptionGroup(this);
+    const char *const views[] = {"By &payment", "By &year"};
+    for (int i = 0; i < 2; ++i) {
+        optView[i]
+            = AddControl<QRadioButton>(results, IndexedName("optView", i), QRect(), QString::fromLatin1(views[i]));
+        optView[i]->setFocusPolicy(Qt::StrongFocus);
+        viewGroup->add(optView[i], i);
+        viewRow->addWidget(optView[i]);
+    }
+    viewRow->addStretch(1);
+    column->addLayout(viewRow);
+
+    auto *split = new QSplitter(Qt::Horizontal, results);
+    split->setObjectName(QStringLiteral("splSchedule"));
+    split->setChildrenCollapsible(false);
+    model = new PaymentScheduleModel(locale(), this);
+    tblSchedule = Add<QTableView>(split, "tblSchedule");
+    tblSchedule->setModel(model);
+    tblSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblSchedule->setTabKeyNavigation(false);  // Tab goes on to the chart; the arrows move in the table
+    tblSchedule->verticalHeader()->hide();
+    tblSchedule->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblSchedule->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    tblSchedule->setAlternatingRowColors(true);
+    tblSchedule->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chtSchedule = Add<ScheduleChart>(split, "chtSchedule", locale());
+    split->addWidget(tblSchedule);
+    split->addWidget(chtSchedule);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    column->addWidget(split, 1);
+    lblTotals = Add<Label>(results, "lblTotals", QString());
+    lblTotals->setFont(WindowFont(true));
+    column->addWidget(lblTotals);
+
+    // The views as commands too, the first of the window's commands and of the table's menu.
+    actByPayment = new QAction(QStringLiteral("Show by payment"), this);
+    actByYear = new QAction(QStringLiteral("Show by year"), this);
+    for (QAction *view : {actByPayment, actByYear}) {
+        view->setCheckable(true);
+        addScheduleCommand(view);
+    }
+    actByPayment->setObjectName(QStringLiteral("actByPayment"));
+    actByYear->setObjectName(QStringLiteral("actByYear"));
+    connect(actByPayment, &QAction::triggered, this, [this] { viewGroup->select(0); });
+    connect(actByYear, &QAction::triggered, this, [this] { viewGroup->select(1); });
+    return results;
+}
+
+void frmPaymentSchedule::fitColumns()
+{
+    // Each column as wide as its widest text or its heading, measured once rather than cell by cell;
+    // the table as wide as its columns, so every amount shows whole; the chart takes the rest.
+    const QFontMetrics metrics = tblSchedule->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth();
+    QHeaderView *header = tblSchedule->horizontalHeader();
+    int width = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int wanted
+            = std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(model->widestText(column)) + padding);
+        header->resizeSection(column, wanted);
+        width += wanted;
+    }
+    tblSchedule->setMinimumWidth(width);
+}
+
+void frmPaymentSchedule::addScheduleCommand(QAction *command)
+{
+    command->setShortcutContext(Qt::WindowShortcut);
+    addAction(command);
+    tblSchedule->addAction(command);
+}
+
+void frmPaymentSchedule::wireHelp()
+{
+    const ScheduleHelpTexts help = BuildScheduleHelpTexts();
+    const QList<QPair<QWidget *, QString>> fields {{dtpStart, help.dtpStart}, {chkEveryTwoWeeks, help.chkEveryTwoWeeks},
+        {txtMonthlyExtra, help.txtMonthlyExtra}, {spnMonthlyFrom, help.spnMonthlyFrom},
+        {txtYearlyExtra, help.txtYearlyExtra}, {cmbYearlyMonth, help.cmbYearlyMonth},
+        {txtOneOffExtra, help.txtOneOffExtra}, {spnOneOffMonth, help.spnOneOffMonth}, {lstOneOffs, help.lstOneOffs},
+        {optView[0], help.optView}, {optView[1], help.optView}, {tblSchedule, help.tblSchedule},
+        {chtSchedule, help.chtSchedule}};
+    for (const auto &[control, text] : fields) {
+        auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), control, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(f1, &QShortcut::activated, this, [this, text = text] { ShowHelpText(home_, text); });
+    }
+}
+
+void frmPaymentSchedule::formLoad()
+{
+    if (QMdiSubWindow *window = subWindow()) {
+        window->setWindowFlags(window->windowFlags() | Qt::WindowMaximizeButtonHint);
+        window->resize(900, 640);
+    }
+    const QSignalBlocker blockDate(dtpStart);
+    dtpStart->setDate(home_.context().platform.today());
+    viewGroup->select(0);
+    recompute();
+}
+
+ScheduleInputs frmPaymentSchedule::readInputs() const
+{
+    ScheduleInputs inputs;
+    inputs.start = dtpStart->date();
+    inputs.monthlyExtra = txtMonthlyExtra->text();
+    inputs.monthlyFrom = spnMonthlyFrom->value();
+    inputs.yearlyExtra = txtYearlyExtra->text();
+    inputs.yearlyMonth = cmbYearlyMonth->currentIndex() + 1;
+    inputs.oneOffs = oneOffs_;
+    inputs.everyTwoWeeks = chkEveryTwoWeeks->isChecked();
+    return inputs;
+}
+
+void frmPaymentSchedule::showProblem(const QString &message)
+{
+    lblMessage->setText(message);
+    for (Label *text : {lblPayment, lblTablePayment, lblSavings, lblTotals})
+        text->clear();
+    model->setSchedule({});
+    chtSchedule->clear();
+}
+
+void frmPaymentSchedule::recompute()
+{
+    const MortgageFigures &figures = home_.context().state.mortgage;
+    cmdOpenMortgage->setVisible(!HasCalculation(figures));
+    SchedulePlan plan;
+    try {
+        plan = PlanSchedule(figures, readInputs(), locale());
+    } catch (const ScheduleProblem &problem) {
+        showProblem(problem.message);
+        return;
+    }
+    lblMessage->clear();
+    lblPayment->setText(PaymentText(plan, locale()));
+    lblTablePayment->setText(TablePaymentText(plan, figures, locale()));
+    lblSavings->setText(SavingsText(plan, locale()));
+    lblTotals->setText(TotalsText(plan.chosen, locale()));
+    model->setSchedule(plan.chosen);
+    fitColumns();
+    chtSchedule->setPlan(plan);
+}
+
+void frmPaymentSchedule::cmdAddOneOff_Click()
+{
+    Cents amount = 0;
+    try {
+        amount = ReadExtraAmount(txtOneOffExtra->text(), QStringLiteral("one-off extra"), locale());
+    } catch (const ScheduleProblem &problem) {
+        showProblem(problem.message);
+        return;
+    }
+    if (amount == 0)
+        return;
+    const OneOffPayment payment {spnOneOffMonth->value(), amount};
+    oneOffs_.push_back(payment);
+    lstOneOffs->addItem(QStringLiteral("Payment %1: %2").arg(payment.month).arg(FormatCents(payment.amount, locale())));
+    txtOneOffExtra->clear();
+    recompute();
+}
+
+void frmPaymentSchedule::cmdRemoveOneOff_Click()
+{
+    const int row = lstOneOffs->currentRow();
+    if (row < 0 || row >= static_cast<int>(oneOffs_.size()))
+        return;
+    oneOffs_.erase(oneOffs_.begin() + row);
+    delete lstOneOffs->takeItem(row);
+    recompute();
+}
+
+void frmPaymentSchedule::closeSteps()
+{
+    home_.setMarked(MenuItem::PaymentSchedule, false);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,142 @@
+// The schedule's table model.
+#include "schedule/schedule_model.h"
+
+#include "common/export_role.h"
+#include "schedule/schedule_texts.h"
+
+namespace quorvel {
+
+PaymentScheduleModel::PaymentScheduleModel(const QLocale &locale, QObject *parent)
+    : QAbstractTableModel(parent)
+    , locale_(locale)
+{
+}
+
+void PaymentScheduleModel::setSchedule(const PaymentSchedule &schedule)
+{
+    beginResetModel();
+    schedule_ = schedule;
+    years_ = YearlySubtotals(schedule_);
+    endResetModel();
+}
+
+void PaymentScheduleModel::setView(ScheduleView view)
+{
+    if (view == view_)
+        return;
+    beginResetModel();
+    view_ = view;
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+QString PaymentScheduleModel::widestText(int column) const
+{
+    const int rows = rowCount();
+    if (rows == 0 || column < 0 || column >= ColumnCount)
+        return QString();
+    if (column == Date && view_ == ScheduleView::Payments) {
+        // Every month of the last year, at its longest day.
+        QString widest;
+        const int year = schedule_.rows.back().date.year();
+        for (int month = 1; month <= 12; ++month) {
+            const QString text = PaymentDateText(QDate(year, month, 28), locale_);
+            if (text.size() > widest.size())
+                widest = text;
+        }
+        return widest;
+    }
+    // The largest value of the column has the most digits.
+    int widestRow = 0;
+    qint64 largest = 0;
+    for (int row = 0; row < rows; ++row) {
+        const qint64 value = cellValue(row, column);
+        if (value > largest) {
+            largest = value;
+            widestRow = row;
+        }
+    }
+    return cellText(widestRow, column, false);
+}
+
+qint64 PaymentScheduleModel::cellValue(int row, int column) const
+{
+    if (view_ == ScheduleView::Years) {
+        const ScheduleYear &year = years_[static_cast<std::size_t>(row)];
+        const qint64 values[]
+            = {year.year, year.payments, year.paid, year.interest, year.principal, year.extra, year.balance};
+        return values[column];
+    }
+    const ScheduleRow &payment = schedule_.rows[static_cast<std::size_t>(row)];
+    const qint64 values[]
+        = {payment.number, 0, payment.payment, payment.interest, payment.principal, payment.extra, payment.balance};
+    return values[column];
+}
+
+int PaymentScheduleModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(view_ == ScheduleView::Payments ? schedule_.rows.size() : years_.size());
+}
+
+int PaymentScheduleModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString PaymentScheduleModel::cellText(int row, int column, bool plain) const
+{
+    const auto money = [&](Cents amount) { return plain ? PlainCents(amount) : FormatCents(amount, locale_); };
+    if (view_ == ScheduleView::Years) {
+        const ScheduleYear &year = years_[static_cast<std::size_t>(row)];
+        switch (column) {
+        case Number: return QString::number(year.year);
+        case Date: return QString::number(year.payments);
+        case Payment: return money(year.paid);
+        case Interest: return money(year.interest);
+        case Principal: return money(year.principal);
+        case Extra: return money(year.extra);
+        case Balance: return money(year.balance);
+        }
+        return QString();
+    }
+    const ScheduleRow &payment = schedule_.rows[static_cast<std::size_t>(row)];
+    switch (column) {
+    case Number: return QString::number(payment.number);
+    case Date: return plain ? payment.date.toString(Qt::ISODate) : PaymentDateText(payment.date, locale_);
+    case Payment: return money(payment.payment);
+    case Interest: return money(payment.interest);
+    case Principal: return money(payment.principal);
+    case Extra: return money(payment.extra);
+    case Balance: return money(payment.balance);
+    }
+    return QString();
+}
+
+QVariant PaymentScheduleModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole: return cellText(index.row(), index.column(), false);
+    case ExportRole: return cellText(index.row(), index.column(), true);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(index.column() == Date && view_ == ScheduleView::Payments
+                ? Qt::AlignLeft | Qt::AlignVCenter
+                : Qt::AlignRight | Qt::AlignVCenter);
+    default: return QVariant();
+    }
+}
+
+QVariant PaymentScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount
+        || (role != Qt::DisplayRole && role != ExportRole))
+        return QVariant();
+    static const char *const payments[] = {"No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"};
+    static const char *const years[] = {"Year", "Payments", "Paid", "Interest", "Principal", "Extra", "Balance"};
+    return QString::fromLatin1((view_ == ScheduleView::Payments ? payments : years)[section]);
+}
+
+}  // namespace quorvel

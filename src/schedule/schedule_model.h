@@ -1,0 +1,49 @@
+// The schedule as a table: one row per payment, or one per calendar year with its subtotals.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QLocale>
+
+#include "schedule/payment_schedule.h"
+
+namespace quorvel {
+
+enum class ScheduleView { Payments, Years };
+
+// Columns, payments view: "No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance";
+// years view: "Year", "Payments", "Paid", "Interest", "Principal", "Extra", "Balance" (closing).
+// Display texts use the schedule's amount pattern in the locale; ExportRole gives every cell
+// plainly ("1264.14", "2027-01-22", "12"); amounts and numbers are aligned right.
+class PaymentScheduleModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Number, Date, Payment, Interest, Principal, Extra, Balance, ColumnCount };
+
+    explicit PaymentScheduleModel(const QLocale &locale = QLocale::system(), QObject *parent = nullptr);
+
+    // Replaces the schedule; an empty one (the default) shows no rows.
+    void setSchedule(const PaymentSchedule &schedule);
+    void setView(ScheduleView view);
+    ScheduleView view() const { return view_; }
+    const PaymentSchedule &schedule() const { return schedule_; }
+
+    // The widest text a column shows, to size it without measuring every cell: the largest amount
+    // of a money column (the digits are equally wide), the largest number, the longest date.
+    QString widestText(int column) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString cellText(int row, int column, bool plain) const;
+    qint64 cellValue(int row, int column) const;
+
+    QLocale locale_;
+    ScheduleView view_ = ScheduleView::Payments;
+    PaymentSchedule schedule_;
+    std::vector<ScheduleYear> years_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,159 @@
+// The schedule window's texts, every amount through FormatValue.
+#include "schedule/schedule_texts.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/format_value.h"
+#include "common/numbers.h"
+
+namespace quorvel {
+
+namespace {
+
+QString Plural(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+}
+
+QString RateText(const ScheduleLoan &loan, const QLocale &locale)
+{
+    return FormatPlainNumber(static_cast<double>(loan.ratePerMillion) / 10'000, locale) + QStringLiteral(" %");
+}
+
+// The balance at the end of every fifth calendar year, then the payoff.
+QString BalanceWords(const PaymentSchedule &schedule, const QLocale &locale)
+{
+    QStringList points;
+    const std::vector<ScheduleYear> years = YearlySubtotals(schedule);
+    for (std::size_t i = 4; i + 1 < years.size(); i += 5)
+        points << QStringLiteral("%1 at the end of %2").arg(FormatCents(years[i].balance, locale)).arg(years[i].year);
+    points << QStringLiteral("%1 in %2").arg(FormatCents(0, locale), PayoffMonthText(schedule.payoffDate(), locale));
+    return points.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString FormatCents(Cents amount, const QLocale &locale)
+{
+    return FormatValue(static_cast<double>(amount) / 100, QString::fromLatin1(kScheduleMoneyPattern), locale);
+}
+
+QString PlainCents(Cents amount)
+{
+    const Cents whole = amount / 100;
+    const int cents = static_cast<int>(std::llabs(amount % 100));
+    return QStringLiteral("%1%2.%3")
+        .arg(amount < 0 ? QStringLiteral("-") : QString())
+        .arg(std::llabs(whole))
+        .arg(cents, 2, 10, QLatin1Char('0'));
+}
+
+QString PaymentDateText(const QDate &date, const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(date, format);
+}
+
+QString PayoffMonthText(const QDate &date, const QLocale &locale)
+{
+    return locale.toString(date, QStringLiteral("MMMM yyyy"));
+}
+
+QString DurationText(int months)
+{
+    const int years = months / 12;
+    const int rest = months % 12;
+    if (years == 0)
+        return Plural(rest, "month", "months");
+    if (rest == 0)
+        return Plural(years, "year", "years");
+    return Plural(years, "year", "years") + QLatin1Char(' ') + Plural(rest, "month", "months");
+}
+
+QString PaymentText(const SchedulePlan &plan, const QLocale &locale)
+{
+    if (plan.kind == ScheduleKind::EveryTwoWeeks)
+        return QStringLiteral("Payment every two weeks: %1, half the monthly payment of %2, at %3")
+            .arg(FormatCents(plan.chosen.regularPayment, locale), FormatCents(plan.plain.regularPayment, locale),
+                RateText(plan.loan, locale));
+    return QStringLiteral("Monthly payment: %1 over %2 at %3")
+        .arg(FormatCents(plan.plain.regularPayment, locale), Plural(plan.loan.months, "month", "months"),
+            RateText(plan.loan, locale));
+}
+
+QString TablePaymentText(const SchedulePlan &plan, const MortgageFigures &figures, const QLocale &locale)
+{
+    const double table = figures.dblMonthlyPayment * 100;
+    if (!std::isfinite(table))
+        return QString();
+    const Cents tableCents = std::llround(RoundTo15Digits(table));
+    const Cents difference = tableCents - plan.plain.regularPayment;
+    if (difference == 0)
+        return QString();
+    return QStringLiteral("The Mortgage Calculator's table payment is %1, %2 %3 than the exact payment.")
+        .arg(FormatValue(figures.dblMonthlyPayment, QString::fromLatin1(kScheduleMoneyPattern), locale),
+            FormatCents(std::llabs(difference), locale),
+            difference < 0 ? QStringLiteral("less") : QStringLiteral("more"));
+}
+
+QString TotalsText(const PaymentSchedule &schedule, const QLocale &locale)
+{
+    return QStringLiteral("Total paid: %1; total interest: %2; %3; paid off in %4.")
+        .arg(FormatCents(schedule.totalPaid, locale), FormatCents(schedule.totalInterest, locale),
+            Plural(schedule.paymentCount(), "payment", "payments"), PayoffMonthText(schedule.payoffDate(), locale));
+}
+
+QString SavingsText(const SchedulePlan &plan, const QLocale &locale)
+{
+    const Cents interestSaved = plan.plain.totalInterest - plan.chosen.totalInterest;
+    const QString newPayoff = PayoffMonthText(plan.chosen.payoffDate(), locale);
+    const QString oldPayoff = PayoffMonthText(plan.plain.payoffDate(), locale);
+    switch (plan.kind) {
+    case ScheduleKind::Plain: return QString();
+    case ScheduleKind::WithExtras:
+        return QStringLiteral("With the extra payments: %1 instead of %2 (%3 fewer), %4 less interest, paid off in %5 "
+                              "instead of %6.")
+            .arg(Plural(plan.chosen.paymentCount(), "payment", "payments"))
+            .arg(plan.plain.paymentCount())
+            .arg(plan.plain.paymentCount() - plan.chosen.paymentCount())
+            .arg(FormatCents(interestSaved, locale), newPayoff, oldPayoff);
+    case ScheduleKind::EveryTwoWeeks:
+        return QStringLiteral("Every two weeks: paid off in %1 instead of %2, %3 sooner, with %4 less interest.")
+            .arg(newPayoff, oldPayoff, DurationText(MonthsBetween(plan.chosen.payoffDate(), plan.plain.payoffDate())),
+                FormatCents(interestSaved, locale));
+    }
+    return QString();
+}
+
+QString ChartYearText(const ChartYear &year, ScheduleKind kind, const QLocale &locale)
+{
+    QString text = QStringLiteral("%1: balance %2").arg(year.year).arg(FormatCents(year.plainBalance, locale));
+    if (kind == ScheduleKind::WithExtras)
+        text += QStringLiteral(", with the extra payments ") + FormatCents(year.chosenBalance, locale);
+    else if (kind == ScheduleKind::EveryTwoWeeks)
+        text += QStringLiteral(", every two weeks ") + FormatCents(year.chosenBalance, locale);
+    return text
+        + QStringLiteral("; interest %1, principal %2")
+              .arg(FormatCents(year.interest, locale), FormatCents(year.principal, locale));
+}
+
+QString ChartDescription(const SchedulePlan &plan, const QLocale &locale)
+{
+    QString text = QStringLiteral("Balance from %1: %2.")
+                       .arg(FormatCents(plan.loan.principal, locale), BalanceWords(plan.plain, locale));
+    if (plan.kind == ScheduleKind::WithExtras)
+        text += QStringLiteral(" With the extra payments: %1.").arg(BalanceWords(plan.chosen, locale));
+    else if (plan.kind == ScheduleKind::EveryTwoWeeks)
+        text += QStringLiteral(" Every two weeks: %1.").arg(BalanceWords(plan.chosen, locale));
+    QStringList years;
+    for (const ScheduleYear &year : YearlySubtotals(plan.chosen))
+        years << QStringLiteral("%1 interest %2, principal %3")
+                     .arg(year.year)
+                     .arg(FormatCents(year.interest, locale), FormatCents(year.principal + year.extra, locale));
+    return text + QStringLiteral(" Paid each year: ") + years.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+}  // namespace quorvel

@@ -1,0 +1,53 @@
+// The texts of the schedule window: amounts, the payment and its comparison with the table
+// payment, totals, what the extras or payments every two weeks save, and the chart in words.
+#pragma once
+
+#include <QLocale>
+
+#include "mortgage/mortgage_figures.h"
+#include "schedule/schedule_plan.h"
+
+namespace quorvel {
+
+// The schedule's amount pattern: the program's dollar pattern with a digit before the point.
+inline constexpr char kScheduleMoneyPattern[] = "$###,##0.00";
+
+// Cents with kScheduleMoneyPattern through FormatValue in the locale ("$1,264.14", "$0.39").
+QString FormatCents(Cents amount, const QLocale &locale = QLocale::system());
+
+// Cents in the plain form of files: "." as point, no grouping, no sign of currency ("1264.14", "-0.05").
+QString PlainCents(Cents amount);
+
+// A payment's date in the locale's short form with a four-digit year; a month and year ("December
+// 2056") for payoff dates.
+QString PaymentDateText(const QDate &date, const QLocale &locale = QLocale::system());
+QString PayoffMonthText(const QDate &date, const QLocale &locale = QLocale::system());
+
+// "3 years 7 months", "1 year", "11 months", "0 months".
+QString DurationText(int months);
+
+// "Monthly payment: $1,264.14 over 360 months at 6.5 %", or for payments every two weeks the
+// half payment and the monthly payment it halves.
+QString PaymentText(const SchedulePlan &plan, const QLocale &locale = QLocale::system());
+
+// One line naming the calculator's table payment (dblMonthlyPayment) and how far it is from the
+// exact payment; empty when the two are the same to the cent.
+QString TablePaymentText(
+    const SchedulePlan &plan, const MortgageFigures &figures, const QLocale &locale = QLocale::system());
+
+// "Total paid: $455,088.98; total interest: $255,085.82; 360 payments; paid off in December 2056."
+QString TotalsText(const PaymentSchedule &schedule, const QLocale &locale = QLocale::system());
+
+// What the extras or the payments every two weeks change against the plain schedule: payments or
+// time saved, interest saved, the new payoff month. Empty for a plain schedule.
+QString SavingsText(const SchedulePlan &plan, const QLocale &locale = QLocale::system());
+
+// One year of the chart, for hovering and the keyboard: "2031: balance $186,108.71, with the
+// extra payments $170,000.00; interest $12,000.00, principal $3,000.00".
+QString ChartYearText(const ChartYear &year, ScheduleKind kind, const QLocale &locale = QLocale::system());
+
+// The chart's figures in words, for screen readers: the balance every five years to its payoff,
+// with and without the extras, and each year's interest and principal.
+QString ChartDescription(const SchedulePlan &plan, const QLocale &locale = QLocale::system());
+
+}  // namespace quorvel

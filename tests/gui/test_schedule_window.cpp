@@ -1,0 +1,252 @@
+// The payment schedule window from the File menu and from a Calculate, driven as a person would:
+// extras typed and added, payments every two weeks, the two views, the chart and field help.
+#include <QCheckBox>
+#include <QTest>
+
+#include "common/export_role.h"
+#include "common/help_window.h"
+#include "gui_support.h"
+#include "mortgage/mortgage_input_form.h"
+#include "schedule/schedule_form.h"
+#include "shown_texts.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+// The sample data of the mortgage calculator: 90,000 at 6 % over 20 years.
+frmVOZORURErazgageInput &calculateSample(Program &p)
+{
+    p.menu("mnuMC(0)");
+    auto &input = *p.home.findForm<frmVOZORURErazgageInput>();
+    ClickInto(input.chkLoadSampleData);
+    ClickInto(input.cmdCalculate);
+    return input;
+}
+
+frmPaymentSchedule &openSchedule(Program &p)
+{
+    p.menu("mnuPaymentSchedule");
+    return *p.home.findForm<frmPaymentSchedule>();
+}
+
+void typeInto(TextBox *box, const QString &text)
+{
+    ClickInto(box);
+    box->selectAll();
+    if (text.isEmpty())
+        PressKey(box, Qt::Key_Delete);
+    else
+        TypeText(box, text);
+}
+
+QString cell(const frmPaymentSchedule &form, int row, int column, int role = Qt::DisplayRole)
+{
+    return form.model->index(row, column).data(role).toString();
+}
+
+}  // namespace
+
+class TestScheduleWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void beforeAnyCalculateOffersTheCalculator()
+    {
+        Program p;
+        frmPaymentSchedule &form = openSchedule(p);
+        QCOMPARE(form.windowTitle(), QString("Payment Schedule"));
+        QVERIFY(p.action("mnuPaymentSchedule")->isChecked());
+        QVERIFY(form.lblMessage->text().contains("press Calculate"));
+        QVERIFY(form.cmdOpenMortgage->isVisible());
+        QCOMPARE(form.model->rowCount(), 0);
+        QVERIFY(form.lblPayment->text().isEmpty());
+        SaveToGallery(form.subWindow(), "payment_schedule_before_calculate");
+
+        ClickInto(form.cmdOpenMortgage);
+        QVERIFY(p.home.findForm<frmVOZORURErazgageInput>());
+        QVERIFY(p.action("mnuMC(0)")->isChecked());
+
+        // A marked item does nothing; closing the window clears the mark and the item opens it anew.
+        p.menu("mnuPaymentSchedule");
+        QCOMPARE(p.home.findForm<frmPaymentSchedule>(), &form);
+        form.closeWindow();
+        QVERIFY(!p.action("mnuPaymentSchedule")->isChecked());
+        QVERIFY(!p.home.findForm<frmPaymentSchedule>());
+        QVERIFY(openSchedule(p).isVisible());
+    }
+
+    void followsEveryCalculate()
+    {
+        Program p;
+        p.platform.date = QDate(2027, 1, 31);
+        frmVOZORURErazgageInput &input = calculateSample(p);
+        frmPaymentSchedule &form = openSchedule(p);
+        QVERIFY(form.lblMessage->text().isEmpty());
+        QVERIFY(!form.cmdOpenMortgage->isVisible());
+        QCOMPARE(form.lblPayment->text(), QString("Monthly payment: $644.79 over 240 months at 6 %"));
+        QCOMPARE(form.lblTablePayment->text(),
+            QString("The Mortgage Calculator's table payment is $644.40, $0.39 less than the exact payment."));
+        QCOMPARE(form.lblTotals->text(),
+            QString("Total paid: $154,748.69; total interest: $64,748.69; 240 payments; paid off in January 2047."));
+        QCOMPARE(form.model->rowCount(), 240);
+        // The start from the clock; 31 January's first payment falls on the last day of February.
+        QCOMPARE(form.dtpStart->date(), QDate(2027, 1, 31));
+        QCOMPARE(cell(form, 0, PaymentScheduleModel::Date), QString("2/28/2027"));
+        QCOMPARE(cell(form, 1, PaymentScheduleModel::Date, ExportRole), QString("2027-03-31"));
+        QCOMPARE(cell(form, 0, PaymentScheduleModel::Interest), QString("$450.00"));
+        QCOMPARE(cell(form, 239, PaymentScheduleModel::Balance, ExportRole), QString("0.00"));
+        SaveToGallery(form.subWindow(), "payment_schedule");
+
+        // Another rate, another Calculate: the open schedule follows.
+        input.cmbInt->setCurrentIndex(12);  // 10.0 %
+        ClickInto(input.cmdCalculate);
+        QCOMPARE(form.lblPayment->text(), QString("Monthly payment: $868.52 over 240 months at 10 %"));
+        QCOMPARE(form.lblTablePayment->text(),
+            QString("The Mortgage Calculator's table payment is $869.40, $0.88 more than the exact payment."));
+
+        // A deposit above the price: nothing to repay, no table of negatives.
+        input.txtDeposit->setText("150000");
+        ClickInto(input.cmdCalculate);
+        QVERIFY(form.lblMessage->text().contains("nothing to repay"));
+        QCOMPARE(form.model->rowCount(), 0);
+        QVERIFY(form.lblTotals->text().isEmpty());
+        QVERIFY(form.chtSchedule->years().empty());
+    }
+
+    void extraPaymentsShortenTheTerm()
+    {
+        Program p;
+        calculateSample(p);
+        frmPaymentSchedule &form = openSchedule(p);
+        typeInto(form.txtMonthlyExtra, "100");
+        QCOMPARE(form.model->rowCount(), 186);
+        QVERIFY2(form.lblSavings->text().startsWith("With the extra payments: 186 payments instead of 240 (54 fewer)"),
+            qPrintable(form.lblSavings->text()));
+        QCOMPARE(cell(form, 0, PaymentScheduleModel::Extra), QString("$100.00"));
+
+        // From payment 13 on only.
+        form.spnMonthlyFrom->setValue(13);
+        QCOMPARE(cell(form, 11, PaymentScheduleModel::Extra), QString("$0.00"));
+        QCOMPARE(cell(form, 12, PaymentScheduleModel::Extra), QString("$100.00"));
+
+        // Bad amounts: a message in place, nothing computed; a good one brings the schedule back.
+        const QList<QPair<QString, QString>> bad {{"-5", "The extra every month cannot be negative."},
+            {"abc", "The extra every month is not a number: type an amount such as 100, or leave the box empty."},
+            {"1e999", "The extra every month is too large a number to read."}};
+        for (const auto &[text, message] : bad) {
+            typeInto(form.txtMonthlyExtra, text);
+            QCOMPARE(form.lblMessage->text(), message);
+            QCOMPARE(form.model->rowCount(), 0);
+            QVERIFY(form.lblPayment->text().isEmpty());
+        }
+        typeInto(form.txtMonthlyExtra, "");
+        QVERIFY(form.lblMessage->text().isEmpty());
+        QCOMPARE(form.model->rowCount(), 240);
+        QVERIFY(form.lblSavings->text().isEmpty());
+
+        // A one-off larger than the balance pays the loan off with that payment.
+        typeInto(form.txtOneOffExtra, "1000000");
+        form.spnOneOffMonth->setValue(24);
+        ClickInto(form.cmdAddOneOff);
+        QCOMPARE(form.lstOneOffs->count(), 1);
+        QCOMPARE(form.lstOneOffs->item(0)->text(), QString("Payment 24: $1,000,000.00"));
+        QCOMPARE(form.model->rowCount(), 24);
+        QCOMPARE(cell(form, 23, PaymentScheduleModel::Balance), QString("$0.00"));
+        form.lstOneOffs->setCurrentRow(0);
+        ClickInto(form.cmdRemoveOneOff);
+        QCOMPARE(form.lstOneOffs->count(), 0);
+        QCOMPARE(form.model->rowCount(), 240);
+
+        // Once a year, in March.
+        typeInto(form.txtYearlyExtra, "1,000");
+        form.cmbYearlyMonth->setCurrentIndex(2);
+        QVERIFY(form.model->rowCount() < 240);
+        QVERIFY(!ShowsInfinityOrNaN(form.lblSavings->text() + form.lblTotals->text()));
+    }
+
+    void everyTwoWeeksLeavesTheExtrasOut()
+    {
+        Program p;
+        calculateSample(p);
+        frmPaymentSchedule &form = openSchedule(p);
+        typeInto(form.txtMonthlyExtra, "abc");
+        ClickInto(form.chkEveryTwoWeeks);
+        QVERIFY(form.chkEveryTwoWeeks->isChecked());
+        QVERIFY(!form.fraExtras->isEnabled());
+        QVERIFY(form.lblMessage->text().isEmpty());
+        QCOMPARE(form.lblPayment->text(),
+            QString("Payment every two weeks: $322.40, half the monthly payment of $644.79, at 6 %"));
+        QVERIFY2(
+            form.lblSavings->text().startsWith("Every two weeks: paid off in"), qPrintable(form.lblSavings->text()));
+        QVERIFY(!form.lblSavings->text().contains("biweekly", Qt::CaseInsensitive));
+        QCOMPARE(cell(form, 0, PaymentScheduleModel::Payment), QString("$322.40"));
+        SaveToGallery(form.subWindow(), "payment_schedule_every_two_weeks");
+        ClickInto(form.chkEveryTwoWeeks);
+        QVERIFY(form.fraExtras->isEnabled());
+        QVERIFY(form.lblMessage->text().contains("not a number"));
+    }
+
+    void yearsViewAndChart()
+    {
+        Program p;
+        p.platform.date = QDate(2026, 12, 22);
+        calculateSample(p);
+        frmPaymentSchedule &form = openSchedule(p);
+        typeInto(form.txtMonthlyExtra, "100");
+        ClickInto(form.optView[1]);
+        QCOMPARE(form.model->view(), ScheduleView::Years);
+        QVERIFY(form.actByYear->isChecked());
+        QCOMPARE(form.model->headerData(0, Qt::Horizontal).toString(), QString("Year"));
+        QCOMPARE(form.model->rowCount(), 16);  // 2027 to 2042
+        QCOMPARE(cell(form, 0, PaymentScheduleModel::Number), QString("2027"));
+        QCOMPARE(cell(form, 0, PaymentScheduleModel::Date), QString("12"));
+        SaveToGallery(form.subWindow(), "payment_schedule_years");
+        form.actByPayment->trigger();
+        QVERIFY(form.optView[0]->isChecked());
+        QCOMPARE(form.model->rowCount(), 186);
+
+        // The chart in words for screen readers; the arrow keys pick a year and tell its figures.
+        QVERIFY(form.chtSchedule->accessibleDescription().startsWith("Balance from $90,000.00: "));
+        QCOMPARE(int(form.chtSchedule->years().size()), 20);
+        form.chtSchedule->setFocus();
+        PressKey(form.chtSchedule, Qt::Key_Right);
+        QCOMPARE(form.chtSchedule->pickedIndex(), 0);
+        QVERIFY2(
+            form.chtSchedule->pickedText().startsWith("2027: balance $"), qPrintable(form.chtSchedule->pickedText()));
+        PressKey(form.chtSchedule, Qt::Key_End);
+        QCOMPARE(form.chtSchedule->pickedIndex(), 19);
+        QVERIFY(form.chtSchedule->pickedText().startsWith("2046: balance $0.00, with the extra payments $0.00"));
+
+        // The table by the arrows.
+        form.tblSchedule->setFocus();
+        form.tblSchedule->setCurrentIndex(form.model->index(0, 0));
+        PressKey(form.tblSchedule, Qt::Key_Down);
+        QCOMPARE(form.tblSchedule->currentIndex().row(), 1);
+    }
+
+    void f1HelpForEachField()
+    {
+        Program p;
+        calculateSample(p);
+        frmPaymentSchedule &form = openSchedule(p);
+        const QList<QPair<QWidget *, QString>> fields {{form.txtMonthlyExtra, "on top of every monthly payment"},
+            {form.dtpStart, "The date the loan starts."}, {form.chkEveryTwoWeeks, "every 14 days"},
+            {form.tblSchedule, "The arrow keys move through it."}};
+        for (const auto &[control, words] : fields) {
+            p.home.showForm<frmPaymentSchedule>();
+            control->setFocus();
+            PressKey(control, Qt::Key_F1);
+            auto *help = p.home.findForm<frmQuorvelHelp>();
+            QVERIFY(help);
+            QVERIFY2(help->txtHelp->toPlainText().contains(words), qPrintable(control->objectName()));
+        }
+        // F1 help sets no check mark.
+        QVERIFY(!p.action("mnuAB(0)")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestScheduleWindow)
+#include "test_schedule_window.moc"

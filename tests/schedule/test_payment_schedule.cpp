@@ -1,0 +1,457 @@
+// The payment schedule against lenders' reference figures, its invariants, dates, extras, payments
+// every two weeks and the window's inputs. Unless a case says otherwise, the convention is the
+// lenders' one: the payment is the exact annuity payment rounded to the cent, each month's interest
+// is balance × rate / 12 rounded to the cent (halves away from zero), and the last payment clears.
+#include <QTest>
+#include <cmath>
+
+#include "schedule/payment_schedule.h"
+#include "schedule/schedule_plan.h"
+
+using namespace quorvel;
+
+namespace {
+
+const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
+const QDate kStart(2026, 12, 22);
+
+ScheduleLoan Loan(Cents principal, double ratePercent, int months, QDate start = kStart)
+{
+    return {principal, std::llround(ratePercent * 10'000), months, start};
+}
+
+// Interest of payments first to last (from 1) by the unrounded convention: the balance of the
+// exact annuity, in real numbers, never rounded.
+double UnroundedInterest(double principal, double ratePercent, int months, int first, int last)
+{
+    const long double r = ratePercent / 1200.0L;
+    const long double payment = principal * r / (1 - std::pow(1 + r, -months));
+    long double balance = principal, interest = 0;
+    for (int k = 1; k <= last; ++k) {
+        const long double due = balance * r;
+        if (k >= first)
+            interest += due;
+        balance -= payment - due;
+    }
+    return static_cast<double>(interest);
+}
+
+Cents Sum(const PaymentSchedule &schedule, Cents ScheduleRow::*field, int first, int last)
+{
+    Cents total = 0;
+    for (int k = first; k <= last; ++k)
+        total += schedule.rows[static_cast<std::size_t>(k - 1)].*field;
+    return total;
+}
+
+// Every schedule: numbered from 1, each balance the last less principal and extra, the sum of
+// principal and extra the loan, the totals the sums of the rows, ending at exactly 0.
+void CheckBalances(const ScheduleLoan &loan, const PaymentSchedule &schedule)
+{
+    Cents balance = loan.principal, paid = 0, interest = 0, extra = 0;
+    for (const ScheduleRow &row : schedule.rows) {
+        QCOMPARE(row.number, static_cast<int>(&row - schedule.rows.data()) + 1);
+        QCOMPARE(row.principal, row.payment - row.interest);
+        QVERIFY2(row.principal >= 0 && row.extra >= 0 && row.balance >= 0, qPrintable(QString::number(row.number)));
+        balance -= row.principal + row.extra;
+        QCOMPARE(row.balance, balance);
+        paid += row.payment + row.extra;
+        interest += row.interest;
+        extra += row.extra;
+    }
+    QCOMPARE(balance, Cents(0));
+    QCOMPARE(schedule.totalPaid, paid);
+    QCOMPARE(schedule.totalInterest, interest);
+    QCOMPARE(schedule.totalExtra, extra);
+    QCOMPARE(paid, loan.principal + interest);
+}
+
+MortgageFigures Figures(double loan, double ratePercent, int years)
+{
+    MortgageFigures figures;
+    figures.dblLoanAmount = loan;
+    figures.dblInterestRate = ratePercent;
+    figures.intLoanYears = static_cast<std::int16_t>(years);
+    return figures;
+}
+
+}  // namespace
+
+class TestPaymentSchedule : public QObject {
+    Q_OBJECT
+private slots:
+    void lendersReferenceFigures_data()
+    {
+        QTest::addColumn<qint64>("principal");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<qint64>("payment");
+        QTest::addColumn<qint64>("interest1");
+        QTest::addColumn<qint64>("principal1");
+        QTest::addColumn<qint64>("balance1");
+        QTest::addColumn<qint64>("totalInterest");
+        QTest::addColumn<qint64>("lastPayment");
+        QTest::newRow("200,000 at 6.5 % for 30 years")
+            << qint64(20000000) << 6.5 << 360 << qint64(126414) << qint64(108333) << qint64(18081) << qint64(19981919)
+            << qint64(25508582) << qint64(125956);
+        QTest::newRow("200,000 at 6 % for 30 years")
+            << qint64(20000000) << 6.0 << 360 << qint64(119910) << qint64(100000) << qint64(19910) << qint64(19980090)
+            << qint64(23167704) << qint64(120014);
+        QTest::newRow("125,000 at 9 % for 30 years")
+            << qint64(12500000) << 9.0 << 360 << qint64(100578) << qint64(93750) << qint64(6828) << qint64(12493172)
+            << qint64(23707760) << qint64(100258);
+        // The calculator's table payment for this loan is 644.40 (factor 7.16).
+        QTest::newRow("90,000 at 6 % for 20 years")
+            << qint64(9000000) << 6.0 << 240 << qint64(64479) << qint64(45000) << qint64(19479) << qint64(8980521)
+            << qint64(6474869) << qint64(64388);
+        QTest::newRow("no interest: 1,200.00 over 12 months")
+            << qint64(120000) << 0.0 << 12 << qint64(10000) << qint64(0) << qint64(10000) << qint64(110000) << qint64(0)
+            << qint64(10000);
+    }
+    void lendersReferenceFigures()
+    {
+        QFETCH(qint64, principal);
+        QFETCH(double, rate);
+        QFETCH(int, months);
+        const ScheduleLoan loan = Loan(principal, rate, months);
+        const PaymentSchedule schedule = BuildMonthlySchedule(loan);
+        QFETCH(qint64, payment);
+        QCOMPARE(schedule.regularPayment, payment);
+        QCOMPARE(schedule.paymentCount(), months);
+        const ScheduleRow &first = schedule.rows.front();
+        QFETCH(qint64, interest1);
+        QCOMPARE(first.interest, interest1);
+        QFETCH(qint64, principal1);
+        QCOMPARE(first.principal, principal1);
+        QFETCH(qint64, balance1);
+        QCOMPARE(first.balance, balance1);
+        QFETCH(qint64, totalInterest);
+        QCOMPARE(schedule.totalInterest, totalInterest);
+        QFETCH(qint64, lastPayment);
+        QCOMPARE(schedule.rows.back().payment, lastPayment);
+        CheckBalances(loan, schedule);
+    }
+
+    void secondYearInterestByBothConventions()
+    {
+        // 125,000 at 9 % for 30 years, interest in payments 13 to 24: 11,135.23 by the unrounded
+        // convention; the cent convention pins its own figure, a few cents away.
+        QCOMPARE(std::round(UnroundedInterest(125000, 9, 360, 13, 24) * 100) / 100, 11135.23);
+        const PaymentSchedule schedule = BuildMonthlySchedule(Loan(12500000, 9, 360));
+        QCOMPARE(Sum(schedule, &ScheduleRow::interest, 13, 24), Cents(1113521));
+    }
+
+    void periodInterestRoundsHalvesAway_data()
+    {
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<qint64>("interest");
+        // At 6 % a year: 0.5 % a month.
+        QTest::newRow("exact") << qint64(20000000) << 12 << qint64(100000);
+        QTest::newRow("half a cent up") << qint64(100) << 12 << qint64(1);
+        QTest::newRow("below half down") << qint64(99) << 12 << qint64(0);
+        QTest::newRow("two-weekly period") << qint64(2600000) << 26 << qint64(6000);
+        QTest::newRow("largest balance, no overflow") << qint64(kMaxScheduleCents) << 12 << qint64(5000000000000);
+    }
+    void periodInterestRoundsHalvesAway()
+    {
+        QFETCH(qint64, balance);
+        QFETCH(int, periods);
+        QFETCH(qint64, interest);
+        QCOMPARE(PeriodInterest(balance, 60'000, periods), interest);
+    }
+
+    void everyLoanEndsAtZero_data()
+    {
+        QTest::addColumn<qint64>("principal");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("months");
+        QTest::newRow("the program's smallest loan, 1.00 at 4 % for 40 years") << qint64(100) << 4.0 << 480;
+        QTest::newRow("1.00 at 16 % for 40 years") << qint64(100) << 16.0 << 480;
+        QTest::newRow("1,000.00 at 16 % for 40 years") << qint64(100000) << 16.0 << 480;
+        QTest::newRow("one month") << qint64(100000) << 12.0 << 1;
+        QTest::newRow("odd amount at 7.5 % for 25 years") << qint64(12345678) << 7.5 << 300;
+        QTest::newRow("largest loan at 4 % for 20 years") << qint64(300000000000000) << 4.0 << 240;
+    }
+    void everyLoanEndsAtZero()
+    {
+        QFETCH(qint64, principal);
+        QFETCH(double, rate);
+        QFETCH(int, months);
+        const ScheduleLoan loan = Loan(principal, rate, months);
+        const PaymentSchedule monthly = BuildMonthlySchedule(loan);
+        QVERIFY(monthly.paymentCount() <= months);
+        QVERIFY(monthly.regularPayment > PeriodInterest(principal, loan.ratePerMillion, 12));
+        CheckBalances(loan, monthly);
+        const PaymentSchedule twoWeekly = BuildEveryTwoWeeksSchedule(loan);
+        CheckBalances(loan, twoWeekly);
+    }
+
+    void amountsBeyondFifteenDigitsAreTooLarge()
+    {
+        // The loan fits, but what it costs over 40 years at 16 % does not.
+        try {
+            BuildMonthlySchedule(Loan(kMaxScheduleCents, 16, 480));
+            QFAIL("no problem reported");
+        } catch (const ScheduleProblem &problem) {
+            QVERIFY(problem.message.contains(QStringLiteral("too large")));
+        }
+    }
+
+    void datesClampToShortMonths_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QList<QDate>>("dates");
+        QTest::newRow("31st through February and back")
+            << QDate(2027, 1, 31) << QList<QDate> {{2027, 2, 28}, {2027, 3, 31}, {2027, 4, 30}, {2027, 5, 31}};
+        QTest::newRow("leap February") << QDate(2027, 12, 30)
+                                       << QList<QDate> {{2028, 1, 30}, {2028, 2, 29}, {2028, 3, 30}};
+        QTest::newRow("over the new year") << QDate(2026, 11, 15) << QList<QDate> {{2026, 12, 15}, {2027, 1, 15}};
+    }
+    void datesClampToShortMonths()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QList<QDate>, dates);
+        const PaymentSchedule schedule = BuildMonthlySchedule(Loan(1000000, 6, 12, start));
+        for (int k = 0; k < dates.size(); ++k)
+            QCOMPARE(schedule.rows[static_cast<std::size_t>(k)].date, dates[k]);
+        // Forty years of them, each as the calendar adds months to the start.
+        for (const ScheduleRow &row : BuildMonthlySchedule(Loan(1000000, 6, 480, start)).rows)
+            QCOMPARE(row.date, start.addMonths(row.number));
+    }
+
+    void extraPayments_data()
+    {
+        QTest::addColumn<qint64>("monthly");
+        QTest::addColumn<int>("monthlyFrom");
+        QTest::addColumn<qint64>("yearly");
+        QTest::addColumn<int>("yearlyMonth");
+        QTest::addColumn<int>("oneOffMonth");
+        QTest::addColumn<qint64>("oneOff");
+        // Extras of the chosen payments, in order from payment 1 (the first ones only).
+        QTest::addColumn<QList<qint64>>("expected");
+        // 200,000 at 6.5 % for 30 years, first payment 22 January 2027.
+        QTest::newRow("100.00 every month from payment 3")
+            << qint64(10000) << 3 << qint64(0) << 1 << 0 << qint64(0) << QList<qint64> {0, 0, 10000, 10000};
+        QTest::newRow("1,000.00 each March")
+            << qint64(0) << 1 << qint64(100000) << 3 << 0 << qint64(0) << QList<qint64> {0, 0, 100000, 0};
+        QTest::newRow("5,000.00 once with payment 2")
+            << qint64(0) << 1 << qint64(0) << 1 << 2 << qint64(500000) << QList<qint64> {0, 500000, 0};
+        QTest::newRow("all three add up in March") << qint64(10000) << 1 << qint64(100000) << 3 << 3 << qint64(500000)
+                                                   << QList<qint64> {10000, 10000, 610000, 10000};
+    }
+    void extraPayments()
+    {
+        ExtraPayments extras;
+        QFETCH(qint64, monthly);
+        extras.monthly = monthly;
+        QFETCH(int, monthlyFrom);
+        extras.monthlyFrom = monthlyFrom;
+        QFETCH(qint64, yearly);
+        extras.yearly = yearly;
+        QFETCH(int, yearlyMonth);
+        extras.yearlyMonth = yearlyMonth;
+        QFETCH(int, oneOffMonth);
+        QFETCH(qint64, oneOff);
+        if (oneOffMonth > 0)
+            extras.oneOffs.push_back({oneOffMonth, oneOff});
+        QFETCH(QList<qint64>, expected);
+        const ScheduleLoan loan = Loan(20000000, 6.5, 360);
+        const PaymentSchedule plain = BuildMonthlySchedule(loan);
+        const PaymentSchedule schedule = BuildMonthlySchedule(loan, extras);
+        for (int k = 0; k < expected.size(); ++k)
+            QCOMPARE(schedule.rows[static_cast<std::size_t>(k)].extra, expected[k]);
+        // The payment stays and the term shortens, with less interest.
+        QCOMPARE(schedule.regularPayment, plain.regularPayment);
+        QVERIFY(schedule.paymentCount() < plain.paymentCount());
+        QVERIFY(schedule.totalInterest < plain.totalInterest);
+        CheckBalances(loan, schedule);
+    }
+
+    void extraPaymentsReferenceSaving()
+    {
+        // 200,000 at 6.5 % for 30 years with 200.00 more every month: pinned figures.
+        ExtraPayments extras;
+        extras.monthly = 20000;
+        const PaymentSchedule schedule = BuildMonthlySchedule(Loan(20000000, 6.5, 360), extras);
+        QCOMPARE(schedule.paymentCount(), 250);
+        QCOMPARE(schedule.totalInterest, Cents(16501116));
+        QCOMPARE(schedule.payoffDate(), QDate(2047, 10, 22));
+    }
+
+    void extraAboveTheBalancePaysOff()
+    {
+        const ScheduleLoan loan = Loan(1000000, 6, 120);
+        ExtraPayments extras;
+        extras.oneOffs.push_back({2, kMaxScheduleCents});
+        const PaymentSchedule schedule = BuildMonthlySchedule(loan, extras);
+        QCOMPARE(schedule.paymentCount(), 2);
+        const ScheduleRow &last = schedule.rows.back();
+        QCOMPARE(last.balance, Cents(0));
+        QCOMPARE(last.extra, schedule.rows.front().balance - last.principal);
+        CheckBalances(loan, schedule);
+    }
+
+    void everyTwoWeeks()
+    {
+        // 200,000 at 6.5 % for 30 years: half of 1,264.14 every 14 days, interest for 1/26 of a year.
+        const ScheduleLoan loan = Loan(20000000, 6.5, 360);
+        const PaymentSchedule schedule = BuildEveryTwoWeeksSchedule(loan);
+        QCOMPARE(schedule.periodsPerYear, 26);
+        QCOMPARE(schedule.regularPayment, Cents(63207));
+        QCOMPARE(schedule.rows[0].date, QDate(2027, 1, 5));
+        QCOMPARE(schedule.rows[1].date, QDate(2027, 1, 19));
+        QCOMPARE(schedule.rows[0].interest, Cents(50000));  // 200,000 × 6.5 % / 26
+        QCOMPARE(schedule.paymentCount(), 628);
+        QCOMPARE(schedule.totalInterest, Cents(19633936));
+        QCOMPARE(schedule.payoffDate(), QDate(2051, 1, 17));
+        QCOMPARE(schedule.rows.back().payment, Cents(3147));
+        // An odd monthly payment halves upwards: 1,005.78 gives 502.89.
+        QCOMPARE(BuildEveryTwoWeeksSchedule(Loan(12500000, 9, 360)).regularPayment, Cents(50289));
+    }
+
+    void yearlySubtotalsFollowCalendarYears()
+    {
+        const ScheduleLoan loan = Loan(20000000, 6.5, 360, QDate(2027, 9, 1));
+        const PaymentSchedule schedule = BuildMonthlySchedule(loan);
+        const std::vector<ScheduleYear> years = YearlySubtotals(schedule);
+        QCOMPARE(int(years.size()), 31);  // October 2027 to September 2057
+        QCOMPARE(years.front().year, 2027);
+        QCOMPARE(years.front().payments, 3);
+        QCOMPARE(years.front().interest, Sum(schedule, &ScheduleRow::interest, 1, 3));
+        QCOMPARE(years.front().balance, schedule.rows[2].balance);
+        QCOMPARE(years[1].payments, 12);
+        QCOMPARE(years[1].principal, Sum(schedule, &ScheduleRow::principal, 4, 15));
+        QCOMPARE(years.back().year, 2057);
+        QCOMPARE(years.back().payments, 9);
+        QCOMPARE(years.back().balance, Cents(0));
+        Cents paid = 0;
+        for (const ScheduleYear &year : years)
+            paid += year.paid;
+        QCOMPARE(paid, schedule.totalPaid);
+    }
+
+    void monthsBetween_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("months");
+        QTest::newRow("same day") << QDate(2050, 3, 22) << QDate(2050, 3, 22) << 0;
+        QTest::newRow("a day short") << QDate(2056, 12, 22) << QDate(2057, 3, 21) << 2;
+        QTest::newRow("clamped end of month") << QDate(2027, 1, 31) << QDate(2027, 2, 28) << 1;
+        QTest::newRow("years") << QDate(2051, 1, 17) << QDate(2056, 12, 22) << 71;
+    }
+    void monthsBetween()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, months);
+        QCOMPARE(MonthsBetween(from, to), months);
+    }
+
+    void loanOfLastCalculation_data()
+    {
+        QTest::addColumn<double>("loan");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<qint64>("principal");  // or -1 when a problem is shown
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("the sample loan") << 90000.0 << 6.0 << 20 << qint64(9000000) << QString();
+        QTest::newRow("before any Calculate") << 0.0 << 0.0 << 0 << qint64(-1) << QStringLiteral("press Calculate");
+        QTest::newRow("typed rate on the first Calculate")
+            << 90000.0 << 0.0 << 20 << qint64(-1) << QStringLiteral("press Calculate");
+        QTest::newRow("deposit equal to the price")
+            << 0.0 << 6.0 << 20 << qint64(-1) << QStringLiteral("nothing to repay");
+        QTest::newRow("deposit above the price")
+            << -5000.0 << 6.0 << 20 << qint64(-1) << QStringLiteral("nothing to repay");
+        QTest::newRow("beyond fifteen digits of cents")
+            << 1e13 << 6.0 << 20 << qint64(-1) << QStringLiteral("too large to count in whole cents");
+        QTest::newRow("far beyond 64 bits") << 1e300 << 6.0 << 20 << qint64(-1) << QStringLiteral("too large");
+        QTest::newRow("not finite") << qInf() << 6.0 << 20 << qint64(-1) << QStringLiteral("too large");
+        QTest::newRow("largest loan") << 9999999999999.0 << 4.0 << 20 << qint64(999999999999900) << QString();
+    }
+    void loanOfLastCalculation()
+    {
+        QFETCH(double, loan);
+        QFETCH(double, rate);
+        QFETCH(int, years);
+        QFETCH(qint64, principal);
+        QFETCH(QString, problem);
+        try {
+            const ScheduleLoan result = LoanOfLastCalculation(Figures(loan, rate, years), kStart);
+            QVERIFY2(problem.isEmpty(), "no problem reported");
+            QCOMPARE(result.principal, principal);
+            QCOMPARE(result.months, 12 * years);
+            QCOMPARE(result.ratePerMillion, std::llround(rate * 10'000));
+            QCOMPARE(result.start, kStart);
+        } catch (const ScheduleProblem &shown) {
+            QVERIFY2(!problem.isEmpty() && shown.message.contains(problem), qPrintable(shown.message));
+        }
+    }
+
+    void readExtraAmount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents");  // or -1 when a problem is shown
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("empty is none") << QString() << qint64(0) << QString();
+        QTest::newRow("blanks are none") << QStringLiteral("  ") << qint64(0) << QString();
+        QTest::newRow("plain amount") << QStringLiteral("100") << qint64(10000) << QString();
+        QTest::newRow("the locale's grouping and symbol") << QStringLiteral("$1,250.50") << qint64(125050) << QString();
+        QTest::newRow("half a cent goes up") << QStringLiteral("1.005") << qint64(101) << QString();
+        QTest::newRow("zero") << QStringLiteral("0") << qint64(0) << QString();
+        QTest::newRow("beyond any balance pays off")
+            << QStringLiteral("1e300") << qint64(kMaxScheduleCents) << QString();
+        QTest::newRow("negative") << QStringLiteral("-5") << qint64(-1)
+                                  << QStringLiteral("The extra every month cannot be negative.");
+        QTest::newRow("letters") << QStringLiteral("abc") << qint64(-1)
+                                 << QStringLiteral("The extra every month is not a number: type an amount such as "
+                                                   "100, or leave the box empty.");
+        QTest::newRow("two points") << QStringLiteral("1.2.3") << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("NaN") << QStringLiteral("NaN") << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("beyond a double") << QStringLiteral("1e999") << qint64(-1)
+                                         << QStringLiteral("The extra every month is too large a number to read.");
+    }
+    void readExtraAmount()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        QFETCH(QString, problem);
+        try {
+            QCOMPARE(ReadExtraAmount(text, QStringLiteral("extra every month"), kLocale), cents);
+            QVERIFY2(problem.isEmpty(), "no problem reported");
+        } catch (const ScheduleProblem &shown) {
+            QVERIFY2(!problem.isEmpty() && shown.message.contains(problem), qPrintable(shown.message));
+        }
+    }
+
+    void planChoosesTheSchedule()
+    {
+        const MortgageFigures figures = Figures(200000, 6.5, 30);
+        ScheduleInputs inputs;
+        inputs.start = kStart;
+        SchedulePlan plan = PlanSchedule(figures, inputs, kLocale);
+        QCOMPARE(plan.kind, ScheduleKind::Plain);
+        QCOMPARE(plan.chosen.paymentCount(), 360);
+
+        inputs.monthlyExtra = QStringLiteral("200");
+        plan = PlanSchedule(figures, inputs, kLocale);
+        QCOMPARE(plan.kind, ScheduleKind::WithExtras);
+        QCOMPARE(plan.chosen.paymentCount(), 250);
+        QCOMPARE(plan.plain.paymentCount(), 360);
+
+        // Every two weeks leaves the extras out, even unreadable ones.
+        inputs.yearlyExtra = QStringLiteral("abc");
+        inputs.everyTwoWeeks = true;
+        plan = PlanSchedule(figures, inputs, kLocale);
+        QCOMPARE(plan.kind, ScheduleKind::EveryTwoWeeks);
+        QCOMPARE(plan.chosen.paymentCount(), 628);
+        QCOMPARE(plan.chosen.totalExtra, Cents(0));
+
+        inputs.everyTwoWeeks = false;
+        QVERIFY_THROWS_EXCEPTION(ScheduleProblem, PlanSchedule(figures, inputs, kLocale));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPaymentSchedule)
+#include "test_payment_schedule.moc"

@@ -1,0 +1,229 @@
+// The schedule window's texts and its table model, in a pinned United States locale.
+#include <QTest>
+
+#include "common/export_role.h"
+#include "schedule/schedule_model.h"
+#include "schedule/schedule_texts.h"
+#include "shown_texts.h"
+
+using namespace quorvel;
+
+namespace {
+
+const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
+
+MortgageFigures Figures(double loan, double ratePercent, int years, double tablePayment)
+{
+    MortgageFigures figures;
+    figures.dblLoanAmount = loan;
+    figures.dblInterestRate = ratePercent;
+    figures.intLoanYears = static_cast<std::int16_t>(years);
+    figures.dblMonthlyPayment = tablePayment;
+    return figures;
+}
+
+SchedulePlan Plan(const MortgageFigures &figures, const QString &monthlyExtra = QString(), bool everyTwoWeeks = false)
+{
+    ScheduleInputs inputs;
+    inputs.start = QDate(2026, 12, 22);
+    inputs.monthlyExtra = monthlyExtra;
+    inputs.everyTwoWeeks = everyTwoWeeks;
+    return PlanSchedule(figures, inputs, kLocale);
+}
+
+}  // namespace
+
+class TestScheduleTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void amounts_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("payment") << qint64(126414) << QStringLiteral("$1,264.14") << QStringLiteral("1264.14");
+        QTest::newRow("below a dollar") << qint64(39) << QStringLiteral("$0.39") << QStringLiteral("0.39");
+        QTest::newRow("zero") << qint64(0) << QStringLiteral("$0.00") << QStringLiteral("0.00");
+        QTest::newRow("negative") << qint64(-5) << QStringLiteral("-$0.05") << QStringLiteral("-0.05");
+        QTest::newRow("fifteen digits, exactly") << qint64(kMaxScheduleCents) << QStringLiteral("$9,999,999,999,999.99")
+                                                 << QStringLiteral("9999999999999.99");
+    }
+    void amounts()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(QString, shown);
+        QFETCH(QString, plain);
+        QCOMPARE(FormatCents(cents, kLocale), shown);
+        QCOMPARE(PlainCents(cents), plain);
+    }
+
+    void datesAndDurations()
+    {
+        QCOMPARE(PaymentDateText(QDate(2027, 1, 22), kLocale), QStringLiteral("1/22/2027"));
+        QCOMPARE(PaymentDateText(QDate(2027, 1, 22), QLocale(QLocale::German, QLocale::Germany)),
+            QStringLiteral("22.01.2027"));
+        QCOMPARE(PayoffMonthText(QDate(2056, 12, 22), kLocale), QStringLiteral("December 2056"));
+        const QList<QPair<int, QString>> durations {{0, QStringLiteral("0 months")}, {1, QStringLiteral("1 month")},
+            {11, QStringLiteral("11 months")}, {12, QStringLiteral("1 year")}, {25, QStringLiteral("2 years 1 month")},
+            {71, QStringLiteral("5 years 11 months")}};
+        for (const auto &[months, text] : durations)
+            QCOMPARE(DurationText(months), text);
+    }
+
+    void paymentAndTablePayment_data()
+    {
+        QTest::addColumn<double>("loan");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<double>("table");
+        QTest::addColumn<QString>("payment");
+        QTest::addColumn<QString>("tableLine");
+        QTest::newRow("sample data: the table's factor pays less")
+            << 90000.0 << 6.0 << 20 << 644.4 << QStringLiteral("Monthly payment: $644.79 over 240 months at 6 %")
+            << QStringLiteral("The Mortgage Calculator's table payment is $644.40, $0.39 less than the exact payment.");
+        QTest::newRow("30 years at 10 %: the published factor pays more")
+            << 100000.0 << 10.0 << 30 << 870.0 << QStringLiteral("Monthly payment: $877.57 over 360 months at 10 %")
+            << QStringLiteral("The Mortgage Calculator's table payment is $870.00, $7.57 less than the exact payment.");
+        QTest::newRow("the same to the cent: no line")
+            << 200000.0 << 6.0 << 30 << 1199.1 << QStringLiteral("Monthly payment: $1,199.10 over 360 months at 6 %")
+            << QString();
+        QTest::newRow("half-point rate") << 200000.0 << 6.5 << 30 << 1264.0
+                                         << QStringLiteral("Monthly payment: $1,264.14 over 360 months at 6.5 %")
+                                         << QStringLiteral("The Mortgage Calculator's table payment is $1,264.00, "
+                                                           "$0.14 less than the exact payment.");
+    }
+    void paymentAndTablePayment()
+    {
+        QFETCH(double, loan);
+        QFETCH(double, rate);
+        QFETCH(int, years);
+        QFETCH(double, table);
+        QFETCH(QString, payment);
+        QFETCH(QString, tableLine);
+        const MortgageFigures figures = Figures(loan, rate, years, table);
+        const SchedulePlan plan = Plan(figures);
+        QCOMPARE(PaymentText(plan, kLocale), payment);
+        QCOMPARE(TablePaymentText(plan, figures, kLocale), tableLine);
+    }
+
+    void totalsAndSavings()
+    {
+        const MortgageFigures figures = Figures(200000, 6.5, 30, 1264);
+        const SchedulePlan plain = Plan(figures);
+        QCOMPARE(TotalsText(plain.chosen, kLocale),
+            QStringLiteral("Total paid: $455,085.82; total interest: $255,085.82; 360 payments; paid off in "
+                           "December 2056."));
+        QCOMPARE(SavingsText(plain, kLocale), QString());
+
+        const SchedulePlan extras = Plan(figures, QStringLiteral("200"));
+        QCOMPARE(SavingsText(extras, kLocale),
+            QStringLiteral("With the extra payments: 250 payments instead of 360 (110 fewer), $90,074.66 less "
+                           "interest, paid off in October 2047 instead of December 2056."));
+
+        const SchedulePlan twoWeekly = Plan(figures, QString(), true);
+        QCOMPARE(PaymentText(twoWeekly, kLocale),
+            QStringLiteral("Payment every two weeks: $632.07, half the monthly payment of $1,264.14, at 6.5 %"));
+        QCOMPARE(SavingsText(twoWeekly, kLocale),
+            QStringLiteral("Every two weeks: paid off in January 2051 instead of December 2056, 5 years 11 months "
+                           "sooner, with $58,746.46 less interest."));
+        QVERIFY(!SavingsText(twoWeekly, kLocale).contains(QStringLiteral("biweekly"), Qt::CaseInsensitive));
+    }
+
+    void chartInWords()
+    {
+        const SchedulePlan plan = Plan(Figures(200000, 6.5, 30, 1264), QStringLiteral("200"));
+        const QString words = ChartDescription(plan, kLocale);
+        QVERIFY2(words.startsWith(QStringLiteral("Balance from $200,000.00: ")), qPrintable(words));
+        QVERIFY(words.contains(QStringLiteral("$0.00 in December 2056")));
+        QVERIFY(words.contains(QStringLiteral("With the extra payments: ")));
+        QVERIFY(words.contains(QStringLiteral("$0.00 in October 2047")));
+        // The first year: twelve payments of 2027, their interest and their principal with the extras.
+        const ScheduleYear first = YearlySubtotals(plan.chosen).front();
+        QVERIFY(words.contains(
+            QStringLiteral("2027 interest %1, principal %2")
+                .arg(FormatCents(first.interest, kLocale), FormatCents(first.principal + first.extra, kLocale))));
+        QVERIFY(!testing::ShowsInfinityOrNaN(words));
+    }
+
+    void chartYears()
+    {
+        // Every two weeks from 10 December: its first payment falls in 2026, the monthly one's in 2027.
+        MortgageFigures figures = Figures(200000, 6.5, 30, 1264);
+        ScheduleInputs inputs;
+        inputs.start = QDate(2026, 12, 10);
+        inputs.everyTwoWeeks = true;
+        const SchedulePlan plan = PlanSchedule(figures, inputs, kLocale);
+        const std::vector<ChartYear> years = ChartYears(plan);
+        QCOMPARE(years.front().year, 2026);
+        QCOMPARE(years.front().plainBalance, Cents(20000000));  // no monthly payment yet
+        QCOMPARE(years.front().chosenBalance, plan.chosen.rows.front().balance);
+        QCOMPARE(years.back().year, 2056);
+        QCOMPARE(years.back().plainBalance, Cents(0));
+        QCOMPARE(years.back().chosenBalance, Cents(0));  // paid off in 2051
+        QCOMPARE(years.back().interest, Cents(0));
+        QCOMPARE(int(years.size()), 31);
+        const ChartYear &second = years[1];
+        QCOMPARE(ChartYearText(second, plan.kind, kLocale),
+            QStringLiteral("2027: balance %1, every two weeks %2; interest %3, principal %4")
+                .arg(FormatCents(second.plainBalance, kLocale), FormatCents(second.chosenBalance, kLocale),
+                    FormatCents(second.interest, kLocale), FormatCents(second.principal, kLocale)));
+        QVERIFY(second.chosenBalance < second.plainBalance);
+    }
+
+    void modelCells_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::addColumn<QStringList>("firstRowPlain");
+        QTest::newRow("payments") << int(ScheduleView::Payments) << 250
+                                  << QStringList {"No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance"}
+                                  << QStringList {"1", "1/22/2027", "$1,264.14", "$1,083.33", "$180.81", "$200.00",
+                                         "$199,619.19"}
+                                  << QStringList {
+                                         "1", "2027-01-22", "1264.14", "1083.33", "180.81", "200.00", "199619.19"};
+        QTest::newRow("years") << int(ScheduleView::Years) << 21
+                               << QStringList {"Year", "Payments", "Paid", "Interest", "Principal", "Extra", "Balance"}
+                               << QStringList {"2027", "12", "$17,569.68", "$12,861.39", "$2,308.29", "$2,400.00",
+                                      "$195,291.71"}
+                               << QStringList {"2027", "12", "17569.68", "12861.39", "2308.29", "2400.00", "195291.71"};
+    }
+    void modelCells()
+    {
+        QFETCH(int, view);
+        QFETCH(int, rows);
+        QFETCH(QStringList, headers);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QStringList, firstRowPlain);
+        PaymentScheduleModel model(kLocale);
+        QCOMPARE(model.rowCount(), 0);
+        model.setSchedule(Plan(Figures(200000, 6.5, 30, 1264), QStringLiteral("200")).chosen);
+        model.setView(static_cast<ScheduleView>(view));
+        QCOMPARE(model.rowCount(), rows);
+        QCOMPARE(model.columnCount(), 7);
+        for (int column = 0; column < 7; ++column) {
+            QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
+            QCOMPARE(model.index(0, column).data().toString(), firstRow[column]);
+            QCOMPARE(model.index(0, column).data(ExportRole).toString(), firstRowPlain[column]);
+        }
+        // Every cell has its plain form, and the last balance is exactly zero.
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < 7; ++column)
+                QVERIFY(!model.index(row, column).data(ExportRole).toString().isEmpty());
+        QCOMPARE(
+            model.index(rows - 1, PaymentScheduleModel::Balance).data(ExportRole).toString(), QStringLiteral("0.00"));
+        QVERIFY(!model.index(rows, 0).data().isValid());
+        // The widest texts: the largest balance is the first; the largest principal, the longest.
+        QCOMPARE(model.widestText(PaymentScheduleModel::Balance), firstRow[PaymentScheduleModel::Balance]);
+        int longest = 0;
+        for (int row = 0; row < rows; ++row)
+            longest
+                = std::max(longest, int(model.index(row, PaymentScheduleModel::Principal).data().toString().size()));
+        QCOMPARE(model.widestText(PaymentScheduleModel::Principal).size(), longest);
+        QVERIFY(!model.widestText(PaymentScheduleModel::Date).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScheduleTexts)
+#include "test_schedule_texts.moc"
