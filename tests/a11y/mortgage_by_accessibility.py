@@ -2,8 +2,8 @@
 """A screen reader's road through the program, over AT-SPI only: find the program, open
 "Mortgage Calculator" through the menu's action, tick "Load Sample Data" through its toggle
 action, fill the boxes through their editable text, press Calculate through its action and read
-the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open the budget and hear its periods as radio buttons and its frames by their own
-captions; open the letters box from the About box and put the first letter of the code word in
+the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open the
+budget and hear its periods as radio buttons and its frames by their own captions; open the letters box from the About box and put the first letter of the code word in
 through the editable text; and leave through "E&xit". Exits 0 only when every step holds.
 The first letter of the first code word comes in the environment as QUORVEL_FIRST_CODE_LETTER."""
 import datetime
