@@ -101,7 +101,8 @@ void checkProgramPattern(double value, const QString &pattern, const QLocale &lo
         const double step = std::pow(10.0, -shape.fractionPlaces);
         Require(std::fabs(back - shown) <= step / 2 + std::fabs(shown) * 1e-14,
             "the text is the value rounded to the pattern's decimals", where + ": " + *text);
-        Require(!negative || back != 0, "a value that rounds to zero has no minus sign", where + ": " + *text);
+        Require(negative == (value < 0), "exactly a negative value has the minus sign, also when it rounds to zero",
+            where + ": " + *text);
     }
 }
 

@@ -70,7 +70,6 @@ PatternLayout readPattern(const QString &pattern)
 struct FixedDigits {
     std::string integer;  // without leading zeros; "" below 1
     std::string fraction;  // exactly as many digits as decimals
-    bool zero = true;
 };
 
 // Rounds the 15-digit form to the given decimals, halves away from zero.
@@ -104,7 +103,6 @@ FixedDigits roundToDecimals(const DecimalDigits &d, int decimals)
     fixed.integer = places.substr(0, integerLength);
     fixed.fraction = places.substr(integerLength);
     fixed.integer.erase(0, std::min(fixed.integer.find_first_not_of('0'), fixed.integer.size()));
-    fixed.zero = places.find_first_not_of('0') == std::string::npos;
     return fixed;
 }
 
@@ -170,7 +168,7 @@ QString FormatValue(double value, const QString &pattern, const QLocale &locale)
     }
     if (layout.point < 0 && layout.integerPlaceholders == 0)
         putIntegerDigits(0, length);
-    if (decimal.negative && !fixed.zero)
+    if (decimal.negative)  // a negative that rounds to zero keeps its sign; -0 has none
         out.prepend(u'-');
     return out;
 }

@@ -19,8 +19,9 @@ namespace quorvel {
 //   starts with it (0.5 with "$##.00" gives "$.50"). Later "." are literals.
 // - A "," with integer placeholders on both sides groups the integer digits by threes, wherever
 //   it stands; any other "," is a literal, like every character but "0", "#" and the first ".".
-// - A negative value gets "-" before the whole result, leading literals included, unless it
-//   rounds to zero. Values beyond 15 integer digits show their 15 digits followed by zeros.
+// - A negative value gets "-" before the whole result, leading literals included, also when it
+//   rounds to zero (-0.001 with "$##.##" gives "-$."); -0 is not negative and gets none. Values
+//   beyond 15 integer digits show their 15 digits followed by zeros.
 // - Decimal point and group separator are the locale's; digits are ASCII.
 // An empty pattern writes the value as FormatPlainNumber does. Throws AppError 6 (overflow) for
 // an infinity or NaN, so no "inf" or "nan" text can appear.

@@ -13,7 +13,8 @@ namespace quorvel {
 // decimal point (whatever the locale) and an exponent introduced by E or D with an optional sign
 // are taken ("1.5D2" gives 150; an exponent without digits counts as none, so "2E" gives 2).
 // "&H" and "&O" introduce hexadecimal and octal digits, read as a plain non-negative value
-// ("&H1F" gives 31, "&HFFFF" 65535, "&H" alone 0). Reading stops at the first character that
+// ("&H1F" gives 31, "&HFFFF" 65535, "&H" alone 0); a sign before the "&" applies to that value
+// as to any other ("-&H10" gives -16, "+&O17" 15). Reading stops at the first character that
 // cannot continue the number, so "2.43CX" gives 2.43, "1,000" gives 1 and "$5" gives 0; a text
 // with no leading number gives 0. Only the ASCII digits 0-9 are digits. A number beyond the range
 // of a double gives the largest finite double of its sign; one too small for a double gives 0.

@@ -410,6 +410,9 @@ void frmQUORVELCalculator::calculateProperty(PropertyTool tool)
         case PropertyTool::PriceToRent: c = {txtPTRR[0], txtPTRR[1], nullptr, lblPTRR[2]}; break;
         case PropertyTool::GrossRentalYield: c = {txtGRY[0], txtGRY[1], nullptr, lblGRY[2]}; break;
         }
+        // Price to earnings empties its label before it computes, so its failure message finds it empty.
+        if (tool == PropertyTool::PriceToEarnings)
+            c.result->clear();
         PropertyInputs inputs {c.price->text(), c.rent->text(), c.expenses ? c.expenses->text() : QString()};
         const std::optional<QString> label
             = CalculatePropertyTool(tool, context.state.calculators, inputs, context.messages);

@@ -61,7 +61,7 @@ frmQUORVELAbout::frmQUORVELAbout(WindowHost &home)
     SetTabChain({cmdOK, lblVersion});
     cmdOK->setFocus(Qt::OtherFocusReason);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmQUORVELAbout::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmQUORVELAbout::CloseAboutBox);
     connect(lblVersion, &Label::clicked, this, &frmQUORVELAbout::lblVersion_Click);
 }
 
@@ -80,7 +80,7 @@ void frmQUORVELAbout::formLoad()
     });
 }
 
-void frmQUORVELAbout::cmdOK_Click()
+void frmQUORVELAbout::CloseAboutBox()
 {
     guarded(home_.context().messages, StandardErrorForm(), [&] {
         closeWindow();

@@ -18,8 +18,8 @@ public:
 
     // Opening: the window's place, its caption and the four label texts, in that order.
     void formLoad() override;
-    // Closes the window and clears the "&About" mark.
-    void cmdOK_Click();
+    // The OK button (and Enter and Esc): closes the window, then clears the "&About" mark.
+    void CloseAboutBox();
     // RevealLettersBox: opens the letters box or brings it forward, unless its state is "1".
     void lblVersion_Click();
 

@@ -274,6 +274,22 @@ private slots:
         QCOMPARE(RemainingSentence(budget, kUs), sentence);
     }
 
+    // Expenses of 0.1 and 0.2 exceed a net income of 0.3 by 5.55e-17: a deficit, shown with its sign.
+    void deficitBelowACentKeepsItsSign()
+    {
+        MortgageFigures mortgage;
+        mortgage.dblNetMonthly = 0.3;
+        BudgetFigures budget;
+        CaptureMonthlyFigures(budget, mortgage);
+        budget.dblBaseExpense[5] = 0.1;
+        budget.dblBaseExpense[6] = 0.2;
+        ApplyBudgetPeriod(budget, mortgage, BudgetPeriod::Monthly);
+        ComputeBudgetTotals(budget, mortgage);
+        QVERIFY(budget.dblMoneyRemaining < 0);
+        QVERIFY(budget.dblMoneyRemaining > -1e-16);
+        QCOMPARE(RemainingSentence(budget, kUs), QString("You are running a deficit of: -$.00"));
+    }
+
     // The total adds the period amounts, not the bases, and rows 0 to 20 in order.
     void totalsFollowThePeriod()
     {

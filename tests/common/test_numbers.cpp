@@ -84,7 +84,11 @@ private slots:
         QTest::newRow("hexadecimal stops") << "&H1FG" << 31.0;
         QTest::newRow("octal") << "&O17" << 15.0;
         QTest::newRow("octal stops at 8") << "&O178" << 15.0;
-        QTest::newRow("negative hexadecimal") << "-&H10" << -16.0;
+        // A sign before "&H" or "&O" applies to the value, blanks between as anywhere.
+        QTest::newRow("signed hexadecimal and octal") << "-&H10" << -16.0;
+        QTest::newRow("signed octal, blank after the sign") << "- &O17" << -15.0;
+        QTest::newRow("plus before hexadecimal") << "+&HFF" << 255.0;
+        QTest::newRow("minus before hexadecimal without digits") << "-&H" << 0.0;
         QTest::newRow("hexadecimal, no digits") << "&H" << 0.0;
         QTest::newRow("ampersand alone") << "&" << 0.0;
         QTest::newRow("ampersand, other letter") << "&X1" << 0.0;

@@ -445,6 +445,25 @@ private slots:
         QCOMPARE(form.txtGRY[0]->text(), QString());
     }
 
+    // Price to earnings empties its label before it computes: the division's message finds it empty.
+    void priceToEarningsIsEmptyWhileItsMessageIsUp()
+    {
+        Program p;
+        frmQUORVELCalculator &form = openCalculator(p);
+        choose(form, 2);
+        typeInto(form.txtPTER[0], "250000");
+        typeInto(form.txtPTER[1], "800");
+        typeInto(form.txtPTER[2], "800");
+        form.lblPTER[3]->setText("26.0");
+        QStringList labelWhileShown;
+        p.messages.onShow = [&](const MessageBoxText &) { labelWhileShown << form.lblPTER[3]->text(); };
+        ClickInto(form.cmdPTER);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].title, appIdentity().companyName);
+        QCOMPARE(labelWhileShown, QStringList {QString()});
+        QCOMPARE(form.lblPTER[3]->text(), QString());
+    }
+
     void priceToRentWithLettersResetsBothBoxes()
     {
         Program p;

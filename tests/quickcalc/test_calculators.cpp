@@ -130,6 +130,10 @@ private slots:
                                                      << "The currency in Country Y is undervalued by -25.0% and "
                                                         "should appreciate against the currency of Country X by "
                                                         "this amount.";
+        QTest::newRow("undervalued by a hair keeps its minus")
+            << 1.0 << 0.999866 << 1.0 << -0.000134
+            << "The currency in Country Y is undervalued by -.0% and should appreciate against the currency of "
+               "Country X by this amount.";
         QTest::newRow("parity, nothing after it")
             << 2.0 << 4.0 << 2.0 << 0.0 << "Purchasing Power Parity is perfect: .0%";
     }
@@ -247,6 +251,11 @@ private slots:
                                                                 << "800"
                                                                 << "1000"
                                                                 << "-104.2" << 250000.0 / -2400.0 << 800.0;
+        QTest::newRow("price to earnings, a loss that rounds to zero keeps its minus")
+            << pter << "250000"
+            << "0"
+            << "1000000"
+            << "-0.0" << 250000.0 / -12000000.0 << 0.0;
         QTest::newRow("price to earnings, dollars and commas") << pter << "$250,000"
                                                                << "1,000"
                                                                << " 200 "
