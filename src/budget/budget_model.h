@@ -49,6 +49,7 @@ struct BudgetFigures {
 
     QString strReportFileName;  // the report file last written, set before it is opened
     QString strReportPath;
+    QString strReportText;  // what the last Print wrote there; empty when it failed
 };
 
 }  // namespace quorvel

@@ -6,14 +6,12 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
 
 #include "common/app_error.h"
 #include "common/error_messages.h"
 #include "common/format_value.h"
 #include "common/report_folder.h"
+#include "common/whole_file.h"
 
 namespace quorvel::modQUORVELBudget {
 
@@ -37,33 +35,6 @@ const RowLabel kMortgageRowLabels[kFirstEnteredRow] = {
     {QLatin1String("Total "), QLatin1String(" Credit Card Payments: ")},
     {QLatin1String(""), QLatin1String(" Other Loans: ")},
 };
-
-// Writes bytes into a new file beside path and renames it over path: a reader sees either the old
-// file or the new one, and a link planted at path is replaced, never written through.
-void replaceFile(const QString &path, const QByteArray &bytes)
-{
-    if (path.isEmpty())
-        RaiseError(ErrorNumber::PathNotFound);
-    const QFileInfo target(path);
-    if (!EnsurePrivateFolder(target.absolutePath()))
-        RaiseError(ErrorNumber::PathNotFound);
-
-    QTemporaryFile temp(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        RaiseError(ErrorNumber::PermissionDenied);
-    if (temp.write(bytes) != bytes.size() || !temp.flush())
-        RaiseError(ErrorNumber::DeviceIoError);
-    temp.close();
-    if (temp.error() != QFileDevice::NoError)
-        RaiseError(ErrorNumber::DeviceIoError);
-
-    std::error_code error;
-    std::filesystem::rename(
-        QFileInfo(temp.fileName()).filesystemAbsoluteFilePath(), target.filesystemAbsoluteFilePath(), error);
-    if (error)
-        RaiseError(ErrorNumber::PathFileAccessError);
-    temp.setAutoRemove(false);
-}
 
 }  // namespace
 
@@ -136,35 +107,37 @@ bool WriteBudgetReport(BudgetFigures &budget, const MortgageFigures &mortgage, P
     const QLocale &locale)
 {
     return guarded(messages, NumberedErrorForm(kPrintMeTitle), [&] {
+        budget.strReportText.clear();
         BuildBudgetReportPath(budget, platform);
         const QStringList lines = BuildBudgetReportLines(budget, mortgage, appIdentity(), platform.today(), locale);
         QString text;
         for (const QString &line : lines)
             text += line + kCrLf;
         QStringEncoder encoder(QStringConverter::System);
-        replaceFile(budget.strReportPath, encoder.encode(text));
+        if (budget.strReportPath.isEmpty())
+            RaiseError(ErrorNumber::PathNotFound);
+        EnsurePrivateFolder(QFileInfo(budget.strReportPath).absolutePath());
+        const QByteArray bytes = encoder.encode(text);
+        ReplaceFile(budget.strReportPath, bytes);
+        // As the viewer reads it back: a character the 8-bit encoding lacks reads as it was written.
+        QStringDecoder decoder(QStringConverter::System);
+        budget.strReportText = decoder.decode(bytes);
     });
 }
 
 QString ReadReportFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        RaiseError(ErrorNumber::FileNotFound);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        RaiseError(ErrorNumber::PathFileAccessError);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        RaiseError(ErrorNumber::DeviceIoError);
     QStringDecoder decoder(QStringConverter::System);
-    return decoder.decode(bytes);
+    return decoder.decode(ReadRegularFile(path, kReportFileLimit));
 }
 
 std::optional<QString> LoadReportText(const BudgetFigures &budget, Messages &messages)
 {
     std::optional<QString> text;
     guarded(messages, NumberedErrorForm(kPrintPreviewLoadTitle), [&] { text = ReadReportFile(budget.strReportPath); });
+    // Another program may have printed over it since: the viewer shows what this Print wrote.
+    if (text && !budget.strReportText.isEmpty() && *text != budget.strReportText)
+        text = budget.strReportText;
     return text;
 }
 

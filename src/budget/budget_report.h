@@ -35,20 +35,27 @@ void BuildBudgetReportPath(BudgetFigures &budget, Platform &platform);
 QStringList BuildBudgetReportLines(const BudgetFigures &budget, const MortgageFigures &mortgage,
     const AppIdentity &identity, const QDate &today, const QLocale &locale = QLocale::system());
 
+// The largest report file the viewer reads, far above the 78 lines of any report.
+inline constexpr qint64 kReportFileLimit = 1 << 20;
+
 // BuildBudgetReportPath, then writes the 78 lines, each ending in CR LF, in the system's 8-bit
-// encoding. The file is written beside its place and then renamed over it, so it is replaced whole,
-// a link at its place is replaced rather than followed, and a failed print leaves the previous
-// report as it was. A missing report folder is created for the user alone. Any failure shows the
-// "PrintMe" message and returns false; success returns true. Changes no figure.
+// encoding, through ReplaceFile: the file is replaced whole once it is on the disk, a link at its
+// place is replaced rather than followed, and a failed print leaves the previous report as it was.
+// A missing report folder is created for the user alone. On success keeps the text written in
+// strReportText and returns true; any failure empties strReportText, shows the "PrintMe" message
+// with the platform's error number and returns false. Changes no figure.
 bool WriteBudgetReport(BudgetFigures &budget, const MortgageFigures &mortgage, Platform &platform, Messages &messages,
     const QLocale &locale = QLocale::system());
 
-// The whole file at path, decoded from the system's 8-bit encoding, CR LF kept. Throws AppError 53
-// when there is no file, 75 when it cannot be opened, 57 when reading fails.
+// The whole regular file at path, at most kReportFileLimit bytes, decoded from the system's 8-bit
+// encoding, CR LF kept. Throws AppError as ReadRegularFile does: 53 when there is no file, 75 for
+// anything but a regular file of that size (a FIFO, a device, a folder), the platform's error
+// number for any other failure. Never waits for a writer.
 QString ReadReportFile(const QString &path);
 
 // The viewer's reading: the report at budget.strReportPath, or nothing after the
-// "PrintPreview_Load" message.
+// "PrintPreview_Load" message. When the file holds something else than what the last Print wrote
+// (strReportText; another copy of the program may have printed over it since), that text instead.
 std::optional<QString> LoadReportText(const BudgetFigures &budget, Messages &messages);
 
 // The viewer's text box for a window of the given outer size, in twips: left and top 120, width

@@ -1,5 +1,6 @@
 // The budget report: its 78 lines against a fixture, safe replacement, failures, and the viewer's
 // reading and fitting.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 #include "budget/budget_model.h"
@@ -93,6 +95,32 @@ QByteArray asFile(const QStringList &lines)
 {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
 }
+
+// Sets an environment variable for the life of the object and puts the old value back after it.
+class EnvironmentFor {
+public:
+    EnvironmentFor(const char *name, const QByteArray &value)
+        : name_(name)
+        , wasSet_(qEnvironmentVariableIsSet(name))
+        , saved_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentFor()
+    {
+        if (wasSet_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentFor(const EnvironmentFor &) = delete;
+    EnvironmentFor &operator=(const EnvironmentFor &) = delete;
+
+private:
+    const char *name_;
+    bool wasSet_;
+    QByteArray saved_;
+};
 
 MessageBoxText errorBox(const QString &title, int number)
 {
@@ -260,7 +288,7 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!written);
-        QCOMPARE(printer.messages.shown, QList {errorBox("PrintMe", ErrorNumber::DeviceIoError)});
+        QCOMPARE(printer.messages.shown, QList {errorBox("PrintMe", ErrorNumber::DiskFull)});
         QCOMPARE(fileBytes(printer.reportPath()), previous);
         QCOMPARE(QDir(printer.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {kFileName});
     }
@@ -281,18 +309,41 @@ private slots:
     void defaultFolderIsTheUsersOwn()
     {
         QTemporaryDir runtime;
-        const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const EnvironmentFor runtimeDir("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         const QString folder = DefaultReportFolder();
-        if (wasSet)
-            qputenv("XDG_RUNTIME_DIR", saved);
-        else
-            qunsetenv("XDG_RUNTIME_DIR");
         QCOMPARE(folder, QDir(runtime.path()).filePath("VOZORURERAZ"));
         const QFileInfo info(folder);
         QVERIFY(info.isDir());
         QCOMPARE(info.permissions() & 0x0077, QFileDevice::Permissions());
+    }
+
+    // A relative runtime or cache folder counts as none: never a folder below where the program started.
+    void relativeFoldersAreNoFolders_data()
+    {
+        QTest::addColumn<bool>("relativeCache");
+        QTest::addColumn<QString>("expected");  // "cache" for the absolute cache folder, "" for none
+        QTest::newRow("relative runtime folder: the cache folder") << false << "cache";
+        QTest::newRow("both relative: no folder") << true << "";
+    }
+    void relativeFoldersAreNoFolders()
+    {
+        QFETCH(bool, relativeCache);
+        QFETCH(QString, expected);
+        QTemporaryDir start;
+        QTemporaryDir home;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(start.path()));
+        QVERIFY(QDir(start.path()).mkdir("some"));  // where the toolkit would make "dir"
+        const EnvironmentFor runtimeDir("XDG_RUNTIME_DIR", "some/dir");
+        const EnvironmentFor cacheDir("XDG_CACHE_HOME", relativeCache ? "some/cache" : QFile::encodeName(home.path()));
+        const EnvironmentFor homeDir("HOME", relativeCache ? "some/home" : QFile::encodeName(home.path()));
+        const QString folder = DefaultReportFolder();
+        QDir::setCurrent(previous);
+        QCOMPARE(folder, expected.isEmpty() ? QString() : QDir(home.path()).filePath("VOZORURERAZ"));
+        QCOMPARE(
+            QDir(start.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {"some"});
+        QCOMPARE(QDir(start.filePath("some")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 #endif
 
@@ -334,6 +385,12 @@ private slots:
         QTest::newRow("never written") << "nothing" << int(ErrorNumber::FileNotFound);
         QTest::newRow("no path yet") << "empty path" << int(ErrorNumber::FileNotFound);
         QTest::newRow("a folder") << "folder" << int(ErrorNumber::PathFileAccessError);
+#ifdef Q_OS_UNIX
+        // Neither waits for a writer that never comes nor reads without end.
+        QTest::newRow("a FIFO") << "fifo" << int(ErrorNumber::PathFileAccessError);
+        QTest::newRow("a link to /dev/zero") << "zero" << int(ErrorNumber::PathFileAccessError);
+#endif
+        QTest::newRow("far larger than any report") << "large" << int(ErrorNumber::PathFileAccessError);
     }
     void viewerReadingFails()
     {
@@ -345,6 +402,14 @@ private slots:
             budget.strReportPath = QDir(dir.path()).filePath(kFileName);
         if (place == "folder")
             QVERIFY(QDir(dir.path()).mkdir(kFileName));
+#ifdef Q_OS_UNIX
+        if (place == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(budget.strReportPath).constData(), 0600), 0);
+        if (place == "zero")
+            QVERIFY(QFile::link("/dev/zero", budget.strReportPath));
+#endif
+        if (place == "large")
+            writeFile(budget.strReportPath, QByteArray(kReportFileLimit + 1, 'x'));
         try {
             ReadReportFile(budget.strReportPath);
             QFAIL("read something");
@@ -355,6 +420,48 @@ private slots:
         QVERIFY(!LoadReportText(budget, messages));
         QCOMPARE(messages.shown, QList {errorBox("PrintPreview_Load", error)});
     }
+
+    // Two copies of the program print at once into the same folder: each viewer shows its own report.
+    void viewerShowsWhatThisPrintWrote()
+    {
+        Printer printer;
+        Budget mine(BudgetPeriod::Weekly);
+        Budget theirs(BudgetPeriod::FiveYear, 9999);
+        QVERIFY(printer.print(mine));
+        const QString written = mine.budget.strReportText;
+        QVERIFY(written.endsWith("---END---\r\n"));
+        QCOMPARE(written.toLatin1(), fileBytes(printer.reportPath()));
+        QVERIFY(printer.print(theirs));
+        RecordingMessages messages;
+        QCOMPARE(LoadReportText(mine.budget, messages), std::optional<QString>(written));
+        QCOMPARE(LoadReportText(theirs.budget, messages), std::optional<QString>(theirs.budget.strReportText));
+        QVERIFY(messages.shown.isEmpty());
+
+        // After a failed print the viewer shows the file as it stands.
+        printer.platform.folder = QDir(printer.dir.path()).filePath(kFileName + "/below");
+        QVERIFY(!printer.print(mine));
+        QVERIFY(mine.budget.strReportText.isEmpty());
+        mine.budget.strReportPath = printer.reportPath();
+        QCOMPARE(LoadReportText(mine.budget, messages), std::optional<QString>(theirs.budget.strReportText));
+    }
+
+#ifdef Q_OS_UNIX
+    // A temporary file that a crash left beside the report goes at the next Print.
+    void printRemovesWhatACrashLeft()
+    {
+        Printer printer;
+        const QString left = QDir(printer.dir.path()).filePath("." + kFileName + ".Ab3dE9.tmp");
+        writeFile(left, "half a report");
+        const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        QFile file(left);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        file.close();
+        Budget b(BudgetPeriod::Monthly);
+        QVERIFY(printer.print(b));
+        QCOMPARE(QDir(printer.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {kFileName});
+    }
+#endif
 
     void textBoxFitsTheWindow_data()
     {

@@ -1,0 +1,249 @@
+// Whole files on a POSIX system: write beside, flush, rename; read what was opened, with a bound.
+#include "common/whole_file.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/app_error.h"
+
+namespace quorvel {
+
+namespace {
+
+const QString kTemporarySuffix = QStringLiteral(".tmp");
+constexpr int kRandomLetters = 6;
+// A writer locks its temporary file right after creating it; one this old and unlocked is left over.
+constexpr qint64 kLeftOverAfterSeconds = 2;
+
+[[noreturn]] void raiseSystemError(int systemError)
+{
+    RaiseError(FileErrorNumber(systemError));
+}
+
+// ".<name>." for the temporary files of name; the random letters and ".tmp" follow.
+QString temporaryPrefix(const QString &name)
+{
+    return QLatin1Char('.') + name + QLatin1Char('.');
+}
+
+bool isTemporaryOf(const QString &entry, const QString &name)
+{
+    const QString prefix = temporaryPrefix(name);
+    if (entry.size() != prefix.size() + kRandomLetters + kTemporarySuffix.size() || !entry.startsWith(prefix)
+        || !entry.endsWith(kTemporarySuffix))
+        return false;
+    for (qsizetype i = prefix.size(); i < prefix.size() + kRandomLetters; ++i)
+        if (!entry.at(i).isLetterOrNumber() || entry.at(i).unicode() > 127)
+            return false;
+    return true;
+}
+
+// Removes the temporary files of name in folder whose writer has ended: the user's own regular
+// files that no one holds locked. Failures are ignored; the next writing tries again.
+void removeLeftTemporaries(const QString &folder, const QString &name)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString &entry : entries) {
+        if (!isTemporaryOf(entry, name))
+            continue;
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(entry));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat info { };
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+            && now - info.st_mtime >= kLeftOverAfterSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// The permissions the new file gets: those of the regular file it replaces, or the usual ones.
+mode_t permissionsFor(const QByteArray &path)
+{
+    struct stat info { };
+    if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A new temporary file of name in folder, open for writing; its path goes into temporary.
+int createTemporary(FileCalls &calls, const QString &folder, const QString &name, QByteArray &temporary)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0;; ++attempt) {
+        QString random;
+        for (int i = 0; i < kRandomLetters; ++i)
+            random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        temporary = QFile::encodeName(QDir(folder).filePath(temporaryPrefix(name) + random + kTemporarySuffix));
+        const int fd = calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || attempt == 99)
+            raiseSystemError(errno);
+    }
+}
+
+void writeAll(FileCalls &calls, int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    std::size_t left = std::size_t(bytes.size());
+    while (left > 0) {
+        const long written = calls.write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            raiseSystemError(errno);
+        if (written == 0)
+            raiseSystemError(ENOSPC);  // a write that takes nothing: the disk has no room
+        data += written;
+        left -= std::size_t(written);
+    }
+}
+
+}  // namespace
+
+int FileErrorNumber(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return ErrorNumber::DiskFull;
+    case EACCES:
+    case EPERM: return ErrorNumber::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR: return ErrorNumber::PathNotFound;
+    case EIO: return ErrorNumber::DeviceIoError;
+    case ENOMEM: return ErrorNumber::OutOfMemory;
+    default: return ErrorNumber::PathFileAccessError;
+    }
+}
+
+int FileCalls::open(const char *path, int flags, unsigned mode)
+{
+    return ::open(path, flags, mode_t(mode));
+}
+
+long FileCalls::read(int fd, void *buffer, std::size_t size)
+{
+    return long(::read(fd, buffer, size));
+}
+
+long FileCalls::write(int fd, const void *data, std::size_t size)
+{
+    return long(::write(fd, data, size));
+}
+
+int FileCalls::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int FileCalls::close(int fd)
+{
+    return ::close(fd);
+}
+
+int FileCalls::rename(const char *from, const char *to)
+{
+    return ::rename(from, to);
+}
+
+FileCalls &SystemFileCalls()
+{
+    static FileCalls calls;
+    return calls;
+}
+
+void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
+{
+    if (path.isEmpty())
+        RaiseError(ErrorNumber::PathNotFound);
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+    const QString name = target.fileName();
+    if (name.isEmpty())
+        RaiseError(ErrorNumber::PathFileAccessError);
+    const QByteArray targetPath = QFile::encodeName(target.absoluteFilePath());
+    removeLeftTemporaries(folder, name);
+
+    QByteArray temporary;
+    int fd = createTemporary(calls, folder, name, temporary);
+    try {
+        ::flock(fd, LOCK_EX);  // held until the end: no other program takes this file for a left-over one
+        writeAll(calls, fd, bytes);
+        if (::fchmod(fd, permissionsFor(targetPath)) != 0)
+            raiseSystemError(errno);
+        // On the disk before it replaces the old file, so a power cut leaves one of them whole.
+        if (calls.fsync(fd) != 0 && errno != EINVAL)
+            raiseSystemError(errno);
+        const int closing = calls.close(fd);
+        fd = -1;
+        if (closing != 0)
+            raiseSystemError(errno);
+        if (calls.rename(temporary.constData(), targetPath.constData()) != 0)
+            raiseSystemError(errno);
+    } catch (...) {
+        if (fd >= 0)
+            calls.close(fd);
+        ::unlink(temporary.constData());
+        throw;
+    }
+}
+
+QByteArray ReadRegularFile(const QString &path, qint64 maxBytes, FileCalls &calls)
+{
+    if (path.isEmpty())
+        RaiseError(ErrorNumber::FileNotFound);
+    const QByteArray name = QFile::encodeName(path);
+    // Without waiting: opening a FIFO for reading would block until someone writes to it.
+    const int fd = calls.open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
+    if (fd < 0)
+        RaiseError(errno == ENOENT ? ErrorNumber::FileNotFound : FileErrorNumber(errno));
+    QByteArray bytes;
+    try {
+        struct stat info { };
+        if (::fstat(fd, &info) != 0)
+            raiseSystemError(errno);
+        if (!S_ISREG(info.st_mode) || info.st_size > maxBytes)
+            RaiseError(ErrorNumber::PathFileAccessError);
+        // Room for one byte more than the file had, which tells a file that has grown since.
+        bytes.resize(qsizetype(std::min<qint64>(info.st_size, maxBytes)) + 1);
+        qsizetype filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                if (filled > maxBytes)
+                    RaiseError(ErrorNumber::PathFileAccessError);
+                bytes.resize(qsizetype(std::min<qint64>(2 * qint64(filled), maxBytes + 1)));
+            }
+            const long got = calls.read(fd, bytes.data() + filled, std::size_t(bytes.size() - filled));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                raiseSystemError(errno);
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        bytes.resize(filled);
+    } catch (...) {
+        calls.close(fd);
+        throw;
+    }
+    calls.close(fd);
+    return bytes;
+}
+
+}  // namespace quorvel

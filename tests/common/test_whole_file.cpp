@@ -1,0 +1,333 @@
+// Whole files: the error numbers of the system's errors, replacing a file whole (each failing call,
+// the order of flush and rename, left-over temporary files, permissions) and reading one back
+// without waiting or flooding (a FIFO, a device behind a link, a file past the bound).
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include "common/app_error.h"
+#include "common/whole_file.h"
+
+using namespace quorvel;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The number of the AppError that f throws, or 0 when it throws none.
+template <typename F> int errorOf(F f)
+{
+    try {
+        f();
+    } catch (const AppError &error) {
+        return error.number;
+    }
+    return 0;
+}
+
+// The system's calls, one of which fails with a given errno; every call is noted in order.
+struct FailingCalls : FileCalls {
+    QString failing;  // "open", "read", "write", "fsync", "close" or "rename"; empty for none
+    int error = 0;
+    QStringList made;
+
+    bool fails(const char *call)
+    {
+        made << QString::fromLatin1(call);
+        if (failing != QLatin1String(call))
+            return false;
+        errno = error;
+        return true;
+    }
+    int open(const char *path, int flags, unsigned mode) override
+    {
+        return fails("open") ? -1 : FileCalls::open(path, flags, mode);
+    }
+    long read(int fd, void *buffer, std::size_t size) override
+    {
+        return fails("read") ? -1 : FileCalls::read(fd, buffer, size);
+    }
+    long write(int fd, const void *data, std::size_t size) override
+    {
+        return fails("write") ? -1 : FileCalls::write(fd, data, size);
+    }
+    int fsync(int fd) override { return fails("fsync") ? -1 : FileCalls::fsync(fd); }
+    int close(int fd) override
+    {
+        // The file is closed all the same, as the system does when close reports an error.
+        const int result = FileCalls::close(fd);
+        return fails("close") ? -1 : result;
+    }
+    int rename(const char *from, const char *to) override { return fails("rename") ? -1 : FileCalls::rename(from, to); }
+};
+
+// A temporary file of report.txt as ReplaceFile names them, aged by the given seconds.
+QString plantTemporary(const QDir &dir, const QString &letters, int ageSeconds)
+{
+    const QString path = dir.filePath(".report.txt." + letters + ".tmp");
+    writeFile(path, "left over");
+    const time_t when = time(nullptr) - ageSeconds;
+    const utimbuf times {when, when};
+    utime(QFile::encodeName(path).constData(), &times);
+    return path;
+}
+
+}  // namespace
+
+class TestWholeFile : public QObject {
+    Q_OBJECT
+private slots:
+    void errorNumbersFollowTheCause_data()
+    {
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<int>("number");
+        QTest::newRow("no room") << ENOSPC << ErrorNumber::DiskFull;
+        QTest::newRow("quota reached") << EDQUOT << ErrorNumber::DiskFull;
+        QTest::newRow("file size limit") << EFBIG << ErrorNumber::DiskFull;
+        QTest::newRow("not allowed") << EACCES << ErrorNumber::PermissionDenied;
+        QTest::newRow("not permitted") << EPERM << ErrorNumber::PermissionDenied;
+        QTest::newRow("read-only disk") << EROFS << ErrorNumber::PathFileAccessError;
+        QTest::newRow("a folder") << EISDIR << ErrorNumber::PathFileAccessError;
+        QTest::newRow("too many links") << ELOOP << ErrorNumber::PathFileAccessError;
+        QTest::newRow("name too long") << ENAMETOOLONG << ErrorNumber::PathFileAccessError;
+        QTest::newRow("busy") << EBUSY << ErrorNumber::PathFileAccessError;
+        QTest::newRow("no such folder") << ENOENT << ErrorNumber::PathNotFound;
+        QTest::newRow("a file on the way") << ENOTDIR << ErrorNumber::PathNotFound;
+        QTest::newRow("device failing") << EIO << ErrorNumber::DeviceIoError;
+        QTest::newRow("no memory") << ENOMEM << ErrorNumber::OutOfMemory;
+        QTest::newRow("anything else") << EXDEV << ErrorNumber::PathFileAccessError;
+    }
+    void errorNumbersFollowTheCause()
+    {
+        QFETCH(int, systemError);
+        QFETCH(int, number);
+        QCOMPARE(FileErrorNumber(systemError), number);
+    }
+
+    // Each call of the replacement failing: the number follows errno, the old file stays whole and
+    // nothing but it is left in the folder.
+    void eachFailingCallKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<int>("number");
+        QTest::newRow("create, no free inode") << "open" << ENOSPC << ErrorNumber::DiskFull;
+        QTest::newRow("create, quota") << "open" << EDQUOT << ErrorNumber::DiskFull;
+        QTest::newRow("create, read-only disk") << "open" << EROFS << ErrorNumber::PathFileAccessError;
+        QTest::newRow("create, not allowed") << "open" << EACCES << ErrorNumber::PermissionDenied;
+        QTest::newRow("write, disk full") << "write" << ENOSPC << ErrorNumber::DiskFull;
+        QTest::newRow("write, quota") << "write" << EDQUOT << ErrorNumber::DiskFull;
+        QTest::newRow("write, device") << "write" << EIO << ErrorNumber::DeviceIoError;
+        QTest::newRow("flush, device") << "fsync" << EIO << ErrorNumber::DeviceIoError;
+        QTest::newRow("flush, disk full") << "fsync" << ENOSPC << ErrorNumber::DiskFull;
+        QTest::newRow("close, quota") << "close" << EDQUOT << ErrorNumber::DiskFull;
+        QTest::newRow("rename, not allowed") << "rename" << EACCES << ErrorNumber::PermissionDenied;
+        QTest::newRow("rename, read-only disk") << "rename" << EROFS << ErrorNumber::PathFileAccessError;
+    }
+    void eachFailingCallKeepsTheOldFile()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, systemError);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("report.txt");
+        writeFile(path, "old report");
+        FailingCalls calls;
+        calls.failing = call;
+        calls.error = systemError;
+        QCOMPARE(errorOf([&] { ReplaceFile(path, "new report", calls); }), number);
+        QCOMPARE(fileBytes(path), QByteArray("old report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {"report.txt"});
+    }
+
+    // The new file is flushed to the disk before it replaces the old one.
+    void flushedBeforeTheRename()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("report.txt");
+        writeFile(path, "old report");
+        FailingCalls calls;
+        ReplaceFile(path, "new report", calls);
+        QCOMPARE(calls.made, (QStringList {"open", "write", "fsync", "close", "rename"}));
+        QCOMPARE(fileBytes(path), QByteArray("new report"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {"report.txt"});
+    }
+
+    void placesThatAreNoFile_data()
+    {
+        QTest::addColumn<QString>("place");  // relative to the test's folder
+        QTest::addColumn<int>("number");
+        QTest::newRow("empty path") << "" << ErrorNumber::PathNotFound;
+        QTest::newRow("missing folder") << "missing/report.txt" << ErrorNumber::PathNotFound;
+        QTest::newRow("folder below a file") << "plain.txt/report.txt" << ErrorNumber::PathNotFound;
+        QTest::newRow("a folder at the place") << "folder" << ErrorNumber::PathFileAccessError;
+    }
+    void placesThatAreNoFile()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        writeFile(QDir(dir.path()).filePath("plain.txt"), "keep");
+        QVERIFY(QDir(dir.path()).mkpath("folder/inside"));
+        const QString path = place.isEmpty() ? QString() : QDir(dir.path()).filePath(place);
+        QCOMPARE(errorOf([&] { ReplaceFile(path, "bytes"); }), number);
+        QCOMPARE(fileBytes(QDir(dir.path()).filePath("plain.txt")), QByteArray("keep"));
+        QVERIFY(QFileInfo(QDir(dir.path()).filePath("folder/inside")).isDir());
+    }
+
+    // What a crash left beside the file goes at the next writing; what a running writer holds, or a
+    // file of another name, stays.
+    void leftOverTemporariesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString path = folder.filePath("report.txt");
+        const QString crashed = plantTemporary(folder, "Ab3dE9", 3600);
+        const QString justCrashed = plantTemporary(folder, "Zz0000", 3);
+        const QString held = plantTemporary(folder, "Held00", 3600);
+        const QString young = plantTemporary(folder, "Young0", 0);  // its writer may not hold it yet
+        const QString otherName = folder.filePath(".other.txt.Ab3dE9.tmp");
+        const QString notOurs = folder.filePath(".report.txt.backup");
+        writeFile(otherName, "keep");
+        writeFile(notOurs, "keep");
+        const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+        QVERIFY(holder >= 0);
+        QCOMPARE(::flock(holder, LOCK_EX), 0);
+
+        ReplaceFile(path, "report");
+        ::close(holder);
+        QVERIFY(!QFileInfo::exists(crashed));
+        QVERIFY(!QFileInfo::exists(justCrashed));
+        QVERIFY(QFileInfo::exists(held));
+        QVERIFY(QFileInfo::exists(young));
+        QVERIFY(QFileInfo::exists(otherName));
+        QVERIFY(QFileInfo::exists(notOurs));
+        QCOMPARE(fileBytes(path), QByteArray("report"));
+    }
+
+    // A new file gets the usual permissions; a replaced one keeps its own.
+    void permissions()
+    {
+        QTemporaryDir dir;
+        const QString fresh = QDir(dir.path()).filePath("fresh.txt");
+        const mode_t mask = ::umask(022);
+        ReplaceFile(fresh, "a");
+        const QString kept = QDir(dir.path()).filePath("kept.txt");
+        writeFile(kept, "old");
+        QVERIFY(::chmod(QFile::encodeName(kept).constData(), 0640) == 0);
+        ReplaceFile(kept, "new");
+        ::umask(mask);
+        struct stat info { };
+        QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0644));
+        QCOMPARE(::stat(QFile::encodeName(kept).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    }
+
+    void readsWhatIsThere_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("number");  // 0: reads "report"
+        QTest::newRow("a regular file") << "file" << 0;
+        QTest::newRow("a link to a regular file") << "link to file" << 0;
+        QTest::newRow("exactly the bound") << "at the bound" << 0;
+        QTest::newRow("missing") << "nothing" << ErrorNumber::FileNotFound;
+        QTest::newRow("empty path") << "empty path" << ErrorNumber::FileNotFound;
+        QTest::newRow("a FIFO nobody writes to") << "fifo" << ErrorNumber::PathFileAccessError;
+        QTest::newRow("a link to a FIFO") << "link to fifo" << ErrorNumber::PathFileAccessError;
+        QTest::newRow("a link to /dev/zero") << "link to zero" << ErrorNumber::PathFileAccessError;
+        QTest::newRow("a folder") << "folder" << ErrorNumber::PathFileAccessError;
+        QTest::newRow("past the bound") << "past the bound" << ErrorNumber::PathFileAccessError;
+        QTest::newRow("a sparse file far past the bound") << "sparse" << ErrorNumber::PathFileAccessError;
+        QTest::newRow("a file below a file") << "below a file" << ErrorNumber::PathNotFound;
+    }
+    void readsWhatIsThere()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString path = folder.filePath("report.txt");
+        const QByteArray name = QFile::encodeName(path);
+        constexpr qint64 bound = 6;
+        QByteArray expected = "report";
+        if (place == "file" || place == "at the bound")
+            writeFile(path, expected);
+        if (place == "past the bound")
+            writeFile(path, "report!");
+        if (place == "link to file") {
+            writeFile(folder.filePath("elsewhere.txt"), expected);
+            QVERIFY(QFile::link(folder.filePath("elsewhere.txt"), path));
+        }
+        if (place == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        if (place == "link to fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+            QVERIFY(QFile::link(folder.filePath("pipe"), path));
+        }
+        if (place == "link to zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        if (place == "folder")
+            QVERIFY(folder.mkdir("report.txt"));
+        if (place == "sparse") {
+            writeFile(path, "");
+            QCOMPARE(::truncate(name.constData(), off_t(1) << 30), 0);
+        }
+        QString readFrom = place == "empty path" ? QString() : path;
+        if (place == "below a file") {
+            writeFile(path, expected);
+            readFrom = path + "/inside";
+        }
+        QByteArray got;
+        QCOMPARE(errorOf([&] { got = ReadRegularFile(readFrom, bound); }), number);
+        if (number == 0)
+            QCOMPARE(got, expected);
+    }
+
+    void readingFailuresFollowTheCause_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("systemError");
+        QTest::addColumn<int>("number");
+        QTest::newRow("open, not allowed") << "open" << EACCES << ErrorNumber::PermissionDenied;
+        QTest::newRow("open, too many links") << "open" << ELOOP << ErrorNumber::PathFileAccessError;
+        QTest::newRow("read, device") << "read" << EIO << ErrorNumber::DeviceIoError;
+    }
+    void readingFailuresFollowTheCause()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, systemError);
+        QFETCH(int, number);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("report.txt");
+        writeFile(path, "report");
+        FailingCalls calls;
+        calls.failing = call;
+        calls.error = systemError;
+        QCOMPARE(errorOf([&] { ReadRegularFile(path, 100, calls); }), number);
+        QCOMPARE(calls.made.count("open"), 1);
+        QCOMPARE(calls.made.count("close"), call == "open" ? 0 : 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "test_whole_file.moc"
