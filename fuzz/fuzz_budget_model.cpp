@@ -57,11 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     std::array<double, 8> captured {};  // the eight figures as the last capture took them
     bool capturedOnce = false;
     int steps = 0;
-    while (data.remaining_bytes() > 0 && ++steps < 200) {
+    while (data.remaining_bytes() > 0 && ++steps < 1000) {
         switch (data.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0: {  // the budget window is created on whatever the mortgage left
+        case 0: {  // the budget window is created on whatever the mortgage left, some of it new
             for (std::size_t f = 0; f < std::size(kBudgetFields); ++f)
-                mortgage.*kBudgetFields[f] = TakeFiniteDouble(data);
+                if (data.ConsumeBool())
+                    mortgage.*kBudgetFields[f] = TakeFiniteDouble(data);
             CaptureMonthlyFigures(budget, mortgage);
             for (std::size_t f = 0; f < std::size(kBudgetFields); ++f)
                 captured[f] = std::clamp(mortgage.*kBudgetFields[f], -kMaxMonthlyAmount, kMaxMonthlyAmount);

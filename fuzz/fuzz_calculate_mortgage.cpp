@@ -1,7 +1,7 @@
-// The whole Calculate action on arbitrary input texts and list positions, twice in a row on the
-// same record as a user would: every text the windows then show (the three results, the reset
-// boxes, the income needed and the budget built from the figures) is free of "inf" and "nan",
-// every message is one of the program's forms, and a non-number resets the boxes as it must.
+// The whole Calculate action on arbitrary input texts and list positions, again and again on the
+// same record and the same boxes as a user would, changing some of them between the runs: every text the windows then
+// show (the three results, the reset boxes, the income needed and the budget built from the figures) is free of "inf"
+// and "nan", every message is one of the program's forms, and a non-number resets the boxes as it must.
 #include "budget/budget_model.h"
 #include "budget/budget_texts.h"
 #include "common/app_error.h"
@@ -41,20 +41,26 @@ std::int16_t takeIndex(FuzzedDataProvider &data, int listSize)
     return static_cast<std::int16_t>(data.ConsumeIntegralInRange<int>(-1, listSize - 1));
 }
 
-MortgageInputs takeInputs(FuzzedDataProvider &data)
+// What a person changes before the next Calculate: each list and box keeps its text or gets a new one.
+void changeInputs(FuzzedDataProvider &data, MortgageInputs &in)
 {
-    MortgageInputs in;
-    in.loanLengthIndex = takeIndex(data, 5);
-    in.rateIndex = takeIndex(data, 25);
-    in.pointsIndex = takeIndex(data, 6);
-    in.txtHousePrice = TakeNumberText(data);
-    in.txtDeposit = TakeNumberText(data);
+    const auto change = [&](QString &box) {
+        if (data.ConsumeBool())
+            box = TakeNumberText(data);
+    };
+    if (data.ConsumeBool())
+        in.loanLengthIndex = takeIndex(data, 5);
+    if (data.ConsumeBool())
+        in.rateIndex = takeIndex(data, 25);
+    if (data.ConsumeBool())
+        in.pointsIndex = takeIndex(data, 6);
+    change(in.txtHousePrice);
+    change(in.txtDeposit);
     for (QString &box : in.txtTI)
-        box = TakeNumberText(data);
+        change(box);
     for (QString &box : in.txtPI)
-        box = TakeNumberText(data);
-    in.cmbITax = TakeNumberText(data);
-    return in;
+        change(box);
+    change(in.cmbITax);
 }
 
 void checkShown(const QString &text, const QString &what)
@@ -69,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     const QLocale &locale = FuzzLocale(data.ConsumeIntegralInRange<int>(0, 2));
     MortgageFigures figures;
-    for (int run = 0; run < 2; ++run) {
-        MortgageInputs inputs = takeInputs(data);
+    MortgageInputs inputs;
+    for (int run = 0; run < 256 && data.remaining_bytes() > 0; ++run) {
+        changeInputs(data, inputs);
         ShownTexts output;
         RecordingMessages messages;
         CalculateMortgage(figures, inputs, output, messages, locale);

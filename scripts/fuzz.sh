@@ -18,12 +18,18 @@ mkdir -p build/fuzz/findings
 status=0
 passed=0
 failed=0
+# The targets that play a sequence of steps on one record need long inputs to reach deep states;
+# libFuzzer would otherwise keep them to a few hundred bytes for a long time.
+sequences=" fuzz_budget_model fuzz_calculate_mortgage fuzz_letters_box fuzz_quick_calculator "
 for target in "${targets[@]}"; do
   work="build/fuzz/corpus/$target"
   mkdir -p "$work"
+  length=()
+  if [[ "$sequences" == *" $target "* ]]; then length=(-max_len=16384 -len_control=10); fi
   echo "== $target: $seconds s"
   if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      "${length[@]}" \
       -artifact_prefix="build/fuzz/findings/$target-" "$work" "fuzz/corpus/$target" \
       >"build/fuzz/$target.log" 2>&1; then
     tail -n 40 "build/fuzz/$target.log"
