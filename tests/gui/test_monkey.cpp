@@ -5,11 +5,12 @@
 //
 // The seed and the number of events come from the arguments "-seed N" and "-events N" or from
 // QUORVEL_MONKEY_SEED and QUORVEL_MONKEY_EVENTS; a failure names the seed and the event, and the
-// same seed replays the same run.
+// same seed replays the same run. "-memory N" prints the resident memory every N events.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +28,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <thread>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "common/form_controls.h"
 #include "gui_support.h"
@@ -43,6 +50,29 @@ namespace {
 
 unsigned long long gSeed = 7;  // a seed whose run reaches the letters box's letters
 int gEvents = 2000;
+int gMemoryEvery = 0;  // "-memory N": resident memory every N events; 0 for none
+
+// The process's memory now: resident in all, its anonymous part (the heap among it) and the heap
+// in use, in MiB, so a growth can be told from pages of libraries and from a fragmented heap.
+QString memoryNow()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    QString line = QStringLiteral("resident");
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &field : status.readAll().split('\n')) {
+            for (const char *name : {"VmRSS:", "RssAnon:", "RssFile:"})
+                if (field.startsWith(name))
+                    line += QStringLiteral(" %1 %2 MiB")
+                                .arg(QString::fromLatin1(name))
+                                .arg(field.mid(qsizetype(std::strlen(name))).trimmed().split(' ')[0].toDouble() / 1024,
+                                    0, 'f', 1);
+        }
+    }
+#ifdef __GLIBC__
+    line += QStringLiteral(", heap in use %1 MiB").arg(double(mallinfo2().uordblks) / (1024.0 * 1024.0), 0, 'f', 1);
+#endif
+    return line;
+}
 
 // Texts a person may type or paste: figures, odd figures, separators, other scripts and long runs.
 const QStringList &OddTexts()
@@ -61,7 +91,7 @@ struct Monkey {
     QStringList log;  // the last events, for the failure report
     QSet<QString> visited;  // the windows the run reached
     int lettersState = 0;  // the furthest state the letters box reached
-    qsizetype checkedMessages = 0;
+    QMap<QString, int> titles;  // how often each message title was shown
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -329,9 +359,10 @@ struct Monkey {
                 if (ShowsInfinityOrNaN(text))
                     return fail(event, QStringLiteral("%1 shows \"%2\"").arg(nameOf(w), text.left(200)));
         }
-        const QList<MessageBoxText> &shown = p.messages.shown;
-        for (; checkedMessages < shown.size(); ++checkedMessages) {
-            const MessageBoxText &box = shown[checkedMessages];
+        // Each message is checked once and then only counted, so a long run keeps no list of them.
+        const QList<MessageBoxText> shown = std::exchange(p.messages.shown, {});
+        for (const MessageBoxText &box : shown) {
+            ++titles[box.title];
             if (ShowsInfinityOrNaN(box.title + QLatin1Char('\n') + box.prompt))
                 return fail(event, QStringLiteral("a message shows \"%1\"").arg(box.prompt));
             const QString fault = ProgramMessageFault(box);
@@ -354,7 +385,7 @@ private slots:
         QVERIFY(reportFolder.isValid());
         Program p;
         p.platform.folder = reportFolder.path();
-        Monkey monkey {p, std::mt19937_64(gSeed), {}, {}, 0, 0};
+        Monkey monkey {p, std::mt19937_64(gSeed), {}, {}, 0, {}};
         std::printf("monkey: seed %llu, %d events\n", gSeed, gEvents);
 
         // A hang stops the run with its seed and event rather than running into the test timeout.
@@ -379,16 +410,17 @@ private slots:
             progress = event;
             monkey.step();
             monkey.check(event);
+            if (gMemoryEvery > 0 && event % gMemoryEvery == 0)
+                std::printf("monkey: event %d, %s\n", event, qPrintable(memoryNow()));
         }
         done = true;
         watchdog.join();
-        std::printf("monkey: %lld messages shown, program ended %d times, %lld browser starts\n",
-            static_cast<long long>(p.messages.shown.size()), p.platform.endCount,
-            static_cast<long long>(p.platform.openedAddresses.size()));
-        QMap<QString, int> titles;
-        for (const MessageBoxText &box : p.messages.shown)
-            ++titles[box.title];
-        for (auto it = titles.cbegin(); it != titles.cend(); ++it)
+        int messageCount = 0;
+        for (const int count : std::as_const(monkey.titles))
+            messageCount += count;
+        std::printf("monkey: %d messages shown, program ended %d times, %lld browser starts\n", messageCount,
+            p.platform.endCount, static_cast<long long>(p.platform.openedAddresses.size()));
+        for (auto it = monkey.titles.cbegin(); it != monkey.titles.cend(); ++it)
             std::printf("monkey: %4d x \"%s\"\n", it.value(), qPrintable(it.key()));
         QStringList reached = monkey.visited.values();
         reached.sort();
@@ -411,9 +443,15 @@ int main(int argc, char *argv[])
             gSeed = arguments[++i].toULongLong();
         else if (arguments[i] == QLatin1String("-events") && i + 1 < arguments.size())
             gEvents = arguments[++i].toInt();
+        else if (arguments[i] == QLatin1String("-memory") && i + 1 < arguments.size())
+            gMemoryEvery = arguments[++i].toInt();
         else
             testArguments << arguments[i];
     }
+    // Qt Test stops a test function after five minutes; a long run is no hang (the watchdog above
+    // catches those), so the limit grows with the events: 50 ms each, the sanitizers' pace with room.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300'000 + 50 * qint64(std::max(gEvents, 0))));
     TestMonkey test;
     return QTest::qExec(&test, testArguments);
 }
