@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <utility>
 
 #include "common/form_controls.h"
@@ -24,6 +25,15 @@ ChildForm::~ChildForm() = default;
 void ChildForm::setClientSizeTwips(int width, int height)
 {
     setFixedSize(TwipsSize(width, height));
+}
+
+void ChildForm::setDefaultButton(QAbstractButton *button)
+{
+    if (auto *old = qobject_cast<QPushButton *>(defaultButton_.data()))
+        old->setDefault(false);
+    defaultButton_ = button;
+    if (auto *marked = qobject_cast<QPushButton *>(button))
+        marked->setDefault(true);
 }
 
 QMdiSubWindow *ChildForm::subWindow() const

@@ -22,7 +22,8 @@ public:
     void setClientSizeTwips(int width, int height);
 
     // Enter presses the default button (or the focused button); Esc presses the cancel button.
-    void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
+    // The default button is drawn as such.
+    void setDefaultButton(QAbstractButton *button);
     void setCancelButton(QAbstractButton *button) { cancelButton_ = button; }
     QAbstractButton *defaultButton() const { return defaultButton_; }
 

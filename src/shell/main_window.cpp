@@ -41,6 +41,9 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     // Only the Read Me maximises a window; another window that becomes active keeps its state.
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A child window that reaches past the area (a small screen) is reached by scrolling.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
 
     buildMenus();
@@ -87,10 +90,8 @@ void mdiQUORVELHome::buildMenus()
         action->setObjectName(QString::fromLatin1(item.name));
         if (action->isSeparator())
             continue;
-        if (item.mark) {
-            action->setCheckable(true);
+        if (item.mark)
             marks_[*item.mark] = {action, false};
-        }
         connect(action, &QAction::triggered, this, [this, action, mark = item.mark, command = item.command] {
             if (mark)
                 action->setChecked(isMarked(*mark));  // a click never changes a mark by itself
@@ -146,6 +147,8 @@ void mdiQUORVELHome::setMarked(MenuItem item, bool marked)
     if (found == marks_.end())
         return;
     found->second.marked = marked;
+    // Only a marked item is checkable, so an unmarked one draws no empty check square.
+    found->second.action->setCheckable(marked);
     found->second.action->setChecked(marked);
 }
 
