@@ -91,6 +91,7 @@ private slots:
         frmQUORVELBudget &budget = openBudget(p);
         ClickInto(budget.txtBudgetExpenseItem[0]);
         QVERIFY(!budget.fraBudgetDataEntry->isEnabled());
+        SaveToGallery(budget.subWindow(), "budget_entry_open");
         const QColor ground = budget.fraBudgetDataEntry->palette().color(QPalette::Window);
         for (QRadioButton *option : budget.optBudget)
             QVERIFY2(DrawnContrast(option, ground) >= 3, qPrintable(option->text()));
