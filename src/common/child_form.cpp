@@ -49,7 +49,11 @@ void ChildForm::moveToTwips(int left, int top)
 
 void ChildForm::setOuterSizeTwips(int width, int height)
 {
-    if (QMdiSubWindow *window = subWindow())
+    QMdiSubWindow *window = subWindow();
+    if (!window)
+        return;
+    window->resize(TwipsSize(width, height));
+    if (hasFixedBorder())
         window->setFixedSize(TwipsSize(width, height));
 }
 

@@ -231,14 +231,16 @@ void mdiQUORVELHome::addChildForm(ChildForm *form)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(ProgramIcon());
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
-    // Every child window has a fixed border: its window menu offers no Size and no Stay on Top
-    // (Move and Close stay), and the size it has is the only one an edge or a corner gives.
-    for (const char *entry : {"&Size", "Stay on &Top"})
-        for (QAction *action : window->systemMenu()->actions())
-            if (action->text() == QCoreApplication::translate("QMdiSubWindow", entry))
-                window->systemMenu()->removeAction(action);
     window->adjustSize();
-    window->setFixedSize(window->size());
+    if (form->hasFixedBorder()) {
+        // Its window menu offers no Size and no Stay on Top (Move and Close stay), and the size it
+        // has is the only one an edge or a corner gives.
+        for (const char *entry : {"&Size", "Stay on &Top"})
+            for (QAction *action : window->systemMenu()->actions())
+                if (action->text() == QCoreApplication::translate("QMdiSubWindow", entry))
+                    window->systemMenu()->removeAction(action);
+        window->setFixedSize(window->size());
+    }
     WireWindow(*this, *form);
     form->formLoad();
 }
