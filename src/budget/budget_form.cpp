@@ -311,7 +311,7 @@ void frmQUORVELBudget::RefreshBudgetView(BudgetPeriod period)
     for (int j = 0; j < kFirstEnteredRow; ++j)
         lblBudgetExpenseItem[j]->setText(figures.lblBudgetExpenseItem[j]);
     for (int k = 0; k < kEnteredRowCount; ++k)
-        txtBudgetExpenseItem[k]->setText(figures.txtBudgetExpenseItem[k]);
+        txtBudgetExpenseItem[k]->showText(figures.txtBudgetExpenseItem[k]);
     lblBudgetInfo->setText(figures.lblBudgetInfo);
 
     lstSummary->clear();

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <utility>
 
 #include "common/form_controls.h"
@@ -26,6 +27,15 @@ void ChildForm::setClientSizeTwips(int width, int height)
     setFixedSize(TwipsSize(width, height));
 }
 
+void ChildForm::setDefaultButton(QAbstractButton *button)
+{
+    if (auto *old = qobject_cast<QPushButton *>(defaultButton_.data()))
+        old->setDefault(false);
+    defaultButton_ = button;
+    if (auto *marked = qobject_cast<QPushButton *>(button))
+        marked->setDefault(true);
+}
+
 QMdiSubWindow *ChildForm::subWindow() const
 {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
@@ -39,7 +49,11 @@ void ChildForm::moveToTwips(int left, int top)
 
 void ChildForm::setOuterSizeTwips(int width, int height)
 {
-    if (QMdiSubWindow *window = subWindow())
+    QMdiSubWindow *window = subWindow();
+    if (!window)
+        return;
+    window->resize(TwipsSize(width, height));
+    if (hasFixedBorder())
         window->setFixedSize(TwipsSize(width, height));
 }
 

@@ -20,9 +20,13 @@ public:
 
     // The window's client area, in twips; the user cannot resize it.
     void setClientSizeTwips(int width, int height);
+    // A window with a fixed border keeps its size: the user can resize neither the form nor the
+    // window around it. A form without a fixed client size has a sizeable border.
+    bool hasFixedBorder() const { return minimumSize() == maximumSize(); }
 
     // Enter presses the default button (or the focused button); Esc presses the cancel button.
-    void setDefaultButton(QAbstractButton *button) { defaultButton_ = button; }
+    // The default button is drawn as such.
+    void setDefaultButton(QAbstractButton *button);
     void setCancelButton(QAbstractButton *button) { cancelButton_ = button; }
     QAbstractButton *defaultButton() const { return defaultButton_; }
 

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
 
 #include "common/accessibility.h"
 
@@ -63,10 +65,43 @@ void SetFrameContentsFont(QWidget *area, const QFont &font)
             control->setFont(font);
 }
 
+namespace {
+
+double Luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// A grey-toned text colour for disabled controls on the given ground: it still looks dimmed, but
+// keeps a contrast of at least 3.5 : 1, moving from the ground towards black (or white on a dark ground).
+QColor ReadableDisabledText(const QColor &ground)
+{
+    const double groundLight = Luminance(ground);
+    const bool dark = groundLight < 0.18;
+    const QColor end = dark ? QColor(Qt::white) : QColor(Qt::black);
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor text = QColor::fromRgbF(float(ground.redF() + (end.redF() - ground.redF()) * t),
+            float(ground.greenF() + (end.greenF() - ground.greenF()) * t),
+            float(ground.blueF() + (end.blueF() - ground.blueF()) * t));
+        const double textLight = Luminance(text);
+        const double contrast = (std::max(textLight, groundLight) + 0.05) / (std::min(textLight, groundLight) + 0.05);
+        if (contrast >= 3.5)
+            return text;
+    }
+    return end;
+}
+
+}  // namespace
+
 void SetBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    // Disabled text on the coloured grounds stays readable.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, ReadableDisabledText(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -167,14 +202,25 @@ EditableList::EditableList(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     // Qt completes typed text to a matching entry; a typed text must stay as typed.
     setCompleter(nullptr);
+    // A typed text, even one that reads like an entry, leaves no entry chosen until one is chosen.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    connect(this, &QComboBox::activated, this, [this] { typed_ = false; });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { typed_ = false; });
 }
 
 int EditableList::listIndex() const
 {
     const int index = currentIndex();
-    if (index < 0 || itemText(index) != currentText())
+    if (typed_ || index < 0 || itemText(index) != currentText())
         return -1;
     return index;
+}
+
+void EditableList::chooseEntry(int index)
+{
+    setCurrentIndex(index);
+    setEditText(itemText(index));
+    typed_ = false;
 }
 
 void EditableList::keyPressEvent(QKeyEvent *event)

@@ -98,11 +98,16 @@ class EditableList : public QComboBox {
 public:
     explicit EditableList(QWidget *parent = nullptr);
     int listIndex() const;
+    // Chooses an entry by code, as the design's ListIndex does: its text replaces a typed one.
+    void chooseEntry(int index);
 signals:
     void keyDown(int key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool typed_ = false;  // the user typed into the edit field since an entry was last chosen
 };
 
 // Keeps a one-line caption on one line within the label's width: where the toolkit's substitute

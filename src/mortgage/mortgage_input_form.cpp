@@ -88,6 +88,10 @@ void frmVOZORURErazgageInput::buildHouseFrame()
         Qt::AlignRight);
     cmbPoints = AddControl<EditableList>(fraHouseInfo, "cmbPoints", TwipsRect(6240, 1320, 615, 315));
     txtDeposit = addBox(this, "txtDeposit", QStringLiteral("0"), TwipsRect(6240, 960, 1215, 375));
+    // Its border is drawn from the ground it stands on: the frame's, like every other box.
+    QPalette ground = txtDeposit->palette();
+    ground.setColor(QPalette::Window, fraHouseInfo->palette().color(QPalette::Window));
+    txtDeposit->setPalette(ground);
 }
 
 // Property tax, insurance and the lender's share of income.
@@ -248,13 +252,13 @@ void frmVOZORURErazgageInput::formLoad()
         cmbPoints->addItem(QString::number(points));
     cmbITax->addItems({QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")});
     for (EditableList *list : {cmbLL, cmbInt, cmbPoints, cmbITax})
-        list->setCurrentIndex(0);
+        list->chooseEntry(0);
     txtTI[2]->setText(QStringLiteral("28"));
 }
 
 void frmVOZORURErazgageInput::chkLoadSampleData_Click()
 {
-    cmbInt->setCurrentIndex(4);
+    cmbInt->chooseEntry(4);
     txtHousePrice->setText(QStringLiteral("100000"));
     txtDeposit->setText(QStringLiteral("10000"));
     txtPI[0]->setText(QStringLiteral("60000"));

@@ -41,6 +41,9 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     // Only the Read Me maximises a window; another window that becomes active keeps its state.
     mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A child window that reaches past the area (a small screen) is reached by scrolling.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
 
     buildMenus();
@@ -87,10 +90,8 @@ void mdiQUORVELHome::buildMenus()
         action->setObjectName(QString::fromLatin1(item.name));
         if (action->isSeparator())
             continue;
-        if (item.mark) {
-            action->setCheckable(true);
+        if (item.mark)
             marks_[*item.mark] = {action, false};
-        }
         connect(action, &QAction::triggered, this, [this, action, mark = item.mark, command = item.command] {
             if (mark)
                 action->setChecked(isMarked(*mark));  // a click never changes a mark by itself
@@ -146,6 +147,8 @@ void mdiQUORVELHome::setMarked(MenuItem item, bool marked)
     if (found == marks_.end())
         return;
     found->second.marked = marked;
+    // Only a marked item is checkable, so an unmarked one draws no empty check square.
+    found->second.action->setCheckable(marked);
     found->second.action->setChecked(marked);
 }
 
@@ -228,14 +231,16 @@ void mdiQUORVELHome::addChildForm(ChildForm *form)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(ProgramIcon());
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
-    // Every child window has a fixed border: its window menu offers no Size and no Stay on Top
-    // (Move and Close stay), and the size it has is the only one an edge or a corner gives.
-    for (const char *entry : {"&Size", "Stay on &Top"})
-        for (QAction *action : window->systemMenu()->actions())
-            if (action->text() == QCoreApplication::translate("QMdiSubWindow", entry))
-                window->systemMenu()->removeAction(action);
     window->adjustSize();
-    window->setFixedSize(window->size());
+    if (form->hasFixedBorder()) {
+        // Its window menu offers no Size and no Stay on Top (Move and Close stay), and the size it
+        // has is the only one an edge or a corner gives.
+        for (const char *entry : {"&Size", "Stay on &Top"})
+            for (QAction *action : window->systemMenu()->actions())
+                if (action->text() == QCoreApplication::translate("QMdiSubWindow", entry))
+                    window->systemMenu()->removeAction(action);
+        window->setFixedSize(window->size());
+    }
     WireWindow(*this, *form);
     form->formLoad();
 }

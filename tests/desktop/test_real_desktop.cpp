@@ -9,12 +9,12 @@
 #include <QTest>
 
 #include "budget/budget_form.h"
+#include "common/help_window.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "real_desktop.h"
 #include "shell/about_box.h"
-#include "common/help_window.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
