@@ -244,12 +244,13 @@ void frmPaymentSchedule::fitColumns()
     // Each column as wide as its widest text or its heading, measured once rather than cell by cell;
     // the table as wide as its columns, so every amount shows whole; the chart takes the rest.
     const QFontMetrics metrics = tblSchedule->fontMetrics();
-    const int padding = 2 * metrics.averageCharWidth();
+    const int padding = 3 * metrics.averageCharWidth();
     QHeaderView *header = tblSchedule->horizontalHeader();
     int width = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < model->columnCount(); ++column) {
-        const int wanted
-            = std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(model->widestText(column)) + padding);
+        int wanted = header->sectionSizeHint(column);
+        for (const QString &sample : model->widthSamples(column))
+            wanted = std::max(wanted, metrics.horizontalAdvance(sample) + padding);
         header->resizeSection(column, wanted);
         width += wanted;
     }
