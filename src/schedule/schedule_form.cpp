@@ -101,7 +101,11 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     connect(spnMonthlyFrom, &QSpinBox::valueChanged, this, follow);
     connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this, follow);
     connect(cmdAddOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdAddOneOff_Click);
-    connect(txtOneOffExtra, &QLineEdit::returnPressed, this, &frmPaymentSchedule::cmdAddOneOff_Click);
+    // Enter in the one-off box adds it, as the Add button beside it does.
+    connect(txtOneOffExtra, &TextBox::keyDown, this, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            cmdAddOneOff_Click();
+    });
     connect(cmdRemoveOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdRemoveOneOff_Click);
     connect(cmdOpenMortgage, &QPushButton::clicked, this, &frmPaymentSchedule::mortgageCalculatorRequested);
     connect(viewGroup, &OptionGroup::selected, this, [this](int id) {
