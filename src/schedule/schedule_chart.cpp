@@ -21,6 +21,8 @@ const QColor kPrincipalColour(0x3a, 0x8a, 0x3a);  // green
 
 constexpr int kMargin = 8;
 
+const QString kChartName = QStringLiteral("Chart of the balance and of each year's interest and principal");
+
 }  // namespace
 
 ScheduleChart::ScheduleChart(const QLocale &locale, QWidget *parent)
@@ -29,7 +31,7 @@ ScheduleChart::ScheduleChart(const QLocale &locale, QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Chart of the balance and of each year's interest and principal"));
+    setAccessibleName(kChartName);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -40,6 +42,7 @@ void ScheduleChart::setPlan(const SchedulePlan &plan)
     kind_ = plan.kind;
     principal_ = plan.loan.principal;
     picked_ = -1;
+    setAccessibleName(kChartName);
     setAccessibleDescription(ChartDescription(plan, locale_));
     update();
 }
@@ -48,6 +51,7 @@ void ScheduleChart::clear()
 {
     years_.clear();
     picked_ = -1;
+    setAccessibleName(kChartName);
     setAccessibleDescription(QString());
     update();
 }
@@ -166,6 +170,8 @@ void ScheduleChart::pick(int index)
     if (index == picked_)
         return;
     picked_ = index;
+    // A screen reader says the picked year's figures as the chart's name.
+    setAccessibleName(picked_ >= 0 ? pickedText() : kChartName);
     update();
 }
 
@@ -198,9 +204,6 @@ void ScheduleChart::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End: pick(last); break;
     default: QWidget::keyPressEvent(event); return;
     }
-    // What a screen reader says for the picked year.
-    setAccessibleName(
-        picked_ >= 0 ? pickedText() : QStringLiteral("Chart of the balance and of each year's interest and principal"));
 }
 
 }  // namespace quorvel

@@ -101,7 +101,11 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     connect(spnMonthlyFrom, &QSpinBox::valueChanged, this, follow);
     connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this, follow);
     connect(cmdAddOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdAddOneOff_Click);
-    connect(txtOneOffExtra, &QLineEdit::returnPressed, this, &frmPaymentSchedule::cmdAddOneOff_Click);
+    // Enter in the one-off box adds it, as the Add button beside it does.
+    connect(txtOneOffExtra, &TextBox::keyDown, this, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            cmdAddOneOff_Click();
+    });
     connect(cmdRemoveOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdRemoveOneOff_Click);
     connect(cmdOpenMortgage, &QPushButton::clicked, this, &frmPaymentSchedule::mortgageCalculatorRequested);
     connect(viewGroup, &OptionGroup::selected, this, [this](int id) {
@@ -244,12 +248,13 @@ void frmPaymentSchedule::fitColumns()
     // Each column as wide as its widest text or its heading, measured once rather than cell by cell;
     // the table as wide as its columns, so every amount shows whole; the chart takes the rest.
     const QFontMetrics metrics = tblSchedule->fontMetrics();
-    const int padding = 2 * metrics.averageCharWidth();
+    const int padding = 3 * metrics.averageCharWidth();
     QHeaderView *header = tblSchedule->horizontalHeader();
     int width = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < model->columnCount(); ++column) {
-        const int wanted
-            = std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(model->widestText(column)) + padding);
+        int wanted = header->sectionSizeHint(column);
+        for (const QString &sample : model->widthSamples(column))
+            wanted = std::max(wanted, metrics.horizontalAdvance(sample) + padding);
         header->resizeSection(column, wanted);
         width += wanted;
     }

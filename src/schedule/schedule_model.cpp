@@ -30,21 +30,17 @@ void PaymentScheduleModel::setView(ScheduleView view)
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
-QString PaymentScheduleModel::widestText(int column) const
+QStringList PaymentScheduleModel::widthSamples(int column) const
 {
     const int rows = rowCount();
     if (rows == 0 || column < 0 || column >= ColumnCount)
-        return QString();
+        return {};
     if (column == Date && view_ == ScheduleView::Payments) {
-        // Every month of the last year, at its longest day.
-        QString widest;
+        QStringList dates;
         const int year = schedule_.rows.back().date.year();
-        for (int month = 1; month <= 12; ++month) {
-            const QString text = PaymentDateText(QDate(year, month, 28), locale_);
-            if (text.size() > widest.size())
-                widest = text;
-        }
-        return widest;
+        for (int month = 1; month <= 12; ++month)
+            dates << PaymentDateText(QDate(year, month, 28), locale_);
+        return dates;
     }
     // The largest value of the column has the most digits.
     int widestRow = 0;
@@ -56,7 +52,7 @@ QString PaymentScheduleModel::widestText(int column) const
             widestRow = row;
         }
     }
-    return cellText(widestRow, column, false);
+    return {cellText(widestRow, column, false)};
 }
 
 qint64 PaymentScheduleModel::cellValue(int row, int column) const

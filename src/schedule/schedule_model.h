@@ -27,9 +27,10 @@ public:
     ScheduleView view() const { return view_; }
     const PaymentSchedule &schedule() const { return schedule_; }
 
-    // The widest text a column shows, to size it without measuring every cell: the largest amount
-    // of a money column (the digits are equally wide), the largest number, the longest date.
-    QString widestText(int column) const;
+    // Texts among which is the widest a column shows, to size it without measuring every cell: the
+    // largest amount of a money column (its digits are equally wide), the largest number, or a
+    // date in every month of the last year. Empty for an empty table.
+    QStringList widthSamples(int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

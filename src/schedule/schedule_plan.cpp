@@ -10,7 +10,9 @@ namespace quorvel {
 
 bool HasCalculation(const MortgageFigures &figures)
 {
-    return figures.intLoanYears > 0 && figures.dblInterestRate > 0;
+    // The lists offer 20 to 40 years at 4 to 16 %; anything beyond a century or 100 % is no loan term.
+    return figures.intLoanYears > 0 && figures.intLoanYears * 12 <= kMaxScheduleMonths && figures.dblInterestRate > 0
+        && figures.dblInterestRate <= 100;
 }
 
 ScheduleLoan LoanOfLastCalculation(const MortgageFigures &figures, const QDate &start)
@@ -21,13 +23,13 @@ ScheduleLoan LoanOfLastCalculation(const MortgageFigures &figures, const QDate &
                            "a loan length and an interest rate from its lists, and press Calculate.")};
     if (!start.isValid() || start.year() < 1)
         throw ScheduleProblem {QStringLiteral("Choose the date the loan starts.")};
-    const double loan = figures.dblLoanAmount;
-    if (loan <= 0)
-        throw ScheduleProblem {QStringLiteral("There is nothing to repay: the deposit covers the whole house price.")};
-    if (!(loan * 100 <= static_cast<double>(kMaxScheduleCents)))
+    const double cents = figures.dblLoanAmount * 100;
+    if (!(cents <= static_cast<double>(kMaxScheduleCents)))
         throw TooLargeLoan();
     ScheduleLoan result;
-    result.principal = std::llround(RoundTo15Digits(loan * 100));
+    result.principal = cents > 0 ? std::llround(RoundTo15Digits(cents)) : 0;
+    if (result.principal <= 0)  // also a loan below half a cent
+        throw ScheduleProblem {QStringLiteral("There is nothing to repay: the deposit covers the whole house price.")};
     result.ratePerMillion = std::llround(figures.dblInterestRate * 10'000);
     result.months = 12 * figures.intLoanYears;
     result.start = start;

@@ -43,7 +43,8 @@ struct ChartYear {
 // a schedule already paid off has a balance of 0.
 std::vector<ChartYear> ChartYears(const SchedulePlan &plan);
 
-// True once a Calculate has looked up a loan length and an interest rate from the lists.
+// True once a Calculate has looked up a loan length and an interest rate from the lists (a term of
+// 1 to 100 years at a rate above 0 and at most 100 %).
 bool HasCalculation(const MortgageFigures &figures);
 
 // The loan of the last Calculate in whole cents, at its rate, over its years, from start. Throws

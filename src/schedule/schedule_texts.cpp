@@ -86,8 +86,9 @@ QString PaymentText(const SchedulePlan &plan, const QLocale &locale)
 
 QString TablePaymentText(const SchedulePlan &plan, const MortgageFigures &figures, const QLocale &locale)
 {
+    // A table payment that no schedule amount could match (only odd records hold one) gets no line.
     const double table = figures.dblMonthlyPayment * 100;
-    if (!std::isfinite(table))
+    if (!(std::abs(table) <= static_cast<double>(kMaxScheduleCents)))
         return QString();
     const Cents tableCents = std::llround(RoundTo15Digits(table));
     const Cents difference = tableCents - plan.plain.regularPayment;

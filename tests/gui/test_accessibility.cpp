@@ -255,7 +255,7 @@ private slots:
                                     << QStringList {"txtPTRR(0)", "txtPTRR(1)", "cmdPTRR", "lblCalculator(12)"};
         QTest::newRow("quick yield") << "quick yield"
                                      << QStringList {"txtGRY(0)", "txtGRY(1)", "cmdGRY", "lblCalculator(11)"};
-        // The button to the calculator shows only before a Calculate, the Remove button only with a choice.
+        // The button to the mortgage calculator shows only before a Calculate.
         QTest::newRow("payment schedule")
             << "payment schedule"
             << QStringList {"dtpStart", "chkEveryTwoWeeks", "txtMonthlyExtra", "spnMonthlyFrom", "txtYearlyExtra",

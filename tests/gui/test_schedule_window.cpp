@@ -159,6 +159,15 @@ private slots:
         ClickInto(form.cmdRemoveOneOff);
         QCOMPARE(form.lstOneOffs->count(), 0);
         QCOMPARE(form.model->rowCount(), 240);
+        // Enter in the box adds it too; an empty box adds nothing.
+        typeInto(form.txtOneOffExtra, "5000");
+        PressKey(form.txtOneOffExtra, Qt::Key_Return);
+        QCOMPARE(form.lstOneOffs->count(), 1);
+        QVERIFY(form.txtOneOffExtra->text().isEmpty());
+        PressKey(form.txtOneOffExtra, Qt::Key_Return);
+        QCOMPARE(form.lstOneOffs->count(), 1);
+        form.lstOneOffs->setCurrentRow(0);
+        ClickInto(form.cmdRemoveOneOff);
 
         // Once a year, in March.
         typeInto(form.txtYearlyExtra, "1,000");
@@ -219,6 +228,12 @@ private slots:
         PressKey(form.chtSchedule, Qt::Key_End);
         QCOMPARE(form.chtSchedule->pickedIndex(), 19);
         QVERIFY(form.chtSchedule->pickedText().startsWith("2046: balance $0.00, with the extra payments $0.00"));
+        QCOMPARE(form.chtSchedule->accessibleName(), form.chtSchedule->pickedText());
+        // A new schedule picks no year.
+        typeInto(form.txtMonthlyExtra, "200");
+        QCOMPARE(form.chtSchedule->pickedIndex(), -1);
+        QCOMPARE(form.chtSchedule->accessibleName(),
+            QString("Chart of the balance and of each year's interest and principal"));
 
         // The table by the arrows.
         form.tblSchedule->setFocus();

@@ -368,6 +368,13 @@ private slots:
             << 1e13 << 6.0 << 20 << qint64(-1) << QStringLiteral("too large to count in whole cents");
         QTest::newRow("far beyond 64 bits") << 1e300 << 6.0 << 20 << qint64(-1) << QStringLiteral("too large");
         QTest::newRow("not finite") << qInf() << 6.0 << 20 << qint64(-1) << QStringLiteral("too large");
+        QTest::newRow("not a number") << qQNaN() << 6.0 << 20 << qint64(-1) << QStringLiteral("too large");
+        QTest::newRow("below half a cent") << 0.004 << 6.0 << 20 << qint64(-1) << QStringLiteral("nothing to repay");
+        QTest::newRow("far below zero") << -qInf() << 6.0 << 20 << qint64(-1) << QStringLiteral("nothing to repay");
+        QTest::newRow("a rate beyond 100 %")
+            << 90000.0 << 1e300 << 20 << qint64(-1) << QStringLiteral("press Calculate");
+        QTest::newRow("a term beyond a century")
+            << 90000.0 << 6.0 << 200 << qint64(-1) << QStringLiteral("press Calculate");
         QTest::newRow("largest loan") << 9999999999999.0 << 4.0 << 20 << qint64(999999999999900) << QString();
     }
     void loanOfLastCalculation()

@@ -215,13 +215,14 @@ private slots:
             model.index(rows - 1, PaymentScheduleModel::Balance).data(ExportRole).toString(), QStringLiteral("0.00"));
         QVERIFY(!model.index(rows, 0).data().isValid());
         // The widest texts: the largest balance is the first; the largest principal, the longest.
-        QCOMPARE(model.widestText(PaymentScheduleModel::Balance), firstRow[PaymentScheduleModel::Balance]);
+        QCOMPARE(
+            model.widthSamples(PaymentScheduleModel::Balance), QStringList {firstRow[PaymentScheduleModel::Balance]});
         int longest = 0;
         for (int row = 0; row < rows; ++row)
             longest
                 = std::max(longest, int(model.index(row, PaymentScheduleModel::Principal).data().toString().size()));
-        QCOMPARE(model.widestText(PaymentScheduleModel::Principal).size(), longest);
-        QVERIFY(!model.widestText(PaymentScheduleModel::Date).isEmpty());
+        QCOMPARE(model.widthSamples(PaymentScheduleModel::Principal).front().size(), longest);
+        QCOMPARE(model.widthSamples(PaymentScheduleModel::Date).size(), view == int(ScheduleView::Payments) ? 12 : 1);
     }
 };
 
