@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "budget/budget_form.h"
 #include "budget/budget_report.h"
@@ -142,6 +145,64 @@ void RegisterChildWindows()
     RegisterChildWindow<frmCodeBox>("LettersBox", &ShowForm<frmCodeBox>);
     benchmark::RegisterBenchmark("ReportViewer", &ReportViewer)->Unit(benchmark::kMillisecond);
 }
+
+// The resident memory of this process, in KiB, once Qt's pixmap cache is emptied and freed memory
+// is handed back, so that only what the windows keep is counted.
+double ResidentKib()
+{
+    Settle();
+    QPixmapCache::clear();
+    malloc_trim(0);
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// Every window opened as the program opens it, then every one closed: the input form, the output
+// window through Calculate, the budget, the report viewer through Print, the help window, the quick
+// calculator, the About box and the letters box.
+void OpenAndCloseEveryWindow(Program &p)
+{
+    auto &input = p.home.showForm<frmVOZORURErazgageInput>();
+    input.chkLoadSampleData_Click();
+    input.cmdCalculate_Click();
+    frmQUORVELBudget::OpenInMonthlyPeriod(p.home);
+    p.home.findForm<frmQUORVELBudget>()->cmdBudget_Click(1);
+    ShowHelp(p.home);
+    p.home.showForm<frmQUORVELCalculator>();
+    p.home.showForm<frmQUORVELAbout>();
+    p.home.showForm<frmCodeBox>();
+    Settle();
+    if (frmPrinterFriendly *viewer = p.home.findTopLevel<frmPrinterFriendly>())
+        viewer->close();
+    p.home.mdiArea()->closeAllSubWindows();
+    Settle();
+}
+
+// Windows coming and going: each iteration is one round of every window. Memory must stay flat:
+// the counters are the resident memory after the rounds and its growth per round, measured after
+// 20 rounds of warming up (fonts, styles and caches that stay for the run).
+void OpenAndCloseRounds(benchmark::State &state)
+{
+    Program p;
+    QTemporaryDir reportFolder;
+    p.platform.folder = reportFolder.path();
+    for (int round = 0; round < 20; ++round)
+        OpenAndCloseEveryWindow(p);
+    const double before = ResidentKib();
+    for (auto _ : state)
+        OpenAndCloseEveryWindow(p);
+    const double after = ResidentKib();
+    state.counters["rss_MiB"] = after / 1024.0;
+    state.counters["growth_KiB_per_round"] = (after - before) / static_cast<double>(state.iterations());
+    if (!p.messages.shown.isEmpty())
+        state.SkipWithError("a window showed a message");
+}
+BENCHMARK(OpenAndCloseRounds)->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 // The input form with the sample data after one Calculate, the output window open. Each round
 // switches the deposit between two values, so every Calculate writes new texts into the labels.

@@ -1,8 +1,10 @@
 // Starts programs that carry the start-up probe in turn, RUNS times each, and prints for each the
 // median and spread of the time from starting the process to its first shown frame and the median
 // of its peak memory (maximum resident set size, the figure /usr/bin/time -v reports), then the
-// ratios of the first program to each other one. Taking turns exposes all of them to the same
-// state of the machine.
+// ratios of the first program to each other one: the ratio of the medians, and the paired ratios,
+// each run's figure over the other program's in the same turn, with their median and spread (10th
+// to 90th percentile). Taking turns exposes all of them to the same state of the machine, and the
+// pairing takes out what changes between turns.
 // Usage: startup_runner RUNS LABEL=PROGRAM LABEL=PROGRAM...
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -113,8 +115,17 @@ int main(int argc, char *argv[])
         std::printf("startup %s ms %.1f p10 %.1f p90 %.1f peak_kib %ld\n", labels[p].c_str(), medianTime[p],
             Quantile(times[p], 0.1), Quantile(times[p], 0.9), medianPeak[p]);
     }
-    for (int p = 1; p < count; ++p)
+    for (int p = 1; p < count; ++p) {
         std::printf("ratio %s/%s start-up %.2f peak %.2f\n", labels[0].c_str(), labels[p].c_str(),
             medianTime[0] / medianTime[p], static_cast<double>(medianPeak[0]) / static_cast<double>(medianPeak[p]));
+        std::vector<double> timeRatios, peakRatios;
+        for (int run = 0; run < runs; ++run) {
+            timeRatios.push_back(times[0][run] / times[p][run]);
+            peakRatios.push_back(static_cast<double>(peaks[0][run]) / static_cast<double>(peaks[p][run]));
+        }
+        std::printf("paired %s/%s start-up %.3f p10 %.3f p90 %.3f peak %.3f p10 %.3f p90 %.3f\n", labels[0].c_str(),
+            labels[p].c_str(), Quantile(timeRatios, 0.5), Quantile(timeRatios, 0.1), Quantile(timeRatios, 0.9),
+            Quantile(peakRatios, 0.5), Quantile(peakRatios, 0.1), Quantile(peakRatios, 0.9));
+    }
     return 0;
 }

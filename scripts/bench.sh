@@ -2,6 +2,8 @@
 # Builds the bench preset (optimised) and runs every benchmark: the core's actions, the windows on
 # the offscreen platform, and the start-up of the program beside a bare Qt program, on offscreen
 # and under Xvfb. Prints one table (Markdown) and keeps the raw output in build/bench/results/.
+# Start-up is measured in pairs: each turn starts every program once, and the table gives the
+# median of the per-turn ratios with their spread.
 # Usage: bash scripts/bench.sh [START-UP RUNS]   (default 30 starts of each program per platform)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,7 +50,11 @@ trap - EXIT
   awk '
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {
       ms = $3 == "us" ? $2 / 1000 : $3 == "ns" ? $2 / 1e6 : $2
-      if ($1 == "CalculatePress")
+      if ($1 ~ /^OpenAndCloseRounds/) {
+        for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == "rss_MiB") rss = kv[2]; if (kv[1] == "growth_KiB_per_round") growth = kv[2] }
+        split($1, it, ":")
+        printf "| every window opened and closed, %d rounds (offscreen): resident memory after / growth per round | %.1f MiB / %.2f KiB | flat | |\n", it[2], rss, growth
+      } else if ($1 == "CalculatePress")
         printf "| %s (offscreen): the input form comes forward | %.1f µs | (toolkit, no computing) | |\n", $1, ms * 1000
       else if ($1 == "ScheduleExtraChange")
         printf "| a new extra amount in the open schedule: table, texts and chart (offscreen) | %.2f ms | < 16 ms | %s |\n", ms, (ms < 16 ? "yes" : "no")
@@ -59,14 +65,15 @@ trap - EXIT
     }' "$out/windows.txt"
   for platform in offscreen xvfb; do
     awk -v platform="$platform" '
-      $1 == "startup" { ms[$2] = $4; kib[$2] = $10 }
+      $1 == "startup" { ms[$2] = $4; p10[$2] = $6; p90[$2] = $8; kib[$2] = $10 }
+      $1 == "paired" { split($2, pair, "/"); t[pair[2]] = $4; t10[pair[2]] = $6; t90[pair[2]] = $8; m[pair[2]] = $10; m10[pair[2]] = $12; m90[pair[2]] = $14 }
       END {
-        printf "| start-up to first frame, %s: program / bare Qt / bare Qt with menus | %.1f / %.1f / %.1f ms | | |\n", platform, ms["program"], ms["bare"], ms["menus"]
-        r = ms["program"] / ms["bare"]; printf "| start-up ratio program / bare Qt, %s | %.2f | <= 1.10 | %s |\n", platform, r, (r <= 1.10 ? "yes" : "no")
-        r = ms["program"] / ms["menus"]; printf "| start-up ratio program / bare Qt with menus, %s | %.2f | (reference) | |\n", platform, r
-        printf "| peak memory, %s: program / bare Qt / bare Qt with menus | %.1f / %.1f / %.1f MiB | | |\n", platform, kib["program"] / 1024, kib["bare"] / 1024, kib["menus"] / 1024
-        r = kib["program"] / kib["bare"]; printf "| peak memory ratio program / bare Qt, %s | %.2f | <= 1.10 | %s |\n", platform, r, (r <= 1.10 ? "yes" : "no")
-        r = kib["program"] / kib["menus"]; printf "| peak memory ratio program / bare Qt with menus, %s | %.2f | (reference) | |\n", platform, r
+        printf "| start-up to first frame, %s, median (p10-p90): program / bare Qt / bare Qt with menus | %.1f (%.1f-%.1f) / %.1f (%.1f-%.1f) / %.1f (%.1f-%.1f) ms | | |\n", platform, ms["program"], p10["program"], p90["program"], ms["bare"], p10["bare"], p90["bare"], ms["menus"], p10["menus"], p90["menus"]
+        printf "| peak memory, %s, median: program / bare Qt / bare Qt with menus | %.1f / %.1f / %.1f MiB | | |\n", platform, kib["program"] / 1024, kib["bare"] / 1024, kib["menus"] / 1024
+        printf "| start-up, %s, paired ratio program / bare Qt with menus, median (p10-p90) | %.2f (%.2f-%.2f) | <= 1.00 | %s |\n", platform, t["menus"], t10["menus"], t90["menus"], (t["menus"] <= 1.00 ? "yes" : "no")
+        printf "| peak memory, %s, paired ratio program / bare Qt with menus, median (p10-p90) | %.2f (%.2f-%.2f) | <= 1.00 | %s |\n", platform, m["menus"], m10["menus"], m90["menus"], (m["menus"] <= 1.00 ? "yes" : "no")
+        printf "| start-up, %s, paired ratio program / bare Qt, median (p10-p90) | %.2f (%.2f-%.2f) | (reference) | |\n", platform, t["bare"], t10["bare"], t90["bare"]
+        printf "| peak memory, %s, paired ratio program / bare Qt, median (p10-p90) | %.2f (%.2f-%.2f) | (reference) | |\n", platform, m["bare"], m10["bare"], m90["bare"]
       }' "$out/startup-$platform.txt"
   done
 } | tee "$out/table.md"
