@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "fuzz_support.h"
 #include "quickcalc/calculators.h"
+#include "recording_messages.h"
 #include "shown_texts.h"
 
 using namespace quorvel;
