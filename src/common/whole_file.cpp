@@ -68,15 +68,13 @@ void removeLeftTemporaries(const QString &folder, const QString &name)
     }
 }
 
-// The permissions the new file gets: those of the regular file it replaces, or the usual ones.
+// The permissions the new file gets: those of the regular file it replaces, or the user's alone.
 mode_t permissionsFor(const QByteArray &path)
 {
     struct stat info { };
     if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
         return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0600;
 }
 
 // A new temporary file of name in folder, open for writing; its path goes into temporary.

@@ -224,21 +224,19 @@ private slots:
         QCOMPARE(fileBytes(path), QByteArray("report"));
     }
 
-    // A new file gets the usual permissions; a replaced one keeps its own.
+    // A new file is the user's alone; a replaced one keeps its own permissions.
     void permissions()
     {
         QTemporaryDir dir;
         const QString fresh = QDir(dir.path()).filePath("fresh.txt");
-        const mode_t mask = ::umask(022);
         ReplaceFile(fresh, "a");
         const QString kept = QDir(dir.path()).filePath("kept.txt");
         writeFile(kept, "old");
         QVERIFY(::chmod(QFile::encodeName(kept).constData(), 0640) == 0);
         ReplaceFile(kept, "new");
-        ::umask(mask);
         struct stat info { };
         QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, mode_t(0644));
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
         QCOMPARE(::stat(QFile::encodeName(kept).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
     }
