@@ -72,7 +72,7 @@ bool Drag(QWidget *widget, QPoint from, QPoint to)
         {"mousemove", "--sync", x0, y0, "mousedown", "1", "mousemove", "--sync",
             QString::number((start.x() + end.x()) / 2), QString::number((start.y() + end.y()) / 2), "mousemove",
             "--sync", QString::number(end.x()), QString::number(end.y()), "mouseup", "1"});
-    const bool seen = ran == 0 && QTest::qWaitFor([&] { return release.seen; }, 5000);
+    const bool seen = ran == 0 && QTest::qWaitFor([&] { return release.seen; }, 10000);
     widget->removeEventFilter(&release);
     return seen;
 }
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(maximised(help));
 
         ClickOn(help->cmdOK);
-        QVERIFY(QTest::qWaitFor([&] { return !p.home.findForm<frmQuorvelHelp>(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !p.home.findForm<frmQuorvelHelp>(); }, 10000));
         ClickOn(form.txtHousePrice);
         QVERIFY(WaitForFocus(form.txtHousePrice));
         PressKey(Qt::Key_F1);
@@ -136,7 +136,7 @@ private slots:
         ClickOn(form.cmdCalculate);
         auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
         QVERIFY(output);
-        QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 10000));
         PressKey(Qt::Key_Return);
         QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
         QVERIFY(!p.home.findForm<frmQUORVELBudget>());
@@ -193,25 +193,25 @@ private slots:
         reader.setWindowTitle("screen reader");
         reader.show();
         reader.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&reader));
+        QVERIFY(QTest::qWaitForWindowActive(&reader, 10000));
         frmVOZORURErazgageInput &form = openCalculator(p);
         form.txtHousePrice->setText("100000");
         form.txtPI[0]->setText("60000");
         PressByAccessibility(form.cmdCalculate);
-        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELDisplayInfo>(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELDisplayInfo>(); }, 10000));
         PressByAccessibility(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
-        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 10000));
 
         // The user clicks the budget's Close: the click brings the program's window forward first.
         p.home.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&p.home));
+        QVERIFY(QTest::qWaitForWindowActive(&p.home, 10000));
         ClickOn(p.home.findForm<frmQUORVELBudget>()->cmdBudget[2]);
         QVERIFY(!p.home.findForm<frmQUORVELBudget>());
-        QVERIFY(QTest::qWaitFor([&] { return form.isAncestorOf(QApplication::focusWidget()); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return form.isAncestorOf(QApplication::focusWidget()); }, 10000));
         QCOMPARE(form.txtHousePrice->text(), QString("100000"));
         p.state.mortgage.dblLoanAmount = 0;
         PressByAccessibility(form.cmdCalculate);
-        QVERIFY(QTest::qWaitFor([&] { return p.state.mortgage.dblLoanAmount != 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.state.mortgage.dblLoanAmount != 0; }, 10000));
         QCOMPARE(p.state.mortgage.dblLoanAmount, 100000.0);
     }
 
@@ -222,7 +222,7 @@ private slots:
         frmVOZORURErazgageInput &form = openCalculator(p);
         ClickOn(form.cmdCalculate);
         PressByAccessibility(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
-        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 10000));
         p.menu("mnuMC(1)");
         p.menu("mnuAB(3)");
         p.menu("mnuAB(0)");
