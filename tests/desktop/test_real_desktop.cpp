@@ -10,6 +10,7 @@
 
 #include "budget/budget_form.h"
 #include "common/help_window.h"
+#include "gui_support.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
@@ -21,26 +22,19 @@ using namespace quorvel::testing;
 
 namespace {
 
-void ClickOn(QWidget *control)
-{
-    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-    QApplication::processEvents();
-}
-
-// A key as the user presses it: it goes to whatever has the focus.
+// Keys as the user presses them: they go to whatever has the focus.
 void PressKey(Qt::Key key)
 {
     QWidget *focused = QApplication::focusWidget();
     QVERIFY2(focused, "nothing has the focus");
-    QTest::keyClick(focused, key);
-    QApplication::processEvents();
+    testing::PressKey(focused, key);
 }
 
 void TypeKeys(const QString &text)
 {
     QWidget *focused = QApplication::focusWidget();
     QVERIFY2(focused, "nothing has the focus");
-    QTest::keyClicks(focused, text);
+    TypeText(focused, text);
 }
 
 // What a screen reader's press action does.
@@ -112,13 +106,13 @@ private slots:
         QVERIFY(maximised(help));
         p.menu("mnuAB(3)");
         QVERIFY(!maximised(p.home.findForm<frmQUORVELAbout>()));
-        ClickOn(form.cmdCalculate);
+        ClickInto(form.cmdCalculate);
         QVERIFY(!maximised(p.home.findForm<frmQUORVELDisplayInfo>()));
         QVERIFY(maximised(help));
 
-        ClickOn(help->cmdOK);
+        ClickInto(help->cmdOK);
         QVERIFY(QTest::qWaitFor([&] { return !p.home.findForm<frmQuorvelHelp>(); }, 10000));
-        ClickOn(form.txtHousePrice);
+        ClickInto(form.txtHousePrice);
         QVERIFY(WaitForFocus(form.txtHousePrice));
         PressKey(Qt::Key_F1);
         help = p.home.findForm<frmQuorvelHelp>();
@@ -132,8 +126,8 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.chkLoadSampleData);
-        ClickOn(form.cmdCalculate);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmdCalculate);
         auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
         QVERIFY(output);
         QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 10000));
@@ -148,7 +142,7 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.txtDeposit);
+        ClickInto(form.txtDeposit);
         TypeKeys("12abc");
         PressKey(Qt::Key_Tab);
         QCOMPARE(p.user.seen.size(), 1);
@@ -173,7 +167,7 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.txtDeposit);
+        ClickInto(form.txtDeposit);
         TypeKeys("12abc");
         // The user's release of the mouse button goes to the message box that opened meanwhile.
         QTest::mousePress(form.cmdCalculate, Qt::LeftButton, Qt::NoModifier, form.cmdCalculate->rect().center());
@@ -205,7 +199,7 @@ private slots:
         // The user clicks the budget's Close: the click brings the program's window forward first.
         p.home.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&p.home, 10000));
-        ClickOn(p.home.findForm<frmQUORVELBudget>()->cmdBudget[2]);
+        ClickInto(p.home.findForm<frmQUORVELBudget>()->cmdBudget[2]);
         QVERIFY(!p.home.findForm<frmQUORVELBudget>());
         QVERIFY(QTest::qWaitFor([&] { return form.isAncestorOf(QApplication::focusWidget()); }, 10000));
         QCOMPARE(form.txtHousePrice->text(), QString("100000"));
@@ -220,13 +214,13 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.cmdCalculate);
+        ClickInto(form.cmdCalculate);
         PressByAccessibility(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
         QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 10000));
         p.menu("mnuMC(1)");
         p.menu("mnuAB(3)");
         p.menu("mnuAB(0)");
-        ClickOn(p.home.findForm<frmQUORVELAbout>()->lblVersion);
+        ClickInto(p.home.findForm<frmQUORVELAbout>()->lblVersion);
         const QList<QMdiSubWindow *> windows = p.home.mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 7);
         for (QMdiSubWindow *window : windows) {
