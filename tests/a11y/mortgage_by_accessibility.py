@@ -29,13 +29,19 @@ FIGURES = {
 }
 
 
+TABLES = (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE)
+
+
 def walk(node, depth=0):
-    """Every accessible object under node, the node first."""
+    """Every accessible object under node, the node first. The cells of a table are left out:
+    each is a bus call, and a long table (the payment schedule's) would make every search slow."""
     if node is None or depth > 40:
         return
     yield node
     try:
         count = node.childCount
+        if node.getRole() in TABLES:
+            return
     except Exception:
         return
     for i in range(count):

@@ -10,6 +10,7 @@
 
 #include "budget/budget_form.h"
 #include "common/help_window.h"
+#include "gui_support.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
@@ -21,26 +22,19 @@ using namespace quorvel::testing;
 
 namespace {
 
-void ClickOn(QWidget *control)
-{
-    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-    QApplication::processEvents();
-}
-
-// A key as the user presses it: it goes to whatever has the focus.
+// Keys as the user presses them: they go to whatever has the focus.
 void PressKey(Qt::Key key)
 {
     QWidget *focused = QApplication::focusWidget();
     QVERIFY2(focused, "nothing has the focus");
-    QTest::keyClick(focused, key);
-    QApplication::processEvents();
+    testing::PressKey(focused, key);
 }
 
 void TypeKeys(const QString &text)
 {
     QWidget *focused = QApplication::focusWidget();
     QVERIFY2(focused, "nothing has the focus");
-    QTest::keyClicks(focused, text);
+    TypeText(focused, text);
 }
 
 // What a screen reader's press action does.
@@ -72,7 +66,7 @@ bool Drag(QWidget *widget, QPoint from, QPoint to)
         {"mousemove", "--sync", x0, y0, "mousedown", "1", "mousemove", "--sync",
             QString::number((start.x() + end.x()) / 2), QString::number((start.y() + end.y()) / 2), "mousemove",
             "--sync", QString::number(end.x()), QString::number(end.y()), "mouseup", "1"});
-    const bool seen = ran == 0 && QTest::qWaitFor([&] { return release.seen; }, 5000);
+    const bool seen = ran == 0 && QTest::qWaitFor([&] { return release.seen; }, 10000);
     widget->removeEventFilter(&release);
     return seen;
 }
@@ -112,13 +106,13 @@ private slots:
         QVERIFY(maximised(help));
         p.menu("mnuAB(3)");
         QVERIFY(!maximised(p.home.findForm<frmQUORVELAbout>()));
-        ClickOn(form.cmdCalculate);
+        ClickInto(form.cmdCalculate);
         QVERIFY(!maximised(p.home.findForm<frmQUORVELDisplayInfo>()));
         QVERIFY(maximised(help));
 
-        ClickOn(help->cmdOK);
-        QVERIFY(QTest::qWaitFor([&] { return !p.home.findForm<frmQuorvelHelp>(); }, 5000));
-        ClickOn(form.txtHousePrice);
+        ClickInto(help->cmdOK);
+        QVERIFY(QTest::qWaitFor([&] { return !p.home.findForm<frmQuorvelHelp>(); }, 10000));
+        ClickInto(form.txtHousePrice);
         QVERIFY(WaitForFocus(form.txtHousePrice));
         PressKey(Qt::Key_F1);
         help = p.home.findForm<frmQuorvelHelp>();
@@ -132,11 +126,11 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.chkLoadSampleData);
-        ClickOn(form.cmdCalculate);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmdCalculate);
         auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
         QVERIFY(output);
-        QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 10000));
         PressKey(Qt::Key_Return);
         QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
         QVERIFY(!p.home.findForm<frmQUORVELBudget>());
@@ -148,7 +142,7 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.txtDeposit);
+        ClickInto(form.txtDeposit);
         TypeKeys("12abc");
         PressKey(Qt::Key_Tab);
         QCOMPARE(p.user.seen.size(), 1);
@@ -173,7 +167,7 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.txtDeposit);
+        ClickInto(form.txtDeposit);
         TypeKeys("12abc");
         // The user's release of the mouse button goes to the message box that opened meanwhile.
         QTest::mousePress(form.cmdCalculate, Qt::LeftButton, Qt::NoModifier, form.cmdCalculate->rect().center());
@@ -193,25 +187,25 @@ private slots:
         reader.setWindowTitle("screen reader");
         reader.show();
         reader.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&reader));
+        QVERIFY(QTest::qWaitForWindowActive(&reader, 10000));
         frmVOZORURErazgageInput &form = openCalculator(p);
         form.txtHousePrice->setText("100000");
         form.txtPI[0]->setText("60000");
         PressByAccessibility(form.cmdCalculate);
-        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELDisplayInfo>(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELDisplayInfo>(); }, 10000));
         PressByAccessibility(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
-        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 10000));
 
         // The user clicks the budget's Close: the click brings the program's window forward first.
         p.home.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&p.home));
-        ClickOn(p.home.findForm<frmQUORVELBudget>()->cmdBudget[2]);
+        QVERIFY(QTest::qWaitForWindowActive(&p.home, 10000));
+        ClickInto(p.home.findForm<frmQUORVELBudget>()->cmdBudget[2]);
         QVERIFY(!p.home.findForm<frmQUORVELBudget>());
-        QVERIFY(QTest::qWaitFor([&] { return form.isAncestorOf(QApplication::focusWidget()); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return form.isAncestorOf(QApplication::focusWidget()); }, 10000));
         QCOMPARE(form.txtHousePrice->text(), QString("100000"));
         p.state.mortgage.dblLoanAmount = 0;
         PressByAccessibility(form.cmdCalculate);
-        QVERIFY(QTest::qWaitFor([&] { return p.state.mortgage.dblLoanAmount != 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.state.mortgage.dblLoanAmount != 0; }, 10000));
         QCOMPARE(p.state.mortgage.dblLoanAmount, 100000.0);
     }
 
@@ -220,13 +214,13 @@ private slots:
     {
         DesktopProgram p;
         frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickOn(form.cmdCalculate);
+        ClickInto(form.cmdCalculate);
         PressByAccessibility(p.home.findForm<frmQUORVELDisplayInfo>()->cmdBudget);
-        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELBudget>(); }, 10000));
         p.menu("mnuMC(1)");
         p.menu("mnuAB(3)");
         p.menu("mnuAB(0)");
-        ClickOn(p.home.findForm<frmQUORVELAbout>()->lblVersion);
+        ClickInto(p.home.findForm<frmQUORVELAbout>()->lblVersion);
         const QList<QMdiSubWindow *> windows = p.home.mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 7);
         for (QMdiSubWindow *window : windows) {

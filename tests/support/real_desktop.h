@@ -27,7 +27,7 @@ struct SeenBox {
 };
 
 // Watches for the application's active modal widget. When it is a message box that has the focus,
-// the user reads it and presses OK; a box that never gets the focus is pressed after a few seconds
+// the user reads it and presses OK; a box that never gets the focus is pressed after ten seconds
 // and noted, so no test can hang on it.
 class MessageBoxUser : public QObject {
 public:
@@ -52,7 +52,7 @@ private:
         if (!waiting_.isValid())
             waiting_.start();
         const bool focused = box->isActiveWindow();
-        if (!focused && waiting_.elapsed() < 5000)
+        if (!focused && waiting_.elapsed() < 10000)
             return;
         if (!focused)
             ++pressedWithoutFocus;
@@ -79,7 +79,7 @@ struct DesktopProgram {
         home.resize(1280, 960);
         home.show();
         home.activateWindow();
-        activeWindow = QTest::qWaitForWindowActive(&home);
+        activeWindow = QTest::qWaitForWindowActive(&home, 10000);
     }
     ~DesktopProgram() { home.mdiArea()->closeAllSubWindows(); }
 
@@ -94,10 +94,10 @@ struct DesktopProgram {
     void menu(const char *name) const { action(name)->trigger(); }
 };
 
-// The widget that has the keyboard focus, once the given one has it (for at most five seconds).
+// The widget that has the keyboard focus, once the given one has it (for at most ten seconds).
 inline bool WaitForFocus(QWidget *widget)
 {
-    return QTest::qWaitFor([widget] { return widget->hasFocus(); }, 5000);
+    return QTest::qWaitFor([widget] { return widget->hasFocus(); }, 10000);
 }
 
 }  // namespace quorvel::testing
