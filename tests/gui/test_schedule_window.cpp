@@ -1,6 +1,7 @@
 // The payment schedule window from the File menu and from a Calculate, driven as a person would:
 // extras typed and added, payments every two weeks, the two views, the chart and field help.
 #include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include "common/export_role.h"
@@ -58,6 +59,13 @@ private slots:
         Program p;
         frmPaymentSchedule &form = openSchedule(p);
         QCOMPARE(form.windowTitle(), QString("Payment Schedule"));
+        // A table: the user may resize and maximise it, unlike the program's fixed windows.
+        QMdiSubWindow *window = form.subWindow();
+        QCOMPARE(window->size(), QSize(900, 640));
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(window->minimumSize() != window->maximumSize());
+        window->resize(1000, 700);
+        QCOMPARE(window->size(), QSize(1000, 700));
         QVERIFY(p.action("mnuPaymentSchedule")->isChecked());
         QVERIFY(form.lblMessage->text().contains("press Calculate"));
         QVERIFY(form.cmdOpenMortgage->isVisible());
