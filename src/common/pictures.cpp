@@ -1,9 +1,9 @@
 // Pictures from the compiled-in files.
 #include "common/pictures.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
 
 namespace quorvel {
 
@@ -26,17 +26,17 @@ QPixmap PicturePixmap(const QString &name, QSize size)
 
 QIcon ProgramIcon()
 {
-    // The application keeps the one icon for as long as it runs; every window shares it.
-    // Its pixels are raw, so no image reader (which would try every image format plugin) runs.
+    // The application keeps the one icon for as long as it runs; every window shares it. Its
+    // pixels are raw and uncompressed, so no image reader (which would try every image format
+    // plugin) runs and nothing is unpacked.
     if (QGuiApplication::windowIcon().isNull()) {
         QIcon icon;
-        for (int size : {16, 32, 64, 128}) {
-            QFile file(QStringLiteral(":/icons/quorvel-%1.argb").arg(size));
-            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-            if (!file.open(QIODevice::ReadOnly)
-                || file.read(reinterpret_cast<char *>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
-                continue;
-            icon.addPixmap(QPixmap::fromImage(image));
+        for (int size : {16, 32, 64}) {
+            const QResource pixels(QStringLiteral(":/icons/quorvel-%1.argb").arg(size));
+            const QImage image(pixels.data(), size, size, QImage::Format_ARGB32_Premultiplied);
+            if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression
+                && pixels.size() == image.sizeInBytes())
+                icon.addPixmap(QPixmap::fromImage(image));
         }
         QGuiApplication::setWindowIcon(icon);
     }

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-// The program's icon at 16, 32, 64 and 128 pixels, drawn at build time. One icon serves every
+// The program's icon at 16, 32 and 64 pixels, drawn at build time. One icon serves every
 // window: it is the application's window icon from the first call on. An icon whose pixels are
 // missing has fewer sizes; it never fails.
 QIcon ProgramIcon();

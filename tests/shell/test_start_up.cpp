@@ -38,8 +38,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&p.home));
         QApplication::processEvents();
         QCOMPARE(mappedLibraries({"/imageformats/", "/iconengines/", "libQt6Svg"}), QStringList());
-        QCOMPARE(p.home.windowIcon().availableSizes(),
-            QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
+        QCOMPARE(p.home.windowIcon().availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
 
         // Each child window shows the same icon object, and the menu bar's extension icon still
         // draws once it is needed.
