@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Uses the program as a screen reader does: starts a virtual display, a session bus and the
-# accessibility bus, runs the program, and lets an AT-SPI client tick the sample data, fill the
+# Uses the program as a screen reader does: starts a virtual display (scripts/desktop-check.sh), a
+# session bus and the accessibility bus, runs the program, and lets an AT-SPI client tick the sample data, fill the
 # form, press Calculate and read the verdict, read the payment schedule's payment and payoff month,
 # hear the budget's periods and frames, and put a letter into the letters box through the
 # accessible text. Exits non-zero unless every step holds.
@@ -11,10 +11,11 @@ program="${1:-$here/build/dev/src/app/VOZORURERAZ}"
 client="$here/tests/a11y/mortgage_by_accessibility.py"
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 
-# Everything below runs inside a session bus of its own, which goes when the check ends.
+# Everything below runs on a display of its own, without a window manager, inside a session bus of
+# its own; both go when the check ends.
 if [ -z "${QUORVEL_A11Y_INSIDE:-}" ]; then
   export QUORVEL_A11Y_INSIDE=1
-  exec dbus-run-session -- bash "$0" "$program"
+  exec bash "$here/scripts/desktop-check.sh" none 110 dbus-run-session -- bash "$0" "$program"
 fi
 
 work="$(mktemp -d)"
@@ -26,25 +27,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb picks a free number and writes it into the file.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-display="$(tr -d '[:space:]' <"$work/display")"
-[ -n "$display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 2; }
-export DISPLAY=":$display"
-
 # The accessibility bus, announced on the session bus as org.a11y.Bus.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 
-export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
-unset QT_SCALE_FACTOR
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
