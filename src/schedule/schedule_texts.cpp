@@ -1,6 +1,7 @@
 // The schedule window's texts, every amount through FormatValue.
 #include "schedule/schedule_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -149,12 +150,22 @@ QString ChartDescription(const SchedulePlan &plan, const QLocale &locale)
         text += QStringLiteral(" With the extra payments: %1.").arg(BalanceWords(plan.chosen, locale));
     else if (plan.kind == ScheduleKind::EveryTwoWeeks)
         text += QStringLiteral(" Every two weeks: %1.").arg(BalanceWords(plan.chosen, locale));
-    QStringList years;
-    for (const ScheduleYear &year : YearlySubtotals(plan.chosen))
-        years << QStringLiteral("%1 interest %2, principal %3")
-                     .arg(year.year)
-                     .arg(FormatCents(year.interest, locale), FormatCents(year.principal + year.extra, locale));
-    return text + QStringLiteral(" Paid each year: ") + years.join(QStringLiteral("; ")) + QLatin1Char('.');
+    // The bars in short: the first year, the year principal first passes interest, the last year.
+    // Every year's figures are in the table's years view.
+    const std::vector<ScheduleYear> years = YearlySubtotals(plan.chosen);
+    const auto split = [&](const ScheduleYear &year) {
+        return QStringLiteral("%1 interest %2, principal %3")
+            .arg(year.year)
+            .arg(FormatCents(year.interest, locale), FormatCents(year.principal + year.extra, locale));
+    };
+    text += QStringLiteral(" Paid in the year: ") + split(years.front());
+    const auto turn = std::find_if(years.begin(), years.end(),
+        [](const ScheduleYear &year) { return year.principal + year.extra > year.interest; });
+    if (turn != years.begin() && turn != years.end())
+        text += QStringLiteral("; from %1 on more principal than interest").arg(turn->year);
+    if (years.size() > 1)
+        text += QStringLiteral("; ") + split(years.back());
+    return text + QLatin1Char('.');
 }
 
 }  // namespace quorvel

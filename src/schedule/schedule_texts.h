@@ -47,7 +47,8 @@ QString SavingsText(const SchedulePlan &plan, const QLocale &locale = QLocale::s
 QString ChartYearText(const ChartYear &year, ScheduleKind kind, const QLocale &locale = QLocale::system());
 
 // The chart's figures in words, for screen readers: the balance every five years to its payoff,
-// with and without the extras, and each year's interest and principal.
+// with and without the extras, and the interest and principal of the first and the last year and
+// the year in which principal first passes interest.
 QString ChartDescription(const SchedulePlan &plan, const QLocale &locale = QLocale::system());
 
 }  // namespace quorvel

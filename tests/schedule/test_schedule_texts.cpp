@@ -133,15 +133,16 @@ private slots:
     {
         const SchedulePlan plan = Plan(Figures(200000, 6.5, 30, 1264), QStringLiteral("200"));
         const QString words = ChartDescription(plan, kLocale);
-        QVERIFY2(words.startsWith(QStringLiteral("Balance from $200,000.00: ")), qPrintable(words));
-        QVERIFY(words.contains(QStringLiteral("$0.00 in December 2056")));
-        QVERIFY(words.contains(QStringLiteral("With the extra payments: ")));
-        QVERIFY(words.contains(QStringLiteral("$0.00 in October 2047")));
-        // The first year: twelve payments of 2027, their interest and their principal with the extras.
-        const ScheduleYear first = YearlySubtotals(plan.chosen).front();
-        QVERIFY(words.contains(
-            QStringLiteral("2027 interest %1, principal %2")
-                .arg(FormatCents(first.interest, kLocale), FormatCents(first.principal + first.extra, kLocale))));
+        // The balance every five years on both lines; the bars' first and last year (interest, and
+        // principal with the extras) and the year principal first passes interest.
+        QCOMPARE(words,
+            QStringLiteral("Balance from $200,000.00: $187,221.64 at the end of 2031, $169,551.54 at the end of 2036, "
+                           "$145,117.00 at the end of 2041, $111,328.52 at the end of 2046, $64,605.22 at the end of "
+                           "2051, $0.00 in December 2056. With the extra payments: $173,086.93 at the end of 2031, "
+                           "$135,870.97 at the end of 2036, $84,408.16 at the end of 2041, $13,244.49 at the end of "
+                           "2046, $0.00 in October 2047. Paid in the year: 2027 interest $12,861.39, principal "
+                           "$4,708.29; from 2037 on more principal than interest; 2047 interest $373.07, principal "
+                           "$13,244.49."));
         QVERIFY(!testing::ShowsInfinityOrNaN(words));
     }
 
