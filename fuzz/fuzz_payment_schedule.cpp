@@ -74,8 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     checkSchedule(plan.plain, plan.loan.principal);
     checkSchedule(plan.chosen, plan.loan.principal);
     Require(plan.plain.paymentCount() <= plan.loan.months, "the plain schedule keeps to its term");
-    Require(plan.chosen.totalInterest <= plan.plain.totalInterest || plan.kind == ScheduleKind::Plain,
-        "extras and payments every two weeks never cost more interest");
+    // Each period's interest is rounded to the cent, so on a loan of a few dollars the rounding of
+    // many short periods can outweigh what paying sooner saves: allow half a cent a payment.
+    Require(plan.kind == ScheduleKind::Plain
+            || plan.chosen.totalInterest <= plan.plain.totalInterest + (plan.chosen.paymentCount() + 1) / 2,
+        "extras and payments every two weeks never cost more interest than the rounding of their payments");
 
     checkShown(PaymentText(plan, locale) + TablePaymentText(plan, figures, locale) + TotalsText(plan.chosen, locale)
             + SavingsText(plan, locale) + ChartDescription(plan, locale),
