@@ -7,14 +7,18 @@
 
 namespace quorvel::modVOZORURErazgage {
 
+IncomeNeeded ComputeIncomeNeeded(const MortgageFigures &f)
+{
+    const double total = CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance);
+    const double monthlyExact = CheckedAdd(CheckedDivide(total, f.dblAllowedFraction), f.dblMonthlyDebt);
+    return IncomeNeeded {total, RoundHalfEven(monthlyExact, 2), RoundHalfEven(CheckedMultiply(12.0, monthlyExact), 2)};
+}
+
 QString BuildIncomeNeededText(const MortgageFigures &f, const QLocale &locale)
 {
     const QString twoBreaks = QStringLiteral("\r\n\r\n");
     const QString pattern = QStringLiteral("$###,000.00");
-    const double total = CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance);
-    const double monthlyExact = CheckedAdd(CheckedDivide(total, f.dblAllowedFraction), f.dblMonthlyDebt);
-    const double monthly = RoundHalfEven(monthlyExact, 2);
-    const double annual = RoundHalfEven(CheckedMultiply(12.0, monthlyExact), 2);
+    const auto [total, monthly, annual] = ComputeIncomeNeeded(f);
 
     QString text = QStringLiteral("The Income needed to purchase this house at the adjusted income percentage of: ")
         + FormatPlainNumber(CheckedMultiply(100.0, f.dblAllowedFraction), locale) + QStringLiteral("%") + twoBreaks

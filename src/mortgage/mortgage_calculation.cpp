@@ -68,24 +68,29 @@ void ResetMortgageInputs(MortgageInputs &inputs, MortgageOutput &output, Message
     });
 }
 
+void ComputeLoanFigures(MortgageFigures &f, double price, double deposit, std::int16_t points)
+{
+    f.dblHousePrice = RoundHalfEven(price, 3);
+    f.dblDeposit = RoundHalfEven(deposit, 3);
+    f.intPoints = points;
+    f.dblDepositRatio = CheckedDivide(deposit, price);
+    f.dblLoanAmount = RoundHalfEven(CheckedSubtract(price, deposit), 0);
+    f.dblPointsCost = CheckedMultiply(f.intPoints / 100.0, f.dblLoanAmount);
+    f.dblMonthlyPayment = RoundHalfEven(CheckedMultiply(f.dblLoanAmount, f.dblPaymentFactor), 0) / 1000.0;
+    f.dblTotalCost = CheckedAdd(
+        CheckedAdd(CheckedMultiply(12.0 * f.dblMonthlyPayment, f.intLoanYears), f.dblDeposit), f.dblPointsCost);
+    f.dblTotalInterest = CheckedSubtract(CheckedSubtract(f.dblTotalCost, f.dblHousePrice), f.dblPointsCost);
+}
+
 void CalculateLoanFigures(
     MortgageFigures &f, MortgageInputs &inputs, MortgageOutput &output, Messages &messages, const QLocale &locale)
 {
     runComputingStep(inputs, output, messages, [&] {
-        const auto number = [&](const QString &text) { return ParseLocaleNumber(text, locale); };
         // Each text is read once, where its first figure needs it, so a failing text stops the step there.
-        const double price = number(inputs.txtHousePrice);
+        const double price = ParseLocaleNumber(inputs.txtHousePrice, locale);
         f.dblHousePrice = RoundHalfEven(price, 3);
-        const double deposit = number(inputs.txtDeposit);
-        f.dblDeposit = RoundHalfEven(deposit, 3);
-        f.intPoints = inputs.pointsIndex;
-        f.dblDepositRatio = CheckedDivide(deposit, price);
-        f.dblLoanAmount = RoundHalfEven(CheckedSubtract(price, deposit), 0);
-        f.dblPointsCost = CheckedMultiply(f.intPoints / 100.0, f.dblLoanAmount);
-        f.dblMonthlyPayment = RoundHalfEven(CheckedMultiply(f.dblLoanAmount, f.dblPaymentFactor), 0) / 1000.0;
-        f.dblTotalCost = CheckedAdd(
-            CheckedAdd(CheckedMultiply(12.0 * f.dblMonthlyPayment, f.intLoanYears), f.dblDeposit), f.dblPointsCost);
-        f.dblTotalInterest = CheckedSubtract(CheckedSubtract(f.dblTotalCost, f.dblHousePrice), f.dblPointsCost);
+        const double deposit = ParseLocaleNumber(inputs.txtDeposit, locale);
+        ComputeLoanFigures(f, price, deposit, inputs.pointsIndex);
     });
 }
 
@@ -117,30 +122,43 @@ void CalculateSalaryFigures(
     });
 }
 
+void ComputeTaxesAndAffordability(MortgageFigures &f, double propertyTax, double insurance, const QLocale &locale)
+{
+    f.dblPropertyTax = WholePart(propertyTax);
+    f.dblInsurance = WholePart(insurance);
+    f.dblTaxesAndInsurance = CheckedAdd(f.dblPropertyTax, f.dblInsurance);
+    const double total = CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance);
+    f.dblTotalMonthlyPayment = total;
+    f.strTotalPaymentText = FormatValue(total, QStringLiteral("$##.##"), locale);
+    const double shown = numberAfterDollar(f.strTotalPaymentText, locale);
+    f.dblMoneyLeft = RoundHalfEven(CheckedSubtract(CheckedSubtract(f.dblNetMonthly, shown), f.dblMonthlyDebt), 2);
+    f.blnCanAfford = f.dblAdjustedSalary >= total;
+}
+
 void CalculateTaxesAndAffordability(
     MortgageFigures &f, MortgageInputs &inputs, MortgageOutput &output, Messages &messages, const QLocale &locale)
 {
     runComputingStep(inputs, output, messages, [&] {
-        f.dblPropertyTax = WholePart(ParseLocaleNumber(inputs.txtTI[0], locale));
-        f.dblInsurance = WholePart(ParseLocaleNumber(inputs.txtTI[1], locale));
-        f.dblTaxesAndInsurance = CheckedAdd(f.dblPropertyTax, f.dblInsurance);
-        const double total = CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance);
-        f.dblTotalMonthlyPayment = total;
-        f.strTotalPaymentText = FormatValue(total, QStringLiteral("$##.##"), locale);
-        const double shown = numberAfterDollar(f.strTotalPaymentText, locale);
-        f.dblMoneyLeft = RoundHalfEven(CheckedSubtract(CheckedSubtract(f.dblNetMonthly, shown), f.dblMonthlyDebt), 2);
-        f.blnCanAfford = f.dblAdjustedSalary >= total;
+        const double propertyTax = ParseLocaleNumber(inputs.txtTI[0], locale);
+        f.dblPropertyTax = WholePart(propertyTax);
+        const double insurance = ParseLocaleNumber(inputs.txtTI[1], locale);
+        ComputeTaxesAndAffordability(f, propertyTax, insurance, locale);
     });
 }
 
-QString BuildAffordabilityVerdict(const MortgageFigures &f, const QLocale &locale)
+namespace {
+
+// The verdict's bands by allowed fraction, tested upwards; a fraction above the last has no
+// affordable text.
+struct Band {
+    double upTo;
+    const char *opening;
+    const char *leadIn;
+    const char *close;
+};
+
+const Band *bandFor(double allowedFraction)
 {
-    struct Band {
-        double upTo;
-        const char *opening;
-        const char *leadIn;
-        const char *close;
-    };
     static const Band bands[] = {
         {0.28, "You can Afford this house.", "Also, based on your adjusted income percent of ",
             "% you are in a healthy financial position."},
@@ -152,22 +170,31 @@ QString BuildAffordabilityVerdict(const MortgageFigures &f, const QLocale &local
             "% you may find yourself in a serious financial position if your house value declines or you "
             "experience a loss of income."},
     };
+    for (const Band &band : bands)
+        if (allowedFraction <= band.upTo)
+            return &band;
+    return nullptr;
+}
+
+}  // namespace
+
+bool VerdictSaysAffordable(const MortgageFigures &f)
+{
+    return f.blnCanAfford && bandFor(f.dblAllowedFraction) != nullptr;
+}
+
+QString BuildAffordabilityVerdict(const MortgageFigures &f, const QLocale &locale)
+{
     const double total = CheckedAdd(f.dblMonthlyPayment, f.dblTaxesAndInsurance);
-    for (const Band &band : bands) {
-        if (f.dblAllowedFraction <= band.upTo) {
-            if (!f.blnCanAfford)
-                break;
-            return QString::fromLatin1(band.opening) + kCrLf + kCrLf + QString::fromLatin1(band.leadIn)
-                + FormatPlainNumber(CheckedMultiply(100.0, f.dblAllowedFraction), locale)
-                + QString::fromLatin1(band.close) + kCrLf + kCrLf
-                + QStringLiteral("Based on your Gross monthly Income of $")
-                + FormatPlainNumber(f.dblGrossMonthly, locale)
-                + QStringLiteral(" and an estimated income tax burden of ")
-                + FormatPlainNumber(f.dblIncomeTaxPercent, locale)
-                + QStringLiteral("% the estimated amount of money available to live off after paying your mortgage, "
-                                 "rates, home insurance and major debts is: $")
-                + FormatPlainNumber(f.dblMoneyLeft, locale);
-        }
+    if (const Band *band = bandFor(f.dblAllowedFraction); band && f.blnCanAfford) {
+        return QString::fromLatin1(band->opening) + kCrLf + kCrLf + QString::fromLatin1(band->leadIn)
+            + FormatPlainNumber(CheckedMultiply(100.0, f.dblAllowedFraction), locale) + QString::fromLatin1(band->close)
+            + kCrLf + kCrLf + QStringLiteral("Based on your Gross monthly Income of $")
+            + FormatPlainNumber(f.dblGrossMonthly, locale) + QStringLiteral(" and an estimated income tax burden of ")
+            + FormatPlainNumber(f.dblIncomeTaxPercent, locale)
+            + QStringLiteral("% the estimated amount of money available to live off after paying your mortgage, "
+                             "rates, home insurance and major debts is: $")
+            + FormatPlainNumber(f.dblMoneyLeft, locale);
     }
     return QStringLiteral("You cannot Afford this house.") + kCrLf + kCrLf + QStringLiteral("Mortgage Payment = ")
         + amount(total, locale) + kCrLf + QStringLiteral("Adjusted Monthly Income available for a mortgage = ")

@@ -54,6 +54,19 @@ void CalculateSalaryFigures(MortgageFigures &figures, MortgageInputs &inputs, Mo
 void CalculateTaxesAndAffordability(MortgageFigures &figures, MortgageInputs &inputs, MortgageOutput &output,
     Messages &messages, const QLocale &locale = QLocale::system());
 
+// The arithmetic of the two steps once their texts are read, for callers that hold numbers (the
+// affordability explorer works a whole grid of rates and lengths this way). They assign the same
+// fields in the same order as the steps and throw AppError 11 or 6 at the failing assignment.
+// ComputeLoanFigures needs intLoanYears and dblPaymentFactor set (LookUpPaymentFactor);
+// ComputeTaxesAndAffordability needs the loan and salary figures.
+void ComputeLoanFigures(MortgageFigures &figures, double price, double deposit, std::int16_t points);
+void ComputeTaxesAndAffordability(
+    MortgageFigures &figures, double propertyTax, double insurance, const QLocale &locale = QLocale::system());
+
+// True when BuildAffordabilityVerdict opens with "You can Afford this house.": the house is
+// affordable (blnCanAfford) and the allowed fraction is at most 1. Never throws.
+bool VerdictSaysAffordable(const MortgageFigures &figures);
+
 // Builds strMortgageInfo, strSalaryInfo and the verdict, handing each to output as soon as it is
 // built. Failures show the standard message and end the step (the verdict is guarded on its own).
 void BuildResultTexts(

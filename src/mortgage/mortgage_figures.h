@@ -43,6 +43,8 @@ struct MortgageFigures {
     double dblCreditCards = 0;
     double dblOtherLoans = 0;
     double dblMonthlyIncomeTax = 0;
+
+    friend bool operator==(const MortgageFigures &, const MortgageFigures &) = default;
 };
 
 }  // namespace quorvel

@@ -242,12 +242,10 @@ void frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
 void frmVOZORURErazgageInput::formLoad()
 {
     moveToTwips(840, 120);
-    cmbLL->addItems({QStringLiteral("20 Years"), QStringLiteral("25 Years"), QStringLiteral("30 Years"),
-        QStringLiteral("35 Years"), QStringLiteral("40 Years")});
-    for (int i = 0; i < kRateCount; ++i) {
-        const double rate = InterestRate(i);
-        cmbInt->addItem(QString::number(rate, 'f', rate < 10 ? 2 : 1) + QStringLiteral(" %"));
-    }
+    for (int i = 0; i < kLoanLengthCount; ++i)
+        cmbLL->addItem(LoanLengthText(i));
+    for (int i = 0; i < kRateCount; ++i)
+        cmbInt->addItem(RateText(i));
     for (int points = 0; points <= 5; ++points)
         cmbPoints->addItem(QString::number(points));
     cmbITax->addItems({QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")});

@@ -37,6 +37,20 @@ int LoanYears(int loanLengthIndex)
     return validLoanLength(loanLengthIndex) ? 20 + 5 * loanLengthIndex : 0;
 }
 
+QString LoanLengthText(int loanLengthIndex)
+{
+    return validLoanLength(loanLengthIndex) ? QString::number(LoanYears(loanLengthIndex)) + QStringLiteral(" Years")
+                                            : QString();
+}
+
+QString RateText(int rateIndex)
+{
+    if (!validRate(rateIndex))
+        return {};
+    const double rate = InterestRate(rateIndex);
+    return QString::number(rate, 'f', rate < 10 ? 2 : 1) + QStringLiteral(" %");
+}
+
 double PaymentFactor(int loanLengthIndex, int rateIndex)
 {
     return validLoanLength(loanLengthIndex) && validRate(rateIndex) ? kFactors[loanLengthIndex][rateIndex] : 0.0;

@@ -1,6 +1,7 @@
 // The payment factor table: the level monthly payment per 1000 borrowed, by loan length and rate.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "mortgage/mortgage_figures.h"
@@ -12,6 +13,11 @@ inline constexpr int kRateCount = 25;  // 4.00 % to 16.0 % in steps of 0.5 %
 
 // Years of loan length index 0 to 4.
 int LoanYears(int loanLengthIndex);
+
+// The entries of the loan length and interest rate lists: "20 Years" to "40 Years"; "4.00 %" to
+// "9.50 %", then one decimal from "10.0 %" to "16.0 %". Indices outside give "".
+QString LoanLengthText(int loanLengthIndex);
+QString RateText(int rateIndex);
 
 // The stored factor for loan length index 0 to 4 and rate index 0 to 24. Indices outside give 0.
 double PaymentFactor(int loanLengthIndex, int rateIndex);
