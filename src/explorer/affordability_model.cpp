@@ -1,0 +1,81 @@
+// The grid's table model.
+#include "explorer/affordability_model.h"
+
+#include "common/export_role.h"
+#include "common/numbers.h"
+#include "explorer/explorer_texts.h"
+
+namespace quorvel::explorer {
+
+using namespace modVOZORURErazgage;
+
+AffordabilityModel::AffordabilityModel(const QLocale &locale, QObject *parent)
+    : QAbstractTableModel(parent)
+    , locale_(locale)
+{
+}
+
+void AffordabilityModel::setSource(const ExplorerSource &source)
+{
+    grid_ = ComputeExplorerGrid(source, locale_);
+    hasGrid_ = true;
+    emit dataChanged(index(0, 0), index(kRateCount - 1, kLoanLengthCount - 1));
+    emit headerDataChanged(Qt::Vertical, 0, kRateCount - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, kLoanLengthCount - 1);
+}
+
+const ExplorerCell &AffordabilityModel::cell(const QModelIndex &index) const
+{
+    return grid_.cell(index.row(), index.column());
+}
+
+int AffordabilityModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kRateCount;
+}
+
+int AffordabilityModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kLoanLengthCount;
+}
+
+bool AffordabilityModel::isCurrentChoice(const ExplorerCell &c) const
+{
+    return c.rateIndex == grid_.source.rateIndex && c.loanLengthIndex == grid_.source.loanLengthIndex;
+}
+
+QVariant AffordabilityModel::data(const QModelIndex &index, int role) const
+{
+    if (!hasGrid_ || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const ExplorerCell &c = cell(index);
+    switch (role) {
+    case Qt::DisplayRole: return CellShortText(c, locale_);
+    case Qt::ToolTipRole: return CellVerdictText(c, locale_) + QStringLiteral("\n") + CellDetailsText(c, locale_);
+    case Qt::AccessibleTextRole:
+    case ExportRole: return CellVerdictText(c, locale_);
+    case Qt::AccessibleDescriptionRole:
+        return (isCurrentChoice(c) ? QStringLiteral("Your current choice. ") : QString()) + CellDetailsText(c, locale_);
+    case VerdictRole: return c.failure ? NotWorkedOut : c.affordable ? Affordable : NotAffordable;
+    case CurrentChoiceRole: return isCurrentChoice(c);
+    default: return {};
+    }
+}
+
+QVariant AffordabilityModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const bool rates = orientation == Qt::Vertical;
+    if (section < 0 || section >= (rates ? kRateCount : kLoanLengthCount))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return rates ? RateText(section) : LoanLengthText(section);
+    case ExportRole:
+        return rates ? FormatPlainNumber(InterestRate(section), QLocale::c()) : QString::number(LoanYears(section));
+    case CurrentChoiceRole:
+        return hasGrid_ && section == (rates ? grid_.source.rateIndex : grid_.source.loanLengthIndex);
+    default: return {};
+    }
+}
+
+}  // namespace quorvel::explorer

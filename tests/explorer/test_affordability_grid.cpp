@@ -1,0 +1,376 @@
+// The explorer's grid against the program's own Calculate: every cell, the highest affordable
+// price with its proof, the income needed, the words of each cell and the kept calculations.
+#include <QTest>
+
+#include "common/app_error.h"
+#include "explorer/affordability_grid.h"
+#include "explorer/explorer_figures.h"
+#include "explorer/explorer_texts.h"
+#include "mortgage/income_needed.h"
+#include "mortgage/mortgage_calculation.h"
+#include "recording_messages.h"
+
+using namespace quorvel;
+using namespace quorvel::explorer;
+using namespace quorvel::modVOZORURErazgage;
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+struct Discard : MortgageOutput {
+    void showMortgageInfo(const QString &) override { }
+    void showSalaryInfo(const QString &) override { }
+    void showVerdict(const QString &text) override { verdict = text; }
+    void showResetInputs(const MortgageInputs &) override { }
+    QString verdict;
+};
+
+// The input form's sample data (20 years at 6.00 %, 0 points, 30 % tax burden).
+MortgageInputs sampleInputs()
+{
+    MortgageInputs in;
+    in.loanLengthIndex = 0;
+    in.rateIndex = 4;
+    in.txtHousePrice = "100000";
+    in.txtDeposit = "10000";
+    in.txtPI = {"60000", "400", "300", "200", "100"};
+    in.txtTI = {"200", "50", "28"};
+    return in;
+}
+
+// The sample data changed by one input, so each case shows one thing.
+MortgageInputs sampleWith(void (*change)(MortgageInputs &))
+{
+    MortgageInputs in = sampleInputs();
+    change(in);
+    return in;
+}
+
+struct Calculated {
+    MortgageFigures figures;
+    QString verdict;
+    QList<MessageBoxText> messages;
+};
+
+// A Calculate as the input form runs it, starting from the given figures.
+Calculated calculate(MortgageInputs in, const MortgageFigures &before = {})
+{
+    Calculated result {before, {}, {}};
+    Discard output;
+    RecordingMessages messages;
+    CalculateMortgage(result.figures, in, output, messages, kUs);
+    result.verdict = output.verdict;
+    result.messages = messages.shown;
+    return result;
+}
+
+ExplorerSource sourceOf(const MortgageInputs &in)
+{
+    return ExplorerSource {calculate(in).figures, in.loanLengthIndex, in.rateIndex};
+}
+
+bool verdictAffordable(const QString &verdict)
+{
+    return verdict.startsWith(QStringLiteral("You can Afford this house."));
+}
+
+// The fields in which two sets of figures differ, with both values; the texts the grid does not
+// build are left out.
+QStringList differences(const MortgageFigures &a, const MortgageFigures &b)
+{
+    struct Field {
+        const char *name;
+        double MortgageFigures::*member;
+    };
+    static const Field fields[] = {{"dblHousePrice", &MortgageFigures::dblHousePrice},
+        {"dblLoanAmount", &MortgageFigures::dblLoanAmount}, {"dblMonthlyPayment", &MortgageFigures::dblMonthlyPayment},
+        {"dblTotalCost", &MortgageFigures::dblTotalCost}, {"dblTotalInterest", &MortgageFigures::dblTotalInterest},
+        {"dblPointsCost", &MortgageFigures::dblPointsCost}, {"dblDeposit", &MortgageFigures::dblDeposit},
+        {"dblDepositRatio", &MortgageFigures::dblDepositRatio},
+        {"dblPaymentFactor", &MortgageFigures::dblPaymentFactor}, {"dblPropertyTax", &MortgageFigures::dblPropertyTax},
+        {"dblInsurance", &MortgageFigures::dblInsurance},
+        {"dblTaxesAndInsurance", &MortgageFigures::dblTaxesAndInsurance},
+        {"dblGrossMonthly", &MortgageFigures::dblGrossMonthly},
+        {"dblIncomeTaxPercent", &MortgageFigures::dblIncomeTaxPercent},
+        {"dblAdjustedSalary", &MortgageFigures::dblAdjustedSalary},
+        {"dblMonthlyDebt", &MortgageFigures::dblMonthlyDebt},
+        {"dblAllowedFraction", &MortgageFigures::dblAllowedFraction},
+        {"dblNetMonthly", &MortgageFigures::dblNetMonthly}, {"dblMoneyLeft", &MortgageFigures::dblMoneyLeft},
+        {"dblTotalMonthlyPayment", &MortgageFigures::dblTotalMonthlyPayment},
+        {"dblCarPayment", &MortgageFigures::dblCarPayment}, {"dblStudentLoan", &MortgageFigures::dblStudentLoan},
+        {"dblCreditCards", &MortgageFigures::dblCreditCards}, {"dblOtherLoans", &MortgageFigures::dblOtherLoans},
+        {"dblMonthlyIncomeTax", &MortgageFigures::dblMonthlyIncomeTax}};
+    QStringList found;
+    for (const Field &field : fields)
+        if (a.*field.member != b.*field.member)
+            found << QStringLiteral("%1: %2 vs %3")
+                         .arg(field.name)
+                         .arg(a.*field.member, 0, 'g', 17)
+                         .arg(b.*field.member, 0, 'g', 17);
+    if (a.intPoints != b.intPoints)
+        found << QStringLiteral("intPoints");
+    if (a.intLoanYears != b.intLoanYears)
+        found << QStringLiteral("intLoanYears");
+    if (a.blnCanAfford != b.blnCanAfford)
+        found << QStringLiteral("blnCanAfford");
+    if (a.strTotalPaymentText != b.strTotalPaymentText)
+        found << QStringLiteral("strTotalPaymentText: %1 vs %2").arg(a.strTotalPaymentText, b.strTotalPaymentText);
+    return found;
+}
+
+// Input sets that reach every band, points, a deposit with cents, a deposit above the price,
+// debts above the income and houses no salary can carry.
+void inputCases()
+{
+    QTest::addColumn<MortgageInputs>("inputs");
+    QTest::newRow("sample") << sampleInputs();
+    QTest::newRow("3 points, deposit with cents")
+        << sampleWith([](MortgageInputs &in) { in.pointsIndex = 3, in.txtDeposit = "10000.5"; });
+    QTest::newRow("33 %, 40 years chosen") << sampleWith([](MortgageInputs &in) {
+        in.txtTI[2] = "33";
+        in.loanLengthIndex = 4;
+    });
+    QTest::newRow("100 %, price with cents") << sampleWith([](MortgageInputs &in) {
+        in.txtTI[2] = "100";
+        in.txtHousePrice = "250000.75";
+    });
+    QTest::newRow("101 %") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; });
+    QTest::newRow("no deposit, high income") << sampleWith([](MortgageInputs &in) {
+        in.txtDeposit = "0";
+        in.txtPI[0] = "2500000";
+    });
+    QTest::newRow("deposit above the price") << sampleWith([](MortgageInputs &in) { in.txtDeposit = "150000"; });
+    QTest::newRow("taxes above the adjusted salary") << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1500"; });
+    QTest::newRow("debts above the income") << sampleWith([](MortgageInputs &in) { in.txtPI[1] = "9000"; });
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(MortgageInputs)
+
+class TestAffordabilityGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCellEqualsACalculate_data() { inputCases(); }
+    void everyCellEqualsACalculate()
+    {
+        QFETCH(MortgageInputs, inputs);
+        const ExplorerGrid grid = ComputeExplorerGrid(sourceOf(inputs), kUs);
+        for (int rate = 0; rate < kRateCount; ++rate) {
+            for (int length = 0; length < kLoanLengthCount; ++length) {
+                MortgageInputs at = inputs;
+                at.rateIndex = static_cast<std::int16_t>(rate);
+                at.loanLengthIndex = static_cast<std::int16_t>(length);
+                const Calculated expected = calculate(at);
+                QVERIFY(expected.messages.isEmpty());
+                const ExplorerCell &cell = grid.cell(rate, length);
+                QCOMPARE(cell.rateIndex, rate);
+                QCOMPARE(cell.loanLengthIndex, length);
+                QVERIFY(!cell.failure);
+                const QStringList differ = differences(cell.figures, expected.figures);
+                QVERIFY2(differ.isEmpty(),
+                    qPrintable(RateText(rate) + " " + LoanLengthText(length) + ": " + differ.join("; ")));
+                QCOMPARE(cell.affordable, verdictAffordable(expected.verdict));
+                const IncomeNeeded income = ComputeIncomeNeeded(expected.figures);
+                QVERIFY(cell.incomeNeeded);
+                QCOMPARE(cell.incomeNeeded->monthly, income.monthly);
+                QCOMPARE(cell.incomeNeeded->annual, income.annual);
+            }
+        }
+        QVERIFY(!grid.firstFailure());
+    }
+
+    // Affordable at the highest price, not at one dollar more, each by a whole Calculate with that
+    // price typed in; where there is none, not even at the lowest price considered.
+    void highestPriceIsTheLastAffordableDollar_data() { inputCases(); }
+    void highestPriceIsTheLastAffordableDollar()
+    {
+        QFETCH(MortgageInputs, inputs);
+        const ExplorerSource source = sourceOf(inputs);
+        const auto affordableAt = [&](double price, int rate, int length) {
+            MortgageInputs at = inputs;
+            at.rateIndex = static_cast<std::int16_t>(rate);
+            at.loanLengthIndex = static_cast<std::int16_t>(length);
+            at.txtHousePrice = QString::number(price, 'f', 0);
+            const Calculated run = calculate(at);
+            [&] { QVERIFY(run.messages.isEmpty()); }();
+            return verdictAffordable(run.verdict);
+        };
+        for (int rate = 0; rate < kRateCount; ++rate) {
+            for (int length = 0; length < kLoanLengthCount; ++length) {
+                const std::optional<double> highest = HighestAffordablePrice(source, length, rate, kUs);
+                const QByteArray where = (RateText(rate) + " " + LoanLengthText(length)).toUtf8();
+                if (highest) {
+                    QVERIFY2(affordableAt(*highest, rate, length), where);
+                    QVERIFY2(!affordableAt(*highest + 1, rate, length), where);
+                } else {
+                    QVERIFY2(!affordableAt(std::max(1.0, std::ceil(source.figures.dblDeposit)), rate, length), where);
+                }
+            }
+        }
+    }
+
+    void highestPriceFigures_data()
+    {
+        QTest::addColumn<MortgageInputs>("inputs");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<double>("highest");  // -1 for none
+        QTest::addColumn<int>("reason");
+        // 870 a month left after taxes and insurance at 7.16 per 1000: a loan of 121508.
+        QTest::newRow("sample, 6.00 % over 20 years") << sampleInputs() << 4 << 0 << 131508.0 << 0;
+        // 30 years at 6.00 % is 6.00 per 1000: 870000 / 6 = 145000 exactly, still affordable.
+        QTest::newRow("sample, 6.00 % over 30 years") << sampleInputs() << 4 << 2 << 155000.0 << 0;
+        QTest::newRow("101 % never affordable") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; }) << 4 << 0
+                                                << -1.0 << int(NoPriceReason::PercentageAbove100);
+        QTest::newRow("taxes above the adjusted salary") << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1500"; })
+                                                         << 4 << 0 << -1.0 << int(NoPriceReason::SalaryShort);
+        // Salary exactly covers taxes and insurance: only a price equal to the deposit fits.
+        QTest::newRow("salary just covers taxes")
+            << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1070"; }) << 4 << 0 << 10000.0 << 0;
+        // A price below the deposit is not considered, unless it is the house being bought: a loan
+        // of -32123 pays back more than the 230 a month the salary lacks.
+        QTest::newRow("deposit above an affordable price") << sampleWith([](MortgageInputs &in) {
+            in.txtDeposit = "150000";
+            in.txtTI[0] = "1300";
+        }) << 4 << 0 << 117877.0 << 0;
+    }
+    void highestPriceFigures()
+    {
+        QFETCH(MortgageInputs, inputs);
+        QFETCH(int, rate);
+        QFETCH(int, length);
+        QFETCH(double, highest);
+        QFETCH(int, reason);
+        const ExplorerCell cell = ComputeExplorerCell(sourceOf(inputs), length, rate, kUs);
+        QVERIFY(!cell.priceFailure);
+        if (highest < 0) {
+            QVERIFY(!cell.highestPrice);
+            QCOMPARE(int(cell.noPriceReason), reason);
+        } else {
+            QVERIFY(cell.highestPrice);
+            QCOMPARE(*cell.highestPrice, highest);
+        }
+    }
+
+    // A Calculate that stopped with a message leaves figures a grid cannot use everywhere: each
+    // part of a cell says what stopped it, and the rest is still worked out.
+    void failuresStayInTheirCells()
+    {
+        // A price of 0 with no deposit: 0 / 0 at the deposit ratio, an overflow.
+        MortgageInputs zeroPrice = sampleInputs();
+        zeroPrice.txtHousePrice = "0";
+        zeroPrice.txtDeposit = "0";
+        const Calculated stopped = calculate(zeroPrice);
+        QCOMPARE(stopped.messages.size(), 1);
+        const ExplorerGrid grid = ComputeExplorerGrid({stopped.figures, 0, 4}, kUs);
+        const ExplorerCell &cell = grid.cell(4, 0);
+        QVERIFY(cell.failure);
+        QCOMPARE(cell.failure->number, ErrorNumber::Overflow);
+        QCOMPARE(cell.incomeFailure->number, ErrorNumber::Overflow);
+        QVERIFY(cell.highestPrice);  // the highest price does not need the house being bought
+        QCOMPARE(*cell.highestPrice, 121508.0);
+        QCOMPARE(grid.firstFailure()->number, ErrorNumber::Overflow);
+        QCOMPARE(CellVerdictText(cell, kUs), QString("The payment cannot be worked out: Overflow, up to $121,508"));
+
+        // An allowed percentage of 0 typed and sent with Enter: the income needed divides by 0.
+        MortgageInputs noShare = sampleInputs();
+        noShare.txtTI[2] = "0";
+        const ExplorerGrid noShareGrid = ComputeExplorerGrid(sourceOf(noShare), kUs);
+        for (const ExplorerCell &c : noShareGrid.cells) {
+            QVERIFY(!c.failure);
+            QCOMPARE(c.incomeFailure->number, ErrorNumber::DivisionByZero);
+        }
+        QCOMPARE(noShareGrid.firstFailure()->number, ErrorNumber::DivisionByZero);
+        QCOMPARE(CellDetailsText(noShareGrid.cell(4, 0), kUs),
+            QString("Money left each month: $1,605.60. Income needed for this house: cannot be worked out: "
+                    "Division by zero."));
+
+        // An income no house price of 15 digits can exhaust.
+        MortgageInputs rich = sampleInputs();
+        rich.txtPI[0] = "1E+300";
+        const ExplorerCell richCell = ComputeExplorerCell(sourceOf(rich), 0, 4, kUs);
+        QCOMPARE(richCell.priceFailure->number, ErrorNumber::Overflow);
+        QVERIFY(!richCell.failure);
+        QVERIFY(richCell.affordable);
+    }
+
+    void cellTexts_data()
+    {
+        QTest::addColumn<MortgageInputs>("inputs");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("shortText");
+        QTest::newRow("sample") << sampleInputs() << 4
+                                << "$894.40 a month with taxes and insurance, affordable, up to $131,508"
+                                << "\u2713 $894.40 \u00B7 up to $131,508";
+        QTest::newRow("16.0 %") << sampleInputs() << 24
+                                << "$1,501.90 a month with taxes and insurance, not affordable, up to $72,544"
+                                << "\u2717 $1,501.90 \u00B7 up to $72,544";
+        QTest::newRow("101 %") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; }) << 4
+                               << "$894.40 a month with taxes and insurance, not affordable, no price is affordable: "
+                                  "the allowed percentage is above 100"
+                               << "\u2717 $894.40 \u00B7 no price";
+        QTest::newRow("taxes") << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1500"; }) << 4
+                               << "$2,194.40 a month with taxes and insurance, not affordable, no price is "
+                                  "affordable: the adjusted salary does not cover taxes and insurance"
+                               << "\u2717 $2,194.40 \u00B7 no price";
+    }
+    void cellTexts()
+    {
+        QFETCH(MortgageInputs, inputs);
+        QFETCH(int, rate);
+        QFETCH(QString, verdict);
+        QFETCH(QString, shortText);
+        const ExplorerCell cell = ComputeExplorerCell(sourceOf(inputs), 0, rate, kUs);
+        QCOMPARE(CellVerdictText(cell, kUs), verdict);
+        QCOMPARE(CellShortText(cell, kUs), shortText);
+    }
+
+    void detailsAndSource()
+    {
+        const ExplorerSource source = sourceOf(sampleInputs());
+        QCOMPARE(CellDetailsText(ComputeExplorerCell(source, 0, 4, kUs), kUs),
+            QString("Money left each month: $1,605.60. Income needed for this house: $4,194.29 a month, $50,331.43 a "
+                    "year."));
+        QCOMPARE(SourceText(source, kUs),
+            QString("Worked out from the figures of the last Calculate as they stand: house price $100,000.00, deposit "
+                    "$10,000.00, 0 points, taxes and insurance $250.00 a month, gross income $5,000.00 a month, debts "
+                    "$1,000.00 a month, 28 % of gross income allowed (adjusted salary $1,120.00). Your choice: 6.00 % "
+                    "over 20 years."));
+        QCOMPARE(ChoiceText(-1, -1, source.figures, kUs),
+            QString("a typed rate (payment factor 7.16) over a typed length (20 years)"));
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QCOMPARE(MoneyText(1234.5, german), QString("$1.234,50"));
+        QCOMPARE(MoneyText(0.5, kUs), QString("$0.50"));
+        QCOMPARE(MoneyText(-3, kUs), QString("-$3.00"));
+        QCOMPARE(PriceText(131508, kUs), QString("$131,508"));
+    }
+
+    void keepsUpToThreeDifferentCalculations()
+    {
+        KeptCalculations kept;
+        ExplorerSource first = sourceOf(sampleInputs());
+        ExplorerSource second = sourceOf(sampleWith([](MortgageInputs &in) { in.rateIndex = 8; }));
+        ExplorerSource third = sourceOf(sampleWith([](MortgageInputs &in) { in.txtHousePrice = "120000"; }));
+        ExplorerSource fourth = sourceOf(sampleWith([](MortgageInputs &in) { in.loanLengthIndex = 2; }));
+        QVERIFY(kept.keep(first));
+        QVERIFY(!kept.canKeep(first));
+        QVERIFY(!kept.keep(first));
+        QVERIFY(kept.keep(second));
+        QVERIFY(kept.keep(third));
+        QVERIFY(!kept.keep(fourth));
+        QCOMPARE(kept.list().size(), 3);
+        kept.remove(7);
+        kept.remove(-1);
+        kept.remove(0);
+        QCOMPARE(kept.list().size(), 2);
+        QCOMPARE(kept.list().first(), second);
+        QVERIFY(kept.keep(fourth));
+        QCOMPARE(kept.list().last(), fourth);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAffordabilityGrid)
+#include "test_affordability_grid.moc"
