@@ -29,10 +29,10 @@ explorer::ExplorerSource SampleSource()
     in.txtPI = {QStringLiteral("60000"), QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("200"),
         QStringLiteral("100")};
     in.txtTI = {QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("28")};
-    explorer::ExplorerSource source {{}, in.loanLengthIndex, in.rateIndex};
+    explorer::ExplorerSource source {{}, in};
     Discard output;
     RecordingMessages messages;
-    modVOZORURErazgage::CalculateMortgage(source.figures, in, output, messages, kLocale);
+    modVOZORURErazgage::CalculateMortgage(source.figures, source.inputs, output, messages, kLocale);
     return source;
 }
 

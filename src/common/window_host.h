@@ -26,12 +26,16 @@ class Platform;
 struct MortgageFigures;
 struct BudgetFigures;
 struct CalculatorFigures;
+namespace explorer {
+struct ExplorerFigures;
+}
 
 // The process-wide records, owned by the shell and lent to every window; never cleared.
 struct AppRecords {
     MortgageFigures &mortgage;
     BudgetFigures &budget;
     CalculatorFigures &calculators;  // the calculators module's figures and the remembered price and rent
+    explorer::ExplorerFigures &explorer;  // the last Calculate the explorer follows, and the kept calculations
 };
 
 // What every window is given: the records and the program's two seams.
@@ -42,7 +46,15 @@ struct AppContext {
 };
 
 // The menu items that carry a check mark. Marks are set and cleared by code only.
-enum class MenuItem { MortgageCalculator, QuickCalculator, PaymentSchedule, Help, ReadMe, About };
+enum class MenuItem {
+    MortgageCalculator,
+    QuickCalculator,
+    PaymentSchedule,
+    AffordabilityExplorer,
+    Help,
+    ReadMe,
+    About
+};
 
 class WindowHost {
 public:

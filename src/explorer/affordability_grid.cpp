@@ -5,8 +5,6 @@
 #include <cmath>
 #include <new>
 
-#include "mortgage/mortgage_calculation.h"
-
 namespace quorvel::explorer {
 
 using namespace modVOZORURErazgage;

@@ -8,18 +8,19 @@
 
 #include "common/app_error.h"
 #include "mortgage/income_needed.h"
+#include "mortgage/mortgage_calculation.h"
 #include "mortgage/mortgage_figures.h"
 #include "mortgage/payment_factors.h"
 
 namespace quorvel::explorer {
 
 // What the grid is worked out from: the figures of the last Calculate as they stand (a Calculate
-// that stopped with a message leaves some of them from the one before) and the positions of its
-// loan length and rate lists, -1 when a text was typed.
+// that stopped with a message leaves some of them from the one before) and the input form's
+// inputs as that Calculate left them; their list positions are the current choice (-1 where a
+// text was typed).
 struct ExplorerSource {
     MortgageFigures figures;
-    int loanLengthIndex = -1;
-    int rateIndex = -1;
+    modVOZORURErazgage::MortgageInputs inputs;
 
     friend bool operator==(const ExplorerSource &, const ExplorerSource &) = default;
 };

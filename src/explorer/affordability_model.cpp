@@ -41,7 +41,7 @@ int AffordabilityModel::columnCount(const QModelIndex &parent) const
 
 bool AffordabilityModel::isCurrentChoice(const ExplorerCell &c) const
 {
-    return c.rateIndex == grid_.source.rateIndex && c.loanLengthIndex == grid_.source.loanLengthIndex;
+    return c.rateIndex == grid_.source.inputs.rateIndex && c.loanLengthIndex == grid_.source.inputs.loanLengthIndex;
 }
 
 QVariant AffordabilityModel::data(const QModelIndex &index, int role) const
@@ -73,7 +73,7 @@ QVariant AffordabilityModel::headerData(int section, Qt::Orientation orientation
     case ExportRole:
         return rates ? FormatPlainNumber(InterestRate(section), QLocale::c()) : QString::number(LoanYears(section));
     case CurrentChoiceRole:
-        return hasGrid_ && section == (rates ? grid_.source.rateIndex : grid_.source.loanLengthIndex);
+        return hasGrid_ && section == (rates ? grid_.source.inputs.rateIndex : grid_.source.inputs.loanLengthIndex);
     default: return {};
     }
 }

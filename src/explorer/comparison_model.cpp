@@ -30,7 +30,7 @@ QString verdictWords(const ExplorerSource &s)
 
 QString rateText(const ExplorerSource &s)
 {
-    const QString listed = RateText(s.rateIndex);
+    const QString listed = RateText(s.inputs.rateIndex);
     return listed.isEmpty()
         ? QStringLiteral("typed (payment factor ") + plain(s.figures.dblPaymentFactor) + QStringLiteral(")")
         : listed;
@@ -42,7 +42,9 @@ const ComparisonRow kRows[] = {
     {"Deposit", [](const ExplorerSource &s, const QLocale &l) { return MoneyText(s.figures.dblDeposit, l); },
         [](const ExplorerSource &s) { return plain(s.figures.dblDeposit); }},
     {"Interest rate", [](const ExplorerSource &s, const QLocale &) { return rateText(s); },
-        [](const ExplorerSource &s) { return s.rateIndex < 0 ? rateText(s) : plain(InterestRate(s.rateIndex)); }},
+        [](const ExplorerSource &s) {
+            return s.inputs.rateIndex < 0 ? rateText(s) : plain(InterestRate(s.inputs.rateIndex));
+        }},
     {"Loan length",
         [](const ExplorerSource &s, const QLocale &) {
             return QString::number(s.figures.intLoanYears) + QStringLiteral(" years");

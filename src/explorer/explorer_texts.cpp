@@ -95,8 +95,8 @@ QString SourceText(const ExplorerSource &source, const QLocale &locale)
         + MoneyText(f.dblMonthlyDebt, locale) + QStringLiteral(" a month, ")
         + FormatPlainNumber(100.0 * f.dblAllowedFraction, locale)
         + QStringLiteral(" % of gross income allowed (adjusted salary ") + MoneyText(f.dblAdjustedSalary, locale)
-        + QStringLiteral("). Your choice: ") + ChoiceText(source.rateIndex, source.loanLengthIndex, f, locale)
-        + QStringLiteral(".");
+        + QStringLiteral("). Your choice: ")
+        + ChoiceText(source.inputs.rateIndex, source.inputs.loanLengthIndex, f, locale) + QStringLiteral(".");
 }
 
 QString NeedsCalculateText()

@@ -26,6 +26,8 @@ struct MortgageInputs {
     std::array<QString, 5> txtPI {
         QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     QString cmbITax = QStringLiteral("30");  // the income tax list's text
+
+    friend bool operator==(const MortgageInputs &, const MortgageInputs &) = default;
 };
 
 // Where the results go, each as soon as it is built.

@@ -295,6 +295,35 @@ void frmVOZORURErazgageInput::writeBoxes(const MortgageInputs &in)
         txtPI[i]->setText(in.txtPI[i]);
 }
 
+frmVOZORURErazgageInput &frmVOZORURErazgageInput::Open(WindowHost &home)
+{
+    if (!home.isMarked(MenuItem::MortgageCalculator)) {
+        home.showForm<frmVOZORURErazgageInput>();
+        home.setMarked(MenuItem::MortgageCalculator, true);
+    }
+    return home.loadForm<frmVOZORURErazgageInput>();
+}
+
+void frmVOZORURErazgageInput::writeInputs(const MortgageInputs &in)
+{
+    writeBoxes(in);
+    const std::pair<EditableList *, int> lists[]
+        = {{cmbLL, in.loanLengthIndex}, {cmbInt, in.rateIndex}, {cmbPoints, in.pointsIndex}};
+    for (const auto &[list, position] : lists)
+        if (position >= 0 && position < list->count())
+            list->setCurrentIndex(position);
+    if (const int entry = cmbITax->findText(in.cmbITax); entry >= 0)
+        cmbITax->setCurrentIndex(entry);
+    else
+        cmbITax->setEditText(in.cmbITax);
+}
+
+void frmVOZORURErazgageInput::chooseLoanAndRate(int loanLengthIndex, int rateIndex)
+{
+    cmbLL->setCurrentIndex(loanLengthIndex);
+    cmbInt->setCurrentIndex(rateIndex);
+}
+
 void frmVOZORURErazgageInput::cmdCalculate_Click()
 {
     AppContext &context = home_.context();

@@ -16,6 +16,10 @@ class frmVOZORURErazgageInput : public ChildForm {
 public:
     explicit frmVOZORURErazgageInput(WindowHost &home);
 
+    // The File menu's "Mortgage Calculator": shows the window and marks the item, unless it is
+    // marked already (then nothing happens). Returns the open window either way.
+    static frmVOZORURErazgageInput &Open(WindowHost &home);
+
     // Opening: the window's place and the four lists' entries, each list on its first one.
     void formLoad() override;
     // Fills every box with the sample figures and picks the sample interest rate.
@@ -30,6 +34,11 @@ public:
     modVOZORURErazgage::MortgageInputs readInputs() const;
     // Writes the ten boxes (after the computation reset them).
     void writeBoxes(const modVOZORURErazgage::MortgageInputs &inputs);
+    // Writes every input back as readInputs gave it: the boxes, the income tax text and the lists'
+    // chosen entries (a position of -1 leaves that list as it is).
+    void writeInputs(const modVOZORURErazgage::MortgageInputs &inputs);
+    // Chooses the loan length and the interest rate entries, as the user does in the lists.
+    void chooseLoanAndRate(int loanLengthIndex, int rateIndex);
 
     Frame *fraHouseInfo, *fraTaxInfo, *fraPI, *Frame1;
     TextBox *txtHousePrice, *txtDeposit;

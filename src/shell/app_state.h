@@ -3,6 +3,7 @@
 
 #include "budget/budget_model.h"
 #include "common/window_host.h"
+#include "explorer/explorer_figures.h"
 #include "mortgage/mortgage_figures.h"
 #include "quickcalc/calculators.h"
 
@@ -13,9 +14,10 @@ struct AppState {
     MortgageFigures mortgage;
     BudgetFigures budget;
     CalculatorFigures calculators;  // the calculators module's figures and the remembered price and rent
+    explorer::ExplorerFigures explorer;  // the last Calculate the explorer follows, and the kept calculations
 
     // The records as the windows reach them.
-    AppRecords records() { return {mortgage, budget, calculators}; }
+    AppRecords records() { return {mortgage, budget, calculators, explorer}; }
 };
 
 }  // namespace quorvel

@@ -16,6 +16,7 @@
 #include "common/help_window.h"
 #include "common/pictures.h"
 #include "common/platform.h"
+#include "explorer/explorer_form.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
@@ -77,6 +78,8 @@ void mdiQUORVELHome::buildMenus()
         {mnuFile, "mnuMC(1)", "Quick Calculator", MenuItem::QuickCalculator, [this] { mnuMC_Click(1); }},
         {mnuFile, "mnuPaymentSchedule", "Payment Schedule", MenuItem::PaymentSchedule,
             [this] { mnuPaymentSchedule_Click(); }},
+        {mnuFile, "mnuExplorer", "Affordability Explorer", MenuItem::AffordabilityExplorer,
+            [this] { mnuExplorer_Click(); }},
         {mnuFile, "mnuMC(2)", "-", {}, {}},
         {mnuFile, "mnuMC(3)", "E&xit", {}, [this] { mnuMC_Click(3); }},
         {mnuAbout, "mnuAB(0)", "&Help", MenuItem::Help, [this] { mnuAB_Click(0); }},
@@ -161,12 +164,7 @@ bool mdiQUORVELHome::isMarked(MenuItem item) const
 void mdiQUORVELHome::mnuMC_Click(int index)
 {
     switch (index) {
-    case 0:
-        if (isMarked(MenuItem::MortgageCalculator))
-            return;
-        showForm<frmVOZORURErazgageInput>();
-        setMarked(MenuItem::MortgageCalculator, true);
-        return;
+    case 0: frmVOZORURErazgageInput::Open(*this); return;
     case 1:
         if (isMarked(MenuItem::QuickCalculator))
             return;
@@ -176,10 +174,10 @@ void mdiQUORVELHome::mnuMC_Click(int index)
     case 3: {
         setMarked(MenuItem::MortgageCalculator, false);
         setMarked(MenuItem::QuickCalculator, false);
-        // The payment schedule follows the mortgage windows, so it goes first.
-        const QList<ChildForm *> inOrder {findForm<frmPaymentSchedule>(), findForm<frmQUORVELAbout>(),
-            findForm<frmQUORVELBudget>(), findForm<frmQuorvelHelp>(), findForm<frmQUORVELDisplayInfo>(),
-            findForm<frmVOZORURErazgageInput>()};
+        // The payment schedule and the explorer follow the mortgage windows, so they go first.
+        const QList<ChildForm *> inOrder {findForm<frmPaymentSchedule>(), findForm<frmAffordabilityExplorer>(),
+            findForm<frmQUORVELAbout>(), findForm<frmQUORVELBudget>(), findForm<frmQuorvelHelp>(),
+            findForm<frmQUORVELDisplayInfo>(), findForm<frmVOZORURErazgageInput>()};
         for (ChildForm *form : inOrder)
             if (form && !form->isClosed())
                 form->closeWindow();
@@ -196,6 +194,14 @@ void mdiQUORVELHome::mnuPaymentSchedule_Click()
         return;
     showForm<frmPaymentSchedule>();
     setMarked(MenuItem::PaymentSchedule, true);
+}
+
+void mdiQUORVELHome::mnuExplorer_Click()
+{
+    if (isMarked(MenuItem::AffordabilityExplorer))
+        return;
+    showForm<frmAffordabilityExplorer>();
+    setMarked(MenuItem::AffordabilityExplorer, true);
 }
 
 void mdiQUORVELHome::mnuAB_Click(int index)

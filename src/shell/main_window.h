@@ -49,6 +49,8 @@ public:
     // About menu: 0 "&Help" (the help window with its hint), 1 "Read Me", 3 "&About"; a marked item
     // does nothing.
     void mnuAB_Click(int index);
+    // File menu, "Affordability Explorer": opens it and marks its item, unless marked already.
+    void mnuExplorer_Click();
 
     void setMarked(MenuItem item, bool marked) override;
     bool isMarked(MenuItem item) const override;

@@ -2,6 +2,8 @@
 #include "shell/window_wiring.h"
 
 #include "budget/budget_form.h"
+#include "explorer/explorer_figures.h"
+#include "explorer/explorer_form.h"
 #include "letters/text_box_letter_target.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
@@ -9,8 +11,44 @@
 
 namespace quorvel {
 
+namespace {
+
+// The explorer's chosen cell: its rate and length into the input form, then its Calculate, as if
+// the user had chosen them there. A form opened afresh starts from its design texts, so the last
+// Calculate's inputs go back into it first and the user's figures are not lost.
+void CalculateWithChoice(WindowHost &host, int loanLengthIndex, int rateIndex)
+{
+    const bool wasOpen = host.findForm<frmVOZORURErazgageInput>() != nullptr;
+    frmVOZORURErazgageInput &input = frmVOZORURErazgageInput::Open(host);
+    const std::optional<explorer::ExplorerSource> &last = host.context().state.explorer.lastCalculation;
+    if (!wasOpen && last)
+        input.writeInputs(last->inputs);
+    input.chooseLoanAndRate(loanLengthIndex, rateIndex);
+    input.cmdCalculate_Click();
+}
+
+}  // namespace
+
 void WireWindow(WindowHost &host, ChildForm &form)
 {
+    // Each Calculate is what the explorer works from; an open explorer follows it at once.
+    if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(&form))
+        QObject::connect(input, &frmVOZORURErazgageInput::calculated, input, [&host, input] {
+            AppRecords &records = host.context().state;
+            records.explorer.lastCalculation = explorer::ExplorerSource {records.mortgage, input->readInputs()};
+            if (auto *explorer = host.findForm<frmAffordabilityExplorer>())
+                explorer->refresh();
+        });
+
+    // The explorer's cells calculate with their rate and length; before any Calculate it offers
+    // the mortgage calculator.
+    if (auto *explorer = qobject_cast<frmAffordabilityExplorer *>(&form)) {
+        QObject::connect(explorer, &frmAffordabilityExplorer::cellChosen, explorer,
+            [&host](int loanLengthIndex, int rateIndex) { CalculateWithChoice(host, loanLengthIndex, rateIndex); });
+        QObject::connect(explorer, &frmAffordabilityExplorer::mortgageCalculatorWanted, explorer,
+            [&host] { frmVOZORURErazgageInput::Open(host); });
+    }
+
     // The output window's "Budget..." opens the budget in its monthly period.
     if (auto *output = qobject_cast<frmQUORVELDisplayInfo *>(&form))
         QObject::connect(output, &frmQUORVELDisplayInfo::budgetRequested, output,

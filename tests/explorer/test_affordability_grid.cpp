@@ -67,7 +67,7 @@ Calculated calculate(MortgageInputs in, const MortgageFigures &before = {})
 
 ExplorerSource sourceOf(const MortgageInputs &in)
 {
-    return ExplorerSource {calculate(in).figures, in.loanLengthIndex, in.rateIndex};
+    return ExplorerSource {calculate(in).figures, in};
 }
 
 bool verdictAffordable(const QString &verdict)
@@ -264,7 +264,7 @@ private slots:
         zeroPrice.txtDeposit = "0";
         const Calculated stopped = calculate(zeroPrice);
         QCOMPARE(stopped.messages.size(), 1);
-        const ExplorerGrid grid = ComputeExplorerGrid({stopped.figures, 0, 4}, kUs);
+        const ExplorerGrid grid = ComputeExplorerGrid({stopped.figures, zeroPrice}, kUs);
         const ExplorerCell &cell = grid.cell(4, 0);
         QVERIFY(cell.failure);
         QCOMPARE(cell.failure->number, ErrorNumber::Overflow);

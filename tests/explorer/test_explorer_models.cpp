@@ -32,10 +32,10 @@ ExplorerSource sampleSource(std::int16_t rateIndex = 4, const QString &price = "
     in.txtDeposit = "10000";
     in.txtPI = {"60000", "400", "300", "200", "100"};
     in.txtTI = {"200", "50", "28"};
-    ExplorerSource source {{}, in.loanLengthIndex, in.rateIndex};
+    ExplorerSource source {{}, in};
     Discard output;
     RecordingMessages messages;
-    CalculateMortgage(source.figures, in, output, messages, kUs);
+    CalculateMortgage(source.figures, source.inputs, output, messages, kUs);
     return source;
 }
 

@@ -6,6 +6,7 @@
 #include "budget/budget_form.h"
 #include "budget/report_viewer_form.h"
 #include "common/help_window.h"
+#include "explorer/explorer_form.h"
 #include "gui_support.h"
 #include "letters/code_words.h"
 #include "letters/letters_box_form.h"
@@ -92,6 +93,12 @@ inline QWidget *Open(WindowProgram &p, const QString &which)
         p.menu("mnuPaymentSchedule");
         return p.home.findForm<frmPaymentSchedule>();
     }
+    if (which == "explorer" || which == "explorer before calculate") {
+        if (which == "explorer")
+            calculate();
+        p.menu("mnuExplorer");
+        return p.home.findForm<frmAffordabilityExplorer>();
+    }
     if (which == "quick currency")
         return quick(1);
     if (which == "quick earnings")
@@ -106,6 +113,6 @@ inline QWidget *Open(WindowProgram &p, const QString &which)
 
 inline const QStringList kWindows {"main window", "mortgage input", "output", "help", "read me", "about", "letters box",
     "letters box reading", "budget", "report viewer", "quick currency", "quick earnings", "quick rent", "quick yield",
-    "payment schedule"};
+    "payment schedule", "explorer", "explorer before calculate"};
 
 }  // namespace quorvel::testing

@@ -35,8 +35,8 @@ private slots:
                 captions << (item->isSeparator() ? "-" : item->text()) + (item->isChecked() ? "*" : "");
         }
         QCOMPARE(captions,
-            QStringList({"&File", "Mortgage Calculator", "Quick Calculator", "Payment Schedule", "-", "E&xit", "About",
-                "&Help", "Read Me", "-", "&About"}));
+            QStringList({"&File", "Mortgage Calculator", "Quick Calculator", "Payment Schedule",
+                "Affordability Explorer", "-", "E&xit", "About", "&Help", "Read Me", "-", "&About"}));
     }
 
     void aMarkedCommandDoesNothingUntilItsWindowCloses()

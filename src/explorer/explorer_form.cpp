@@ -1,0 +1,275 @@
+// The affordability explorer window.
+#include "explorer/explorer_form.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+
+#include "common/accessibility.h"
+#include "common/error_messages.h"
+#include "common/window_host.h"
+#include "explorer/explorer_figures.h"
+#include "explorer/explorer_texts.h"
+
+namespace quorvel {
+
+using explorer::AffordabilityModel;
+
+namespace {
+
+// The grid's verdicts in colour as well as in words and symbols, and the current choice in bold.
+class VerdictColours : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        switch (role) {
+        case Qt::BackgroundRole:
+            switch (index.data(AffordabilityModel::VerdictRole).toInt()) {
+            case AffordabilityModel::Affordable: return QColor(0xC8, 0xEE, 0xC8);
+            case AffordabilityModel::NotAffordable: return QColor(0xF6, 0xD0, 0xD0);
+            default: return QColor(0xE4, 0xE4, 0xE4);
+            }
+        case Qt::ForegroundRole: return QColor(Qt::black);
+        case Qt::FontRole: return boldWhen(index.data(AffordabilityModel::CurrentChoiceRole).toBool());
+        default: return QIdentityProxyModel::data(index, role);
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::FontRole)
+            return boldWhen(
+                QIdentityProxyModel::headerData(section, orientation, AffordabilityModel::CurrentChoiceRole).toBool());
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+private:
+    static QVariant boldWhen(bool current)
+    {
+        if (!current)
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+};
+
+QTableView *addTable(QWidget *parent, const char *name, const QString &accessibleName)
+{
+    auto *table = new QTableView(parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(accessibleName);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+}  // namespace
+
+frmAffordabilityExplorer::frmAffordabilityExplorer(WindowHost &home)
+    : home_(home)
+    , grid_(new AffordabilityModel(QLocale::system(), this))
+    , comparison_(new explorer::ComparisonModel(home.context().state.explorer.kept, QLocale::system(), this))
+{
+    setObjectName(QStringLiteral("frmAffordabilityExplorer"));
+    setWindowTitle(QStringLiteral("Affordability Explorer"));
+    SetBackground(this, BgrColor(0x0080FFFF));
+    buildControls();
+    buildCommands();
+}
+
+void frmAffordabilityExplorer::buildControls()
+{
+    const auto addLabel = [this](const char *name, const QString &text) {
+        auto *label = new Label(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        return label;
+    };
+    const auto addButton = [this](const char *name, const QString &caption) {
+        auto *button = new CommandButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    lblNeedsCalculate = addLabel("lblNeedsCalculate", explorer::NeedsCalculateText());
+    cmdMortgageCalculator = addButton("cmdMortgageCalculator", QStringLiteral("&Mortgage Calculator"));
+    lblSource = addLabel("lblSource", QString());
+    lblGridHeading = addLabel("lblGridHeading",
+        QStringLiteral("Every rate and loan length. Double-click a cell, or press Enter on it, to calculate with its "
+                       "rate and length."));
+    lblGridHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+
+    grdAffordability = addTable(this, "grdAffordability", QStringLiteral("Affordability by rate and loan length"));
+    auto *colours = new VerdictColours(this);
+    colours->setSourceModel(grid_);
+    grdAffordability->setModel(colours);
+    grdAffordability->setMinimumHeight(240);
+
+    lblCell = addLabel("lblCell", QString());
+    lblCell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NameAfterHeading(lblCell, lblGridHeading);
+
+    lblComparisonHeading
+        = addLabel("lblComparisonHeading", QStringLiteral("Kept calculations side by side (up to three)"));
+    lblComparisonHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+    grdComparison = addTable(this, "grdComparison", QStringLiteral("Kept calculations side by side"));
+    grdComparison->setModel(comparison_);
+    // As tall as its nine rows, so the grid above gets the rest of the window.
+    grdComparison->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+
+    cmdKeep = addButton("cmdKeep", QStringLiteral("&Keep"));
+    cmdRemove = addButton("cmdRemove", QStringLiteral("&Remove"));
+    cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
+    setCancelButton(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *needs = new QHBoxLayout;
+    needs->addWidget(lblNeedsCalculate, 1);
+    needs->addWidget(cmdMortgageCalculator);
+    layout->addLayout(needs);
+    layout->addWidget(lblSource);
+    layout->addWidget(lblGridHeading);
+    layout->addWidget(grdAffordability, 1);
+    layout->addWidget(lblCell);
+    layout->addWidget(lblComparisonHeading);
+    layout->addWidget(grdComparison);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (CommandButton *button : {cmdKeep, cmdRemove, cmdClose}) {
+        button->setMinimumWidth(96);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+
+    SetTabChain({cmdMortgageCalculator, grdAffordability, grdComparison, cmdKeep, cmdRemove, cmdClose});
+}
+
+void frmAffordabilityExplorer::buildCommands()
+{
+    const auto addCommand = [this](QAction *&slot, const char *name, const QString &caption, QWidget *menuOf) {
+        slot = new QAction(caption, this);
+        slot->setObjectName(QString::fromLatin1(name));
+        menuOf->addAction(slot);
+        return slot;
+    };
+    connect(addCommand(actCalculateCell, "actCalculateCell", QStringLiteral("Calculate with This Rate and Length"),
+                grdAffordability),
+        &QAction::triggered, this, [this] { grdAffordability_Activated(grdAffordability->currentIndex()); });
+    connect(addCommand(actKeep, "actKeep", QStringLiteral("Keep This Calculation"), grdComparison), &QAction::triggered,
+        this, &frmAffordabilityExplorer::cmdKeep_Click);
+    connect(addCommand(actRemove, "actRemove", QStringLiteral("Remove This Calculation"), grdComparison),
+        &QAction::triggered, this, &frmAffordabilityExplorer::cmdRemove_Click);
+
+    connect(
+        grdAffordability, &QAbstractItemView::activated, this, &frmAffordabilityExplorer::grdAffordability_Activated);
+    connect(grdAffordability->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &frmAffordabilityExplorer::showCurrentCell);
+    connect(grdComparison->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &frmAffordabilityExplorer::updateCommands);
+    connect(cmdMortgageCalculator, &QPushButton::clicked, this, &frmAffordabilityExplorer::mortgageCalculatorWanted);
+    connect(cmdKeep, &QPushButton::clicked, this, &frmAffordabilityExplorer::cmdKeep_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmAffordabilityExplorer::cmdRemove_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmAffordabilityExplorer::cmdClose_Click);
+}
+
+void frmAffordabilityExplorer::formLoad()
+{
+    setOuterSizeTwips(15900, 11520);
+    refresh();
+}
+
+void frmAffordabilityExplorer::refresh()
+{
+    const std::optional<explorer::ExplorerSource> &last = home_.context().state.explorer.lastCalculation;
+    lblNeedsCalculate->setVisible(!last);
+    cmdMortgageCalculator->setVisible(!last);
+    for (QWidget *shown : std::initializer_list<QWidget *> {lblSource, lblGridHeading, grdAffordability, lblCell})
+        shown->setVisible(last.has_value());
+    if (last) {
+        guarded(home_.context().messages, StandardErrorForm(), [&] {
+            grid_->setSource(*last);
+            lblSource->setText(explorer::SourceText(*last));
+            const int rate = last->inputs.rateIndex;
+            const int length = last->inputs.loanLengthIndex;
+            if (rate >= 0 && length >= 0)
+                grdAffordability->setCurrentIndex(grdAffordability->model()->index(rate, length));
+            showCurrentCell();
+            if (const std::optional<AppError> failure = grid_->grid().firstFailure())
+                throw *failure;
+        });
+    }
+    updateCommands();
+}
+
+void frmAffordabilityExplorer::showCurrentCell()
+{
+    const QModelIndex index = grdAffordability->currentIndex();
+    if (!grid_->hasGrid() || !index.isValid()) {
+        lblCell->clear();
+        return;
+    }
+    const explorer::ExplorerCell &cell = grid_->grid().cell(index.row(), index.column());
+    lblCell->setText(explorer::ChoiceText(cell.rateIndex, cell.loanLengthIndex, cell.figures) + QStringLiteral(": ")
+        + explorer::CellVerdictText(cell) + QStringLiteral(". ") + explorer::CellDetailsText(cell));
+}
+
+void frmAffordabilityExplorer::updateCommands()
+{
+    const explorer::ExplorerFigures &figures = home_.context().state.explorer;
+    const bool canKeep = figures.lastCalculation && figures.kept.canKeep(*figures.lastCalculation);
+    cmdKeep->setEnabled(canKeep);
+    actKeep->setEnabled(canKeep);
+    const bool canRemove = grdComparison->currentIndex().isValid();
+    cmdRemove->setEnabled(canRemove);
+    actRemove->setEnabled(canRemove);
+    actCalculateCell->setEnabled(figures.lastCalculation.has_value());
+}
+
+void frmAffordabilityExplorer::grdAffordability_Activated(const QModelIndex &index)
+{
+    if (grid_->hasGrid() && index.isValid())
+        emit cellChosen(index.column(), index.row());
+}
+
+void frmAffordabilityExplorer::cmdKeep_Click()
+{
+    explorer::ExplorerFigures &figures = home_.context().state.explorer;
+    if (!figures.lastCalculation || !figures.kept.keep(*figures.lastCalculation))
+        return;
+    comparison_->refresh();
+    grdComparison->setCurrentIndex(comparison_->index(0, comparison_->columnCount() - 1));
+    updateCommands();
+}
+
+void frmAffordabilityExplorer::cmdRemove_Click()
+{
+    const int column = grdComparison->currentIndex().column();
+    if (column < 0)
+        return;
+    home_.context().state.explorer.kept.remove(column);
+    comparison_->refresh();
+    if (comparison_->columnCount() > 0)
+        grdComparison->setCurrentIndex(comparison_->index(0, std::min(column, comparison_->columnCount() - 1)));
+    updateCommands();
+}
+
+void frmAffordabilityExplorer::cmdClose_Click()
+{
+    closeWindow();
+}
+
+void frmAffordabilityExplorer::closeSteps()
+{
+    home_.setMarked(MenuItem::AffordabilityExplorer, false);
+}
+
+}  // namespace quorvel

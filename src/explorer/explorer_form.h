@@ -1,0 +1,63 @@
+// frmAffordabilityExplorer: every rate and loan length at a glance for the last Calculate, and up
+// to three kept calculations side by side.
+#pragma once
+
+#include <QTableView>
+
+#include "common/child_form.h"
+#include "common/form_controls.h"
+#include "explorer/affordability_model.h"
+#include "explorer/comparison_model.h"
+
+class QAction;
+
+namespace quorvel {
+
+class WindowHost;
+
+// A resizable child window. It shows the grid of the last Calculate recorded in the records (or,
+// before one, what it needs), and follows each later Calculate through refresh(). Activating a
+// cell (double-click or Enter) asks for a Calculate with its rate and length; the shell does it.
+// Its commands are actions of the window, shown on buttons and in the tables' context menus, so
+// more can be added the same way.
+class frmAffordabilityExplorer : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmAffordabilityExplorer(WindowHost &home);
+
+    void formLoad() override;
+    // Works the grid out anew from the last Calculate and shows it; a failure met in a cell is shown
+    // once, in the standard message, after the grid is filled.
+    void refresh();
+
+    void grdAffordability_Activated(const QModelIndex &index);
+    void cmdKeep_Click();
+    void cmdRemove_Click();
+    void cmdClose_Click();
+
+    Label *lblNeedsCalculate, *lblSource, *lblGridHeading, *lblCell, *lblComparisonHeading;
+    CommandButton *cmdMortgageCalculator, *cmdKeep, *cmdRemove, *cmdClose;
+    QTableView *grdAffordability, *grdComparison;
+    QAction *actCalculateCell, *actKeep, *actRemove;
+
+signals:
+    // The user chose this cell: calculate with its loan length and rate in the input form.
+    void cellChosen(int loanLengthIndex, int rateIndex);
+    // Before any Calculate: the user asked for the mortgage calculator.
+    void mortgageCalculatorWanted();
+
+protected:
+    void closeSteps() override;
+
+private:
+    void buildControls();
+    void buildCommands();
+    void showCurrentCell();
+    void updateCommands();
+
+    WindowHost &home_;
+    explorer::AffordabilityModel *grid_;
+    explorer::ComparisonModel *comparison_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,230 @@
+// The affordability explorer as a person uses it: from a Calculate to the grid, from a cell back to
+// the input form, keeping calculations side by side, and the menu item's check mark.
+#include <QHeaderView>
+#include <QMenu>
+
+#include "common/app_identity.h"
+#include "common/export_role.h"
+#include "window_catalogue.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+frmAffordabilityExplorer *openExplorer(Program &p)
+{
+    p.menu("mnuExplorer");
+    return p.home.findForm<frmAffordabilityExplorer>();
+}
+
+frmVOZORURErazgageInput *calculateSample(Program &p)
+{
+    p.menu("mnuMC(0)");
+    auto *input = p.home.findForm<frmVOZORURErazgageInput>();
+    ClickInto(input->chkLoadSampleData);
+    ClickInto(input->cmdCalculate);
+    return input;
+}
+
+QString cellText(frmAffordabilityExplorer *explorer, int rate, int length, int role = Qt::DisplayRole)
+{
+    QAbstractItemModel *model = explorer->grdAffordability->model();
+    return model->data(model->index(rate, length), role).toString();
+}
+
+void doubleClickCell(QTableView *table, int row, int column)
+{
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    // A person's double-click: a press and a release, then the double-click itself.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+class TestExplorerWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void menuItemStandsAfterTheCalculatorsAndCarriesItsMark()
+    {
+        Program p;
+        QStringList items;
+        auto *file = qobject_cast<QMenu *>(p.action("mnuMC(0)")->associatedObjects().first());
+        QVERIFY(file);
+        for (QAction *action : file->actions())
+            items << action->text();
+        QCOMPARE(items.indexOf("Affordability Explorer"), items.indexOf("E&xit") - 2);
+        QVERIFY(items.indexOf("Affordability Explorer") > items.indexOf("Quick Calculator"));
+
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        QVERIFY(explorer);
+        QVERIFY(p.action("mnuExplorer")->isChecked());
+        p.menu("mnuExplorer");  // marked: nothing
+        QCOMPARE(p.home.findForm<frmAffordabilityExplorer>(), explorer);
+        ClickInto(explorer->cmdClose);
+        QVERIFY(!p.home.findForm<frmAffordabilityExplorer>());
+        QVERIFY(!p.action("mnuExplorer")->isChecked());
+        QVERIFY(openExplorer(p));
+
+        // Exit closes it with its close steps (the mark goes), as do the others.
+        p.menu("mnuMC(3)");
+        QVERIFY(!p.action("mnuExplorer")->isChecked());
+        QCOMPARE(p.platform.endCount, 1);
+    }
+
+    void beforeAnyCalculateItOffersTheCalculator()
+    {
+        Program p;
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        QVERIFY(explorer->lblNeedsCalculate->isVisible());
+        QVERIFY(!explorer->grdAffordability->isVisible());
+        QVERIFY(!explorer->cmdKeep->isEnabled());
+        ClickInto(explorer->cmdMortgageCalculator);
+        auto *input = p.home.findForm<frmVOZORURErazgageInput>();
+        QVERIFY(input);
+        QVERIFY(p.action("mnuMC(0)")->isChecked());
+
+        ClickInto(input->chkLoadSampleData);
+        ClickInto(input->cmdCalculate);
+        QVERIFY(!explorer->lblNeedsCalculate->isVisible());
+        QVERIFY(explorer->grdAffordability->isVisible());
+        QCOMPARE(cellText(explorer, 4, 0), QString("\u2713 $894.40 \u00B7 up to $131,508"));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Calculate, the grid follows; a cell chosen by keys goes back into the input form and calculates.
+    void fromCalculateToTheGridAndBack()
+    {
+        Program p;
+        frmVOZORURErazgageInput *input = calculateSample(p);
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        SaveToGallery(explorer->subWindow(), "explorer");
+        QTableView *grid = explorer->grdAffordability;
+        QCOMPARE(grid->currentIndex(), grid->model()->index(4, 0));
+        QCOMPARE(explorer->lblCell->text(),
+            QString("6.00 % over 20 years: $894.40 a month with taxes and insurance, affordable, up to $131,508. Money "
+                    "left each month: $1,605.60. Income needed for this house: $4,194.29 a month, $50,331.43 a year."));
+        QVERIFY(explorer->lblSource->text().contains("house price $100,000.00"));
+        QCOMPARE(grid->model()->headerData(4, Qt::Vertical, Qt::FontRole).value<QFont>().bold(), true);
+        QCOMPARE(grid->model()->data(grid->model()->index(4, 0), Qt::FontRole).value<QFont>().bold(), true);
+
+        grid->setFocus(Qt::TabFocusReason);
+        PressKey(grid, Qt::Key_Down);  // 6.50 %
+        PressKey(grid, Qt::Key_Right);  // 25 years
+        QVERIFY(explorer->lblCell->text().startsWith("6.50 % over 25 years: "));
+        PressKey(grid, Qt::Key_Return);
+        QCOMPARE(input->cmbInt->currentText(), QString("6.50 %"));
+        QCOMPARE(input->cmbLL->currentText(), QString("25 Years"));
+        QCOMPARE(p.state.mortgage.dblPaymentFactor, 6.75);
+        QCOMPARE(int(p.state.mortgage.intLoanYears), 25);
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        QVERIFY(output->lblOutPut[0]->text().contains("Monthly Mortgage Payment: $607.50 per month for 300 months"));
+        // The grid followed that Calculate: the new choice is the current, bold one.
+        QCOMPARE(grid->currentIndex(), grid->model()->index(5, 1));
+        QVERIFY(grid->model()->data(grid->model()->index(5, 1), Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!grid->model()->data(grid->model()->index(4, 0), Qt::FontRole).isValid());
+        QVERIFY(explorer->lblSource->text().endsWith("Your choice: 6.50 % over 25 years."));
+
+        // Each Calculate updates the grid while it is open.
+        input->txtHousePrice->setText("150000");
+        ClickInto(input->cmdCalculate);
+        QVERIFY(explorer->lblSource->text().contains("house price $150,000.00"));
+        QVERIFY(cellText(explorer, 5, 1).startsWith("\u2717 "));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // With the input form closed, a double-click opens it with the last Calculate's figures.
+    void doubleClickOpensTheInputFormWithTheFiguresOfTheLastCalculate()
+    {
+        Program p;
+        frmVOZORURErazgageInput *input = calculateSample(p);
+        ClickInto(input->cmdClose01);
+        QVERIFY(!p.home.findForm<frmVOZORURErazgageInput>());
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        doubleClickCell(explorer->grdAffordability, 8, 2);  // 8.00 % over 30 years
+
+        input = p.home.findForm<frmVOZORURErazgageInput>();
+        QVERIFY(input);
+        QVERIFY(p.action("mnuMC(0)")->isChecked());
+        QCOMPARE(input->txtHousePrice->text(), QString("100000"));
+        QCOMPARE(input->txtPI[0]->text(), QString("60000"));
+        QCOMPARE(input->cmbLL->currentText(), QString("30 Years"));
+        QCOMPARE(input->cmbInt->currentText(), QString("8.00 %"));
+        QCOMPARE(p.state.mortgage.dblPaymentFactor, 7.34);
+        QCOMPARE(p.state.mortgage.dblHousePrice, 100000.0);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    void keepsUpToThreeCalculationsForTheRun()
+    {
+        Program p;
+        frmVOZORURErazgageInput *input = calculateSample(p);
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        QTableView *kept = explorer->grdComparison;
+        QVERIFY(explorer->cmdKeep->isEnabled());
+        QVERIFY(!explorer->cmdRemove->isEnabled());
+        ClickInto(explorer->cmdKeep);
+        QCOMPARE(kept->model()->columnCount(), 1);
+        QVERIFY(!explorer->cmdKeep->isEnabled());  // this one is kept already
+        QCOMPARE(kept->model()->data(kept->model()->index(4, 0)).toString(), QString("$894.40"));
+        QCOMPARE(kept->model()->data(kept->model()->index(7, 0)).toString(), QString("\u2713 affordable"));
+
+        for (const char *price : {"120000", "140000", "160000"}) {
+            input->txtHousePrice->setText(price);
+            ClickInto(input->cmdCalculate);
+            if (explorer->cmdKeep->isEnabled())
+                ClickInto(explorer->cmdKeep);
+        }
+        QCOMPARE(kept->model()->columnCount(), 3);
+        QVERIFY(!explorer->cmdKeep->isEnabled());  // three is the most
+        QCOMPARE(kept->model()->data(kept->model()->index(0, 2), ExportRole).toString(), QString("140000"));
+
+        // Closing the window keeps them; Remove forgets the chosen one.
+        ClickInto(explorer->cmdClose);
+        explorer = openExplorer(p);
+        kept = explorer->grdComparison;
+        QCOMPARE(kept->model()->columnCount(), 3);
+        kept->setCurrentIndex(kept->model()->index(0, 0));
+        ClickInto(explorer->cmdRemove);
+        QCOMPARE(kept->model()->columnCount(), 2);
+        QCOMPARE(kept->model()->data(kept->model()->index(0, 0)).toString(), QString("$120,000.00"));
+        QVERIFY(explorer->cmdKeep->isEnabled());  // room again, and 160000 is not kept
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // A percentage of 0 sent with Enter (no box check runs): the incomes needed divide by zero,
+    // which the explorer tells once, in the standard message, with the rest of the grid shown.
+    void aFailureInTheGridIsShownOnceInTheStandardMessage()
+    {
+        Program p;
+        frmVOZORURErazgageInput *input = calculateSample(p);
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        input->txtTI[2]->setText("0");
+        ClickInto(input->cmdCalculate);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown.first().title, appIdentity().executableName + " Error Number: 11");
+        QCOMPARE(p.messages.shown.first().prompt, QString("Division by zero"));
+        QVERIFY(explorer->lblCell->text().contains(
+            "Income needed for this house: cannot be worked out: Division by zero."));
+        QVERIFY(cellText(explorer, 4, 0).startsWith("\u2717 $894.40"));
+    }
+
+    void closesWithTheMainWindow()
+    {
+        auto p = std::make_unique<Program>();
+        calculateSample(*p);
+        QPointer<frmAffordabilityExplorer> explorer = openExplorer(*p);
+        p->home.close();
+        QApplication::processEvents();
+        QVERIFY(!p->action("mnuExplorer")->isChecked());
+        p.reset();
+        QVERIFY(!explorer);
+    }
+};
+
+QTEST_MAIN(TestExplorerWindow)
+#include "test_explorer_window.moc"
