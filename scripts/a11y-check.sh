@@ -2,8 +2,8 @@
 # Uses the program as a screen reader does: starts a virtual display (scripts/desktop-check.sh), a
 # session bus and the accessibility bus, runs the program, and lets an AT-SPI client tick the sample data, fill the
 # form, press Calculate and read the verdict, read the payment schedule's payment and payoff month,
-# hear the budget's periods and frames, and put a letter into the letters box through the
-# accessible text. Exits non-zero unless every step holds.
+# read one cell of the affordability explorer's grid, hear the budget's periods and frames, and put
+# a letter into the letters box through the accessible text. Exits non-zero unless every step holds.
 # Usage: scripts/a11y-check.sh [path to the program]   (default: the dev build's)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

@@ -2,9 +2,11 @@
 """A screen reader's road through the program, over AT-SPI only: find the program, open
 "Mortgage Calculator" through the menu's action, tick "Load Sample Data" through its toggle
 action, fill the boxes through their editable text, press Calculate through its action and read
-the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open the
-budget and hear its periods as radio buttons and its frames by their own captions; open the letters box from the About box and put the first letter of the code word in
-through the editable text; and leave through "E&xit". Exits 0 only when every step holds.
+the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open
+"Affordability Explorer" and read the verdict of one cell of its grid (6.00 % over 20 years);
+open the budget and hear its periods as radio buttons and its frames by their own captions; open
+the letters box from the About box and put the first letter of the code word in through the
+editable text; and leave through "E&xit". Exits 0 only when every step holds.
 The first letter of the first code word comes in the environment as QUORVEL_FIRST_CODE_LETTER."""
 import datetime
 import os
@@ -15,6 +17,9 @@ from decimal import ROUND_HALF_UP, Decimal
 import pyatspi
 
 AFFORDABLE = "You can Afford this house."
+# The grid's cell for 6.00 % (row 4) over 20 years (column 0) with these figures.
+CELL = (4, 0)
+CELL_VERDICT = "$894.40 a month with taxes and insurance, affordable, up to $131,508"
 # The figures a person types, by the caption beside each box.
 FIGURES = {
     "House Price: $": "100000",
@@ -184,6 +189,17 @@ def read_schedule(app):
     return label("Monthly payment: "), label("Total paid: ")
 
 
+def read_explorer_cell(app):
+    """Opens "Affordability Explorer" through its menu item and reads one cell of its grid."""
+    press(wait_for("the Affordability Explorer menu item",
+                   lambda: find(app, "Affordability Explorer", [pyatspi.ROLE_MENU_ITEM])))
+    grid = wait_for("the affordability grid",
+                    lambda: find(app, "Affordability by rate and loan length", [pyatspi.ROLE_TABLE]))
+    table = grid.queryTable()
+    row, column = CELL
+    return table.getAccessibleAt(row, column).name
+
+
 def main():
     app = wait_for("the application", lambda: find_application(sys.argv[1] if len(sys.argv) > 1 else "VOZORURERAZ"))
     item = pyatspi.ROLE_MENU_ITEM
@@ -225,6 +241,10 @@ def main():
         raise SystemExit(f"the schedule shows {payment!r} instead of {wanted_payment!r}")
     if not totals.endswith(wanted_payoff):
         raise SystemExit(f"the schedule's totals {totals!r} do not end with {wanted_payoff!r}")
+    cell = read_explorer_cell(app)
+    print(cell)
+    if cell != CELL_VERDICT:
+        raise SystemExit(f"the grid's cell reads {cell!r} instead of {CELL_VERDICT!r}")
     check_budget(app)
     check_letters_box(app, os.environ.get("QUORVEL_FIRST_CODE_LETTER", "L"))
     press(find(app, "Exit", [item]))

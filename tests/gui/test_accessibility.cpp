@@ -13,6 +13,7 @@
 #include "budget/budget_form.h"
 #include "budget/report_viewer_form.h"
 #include "common/help_window.h"
+#include "explorer/explorer_form.h"
 #include "gui_support.h"
 #include "letters/code_words.h"
 #include "letters/letters_box_form.h"
@@ -175,6 +176,10 @@ private slots:
             {"payment schedule", "cmbYearlyMonth", "in:"},
             {"payment schedule", "tblSchedule", "Payment schedule"},
             {"payment schedule", "chtSchedule", "Chart of the balance and of each year's interest and principal"},
+            {"explorer", "grdAffordability", "Affordability by rate and loan length"},
+            {"explorer", "grdComparison", "Kept calculations side by side"},
+            {"explorer", "cmdKeep", "Keep"},
+            {"explorer before calculate", "cmdMortgageCalculator", "Mortgage Calculator"},
         };
         for (const auto &row : rows)
             QTest::addRow("%s %s", row.window, row.control) << row.window << row.control << row.name;
@@ -189,6 +194,29 @@ private slots:
         QWidget *widget = p.control(form, control);
         QVERIFY(widget);
         QCOMPARE(SpokenName(Accessible(widget)), name);
+    }
+
+    // A screen reader reads each cell's verdict in words, and its money left and income needed.
+    void explorerCellsAreReadAsVerdicts()
+    {
+        WindowProgram p;
+        auto *explorer = static_cast<frmAffordabilityExplorer *>(Open(p, "explorer"));
+        QAccessibleInterface *grid = Accessible(explorer->grdAffordability);
+        QCOMPARE(grid->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 25);
+        QCOMPARE(table->columnCount(), 5);
+        QAccessibleInterface *cell = table->cellAt(4, 0);
+        QCOMPARE(cell->text(QAccessible::Name),
+            QString("$894.40 a month with taxes and insurance, affordable, up to $131,508"));
+        QVERIFY(
+            cell->text(QAccessible::Description).startsWith("Your current choice. Money left each month: $1,605.60."));
+        // The headers a screen reader reads with the cell (the toolkit's header cell objects are
+        // not asked for: it does not free them).
+        QCOMPARE(table->rowDescription(4), QString("6.00 %"));
+        QCOMPARE(table->columnDescription(0), QString("20 Years"));
+        QVERIFY(table->cellAt(24, 0)->text(QAccessible::Name).contains(", not affordable, "));
     }
 
     void resultBlocksAreReadByTheirHeadings()
@@ -230,6 +258,10 @@ private slots:
                                                "cmdClose01"};
         QTest::newRow("output") << "output" << QStringList {"cmdBudget", "cmdToBuyThisHouse", "cmdClose"};
         QTest::newRow("help") << "help" << QStringList {"txtHelp", "cmdOK"};
+        QTest::newRow("explorer") << "explorer"
+                                  << QStringList {"grdAffordability", "grdComparison", "cmdKeep", "cmdClose"};
+        QTest::newRow("explorer before calculate")
+            << "explorer before calculate" << QStringList {"cmdMortgageCalculator", "grdComparison", "cmdClose"};
         QTest::newRow("read me") << "read me" << QStringList {"txtHelp", "cmdOK"};
         QTest::newRow("about") << "about" << QStringList {"lblVersion", "cmdOK"};
         QTest::newRow("letters box") << "letters box" << QStringList {"txtCODE(0)", "cmdCODE(0)", "OKButton"};

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -48,7 +49,7 @@ using namespace quorvel::testing;
 
 namespace {
 
-unsigned long long gSeed = 7;  // a seed whose run reaches the letters box's letters
+unsigned long long gSeed = 2;  // a seed whose run reaches the letters box's letters
 int gEvents = 2000;
 int gMemoryEvery = 0;  // "-memory N": resident memory every N events; 0 for none
 
@@ -130,7 +131,8 @@ struct Monkey {
                     && !qobject_cast<QMenu *>(control)
                     && (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
                         || qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control)
-                        || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QListWidget *>(control)))
+                        || qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QListWidget *>(control)
+                        || qobject_cast<QTableView *>(control)))
                     found.append(control);
         return found;
     }
@@ -232,6 +234,25 @@ struct Monkey {
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             else
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        } else if (auto *table = qobject_cast<QTableView *>(control)) {
+            // A cell clicked or double-clicked (a press and release first, as a person's), or a key.
+            QAbstractItemModel *model = table->model();
+            const QModelIndex cell = model->rowCount() > 0 && model->columnCount() > 0
+                ? model->index(pick(model->rowCount()), pick(model->columnCount()))
+                : QModelIndex();
+            const QPoint at = cell.isValid() ? table->visualRect(cell).center() : table->viewport()->rect().center();
+            switch (pick(3)) {
+            case 0:
+                note(QStringLiteral("click a cell of %1").arg(nameOf(table)));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                break;
+            case 1:
+                note(QStringLiteral("double-click a cell of %1").arg(nameOf(table)));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                break;
+            default: pressSomeKey(table); break;
+            }
         } else if (qobject_cast<QLabel *>(control)) {
             click(control, chance(30));
         } else {
@@ -272,8 +293,8 @@ struct Monkey {
             lettersState = std::max(lettersState, box->tag().toInt());
         const int kind = pick(100);
         if (kind < 8) {
-            static const char *const commands[]
-                = {"mnuMC(0)", "mnuMC(0)", "mnuMC(1)", "mnuAB(0)", "mnuAB(1)", "mnuAB(3)", "mnuAB(3)", "mnuMC(3)"};
+            static const char *const commands[] = {"mnuMC(0)", "mnuMC(0)", "mnuMC(1)", "mnuAB(0)", "mnuAB(1)",
+                "mnuAB(3)", "mnuAB(3)", "mnuMC(3)", "mnuExplorer"};
             const char *command = commands[pick(std::size(commands))];
             if (QString::fromLatin1(command) == QLatin1String("mnuMC(3)") && !chance(15))
                 command = "mnuAB(3)";
