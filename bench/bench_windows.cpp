@@ -18,6 +18,7 @@
 #include "budget/report_viewer_form.h"
 #include "common/desktop_platform.h"
 #include "common/help_window.h"
+#include "explorer/explorer_form.h"
 #include "fake_platform.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
@@ -263,6 +264,48 @@ void CalculateButton(benchmark::State &state)
         state.SkipWithError("the calculation did not run cleanly");
 }
 BENCHMARK(CalculateButton)->Unit(benchmark::kMicrosecond);
+
+// The affordability explorer opened after a Calculate: the whole grid worked out, its 125 cells
+// and the comparison laid out and painted.
+void ExplorerWindow(benchmark::State &state)
+{
+    Calculator c;
+    for (auto _ : state) {
+        c.p.home.mnuExplorer_Click();
+        Settle();
+        state.PauseTiming();
+        auto *explorer = c.p.home.findForm<frmAffordabilityExplorer>();
+        if (!explorer) {
+            state.SkipWithError("the explorer did not open");
+            break;
+        }
+        explorer->closeWindow();
+        Settle();
+        state.ResumeTiming();
+    }
+    if (!c.clean())
+        state.SkipWithError("the explorer showed a message");
+}
+BENCHMARK(ExplorerWindow)->Unit(benchmark::kMillisecond);
+
+// Calculate's button with the explorer open: the computation, the labels, and the grid that
+// follows it, worked out anew and painted.
+void CalculateButtonWithExplorer(benchmark::State &state)
+{
+    Calculator c;
+    c.p.home.mnuExplorer_Click();
+    Settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.nextDeposit();
+        state.ResumeTiming();
+        c.form->cmdCalculate->click();
+        Settle();
+    }
+    if (!c.clean())
+        state.SkipWithError("the calculation did not run cleanly");
+}
+BENCHMARK(CalculateButtonWithExplorer)->Unit(benchmark::kMillisecond);
 
 // The press of that click alone: the input form, behind the output window, comes to the front
 // and its button takes the focus. Toolkit work, no computation.

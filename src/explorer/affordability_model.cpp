@@ -18,6 +18,10 @@ AffordabilityModel::AffordabilityModel(const QLocale &locale, QObject *parent)
 void AffordabilityModel::setSource(const ExplorerSource &source)
 {
     grid_ = ComputeExplorerGrid(source, locale_);
+    for (std::size_t i = 0; i < grid_.cells.size(); ++i) {
+        const ExplorerCell &c = grid_.cells[i];
+        texts_[i] = {CellShortText(c, locale_), CellVerdictText(c, locale_), CellDetailsText(c, locale_)};
+    }
     hasGrid_ = true;
     emit dataChanged(index(0, 0), index(kRateCount - 1, kLoanLengthCount - 1));
     emit headerDataChanged(Qt::Vertical, 0, kRateCount - 1);
@@ -49,13 +53,14 @@ QVariant AffordabilityModel::data(const QModelIndex &index, int role) const
     if (!hasGrid_ || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const ExplorerCell &c = cell(index);
+    const CellTexts &texts = texts_[static_cast<std::size_t>(index.row() * kLoanLengthCount + index.column())];
     switch (role) {
-    case Qt::DisplayRole: return CellShortText(c, locale_);
-    case Qt::ToolTipRole: return CellVerdictText(c, locale_) + QStringLiteral("\n") + CellDetailsText(c, locale_);
+    case Qt::DisplayRole: return texts.shortText;
+    case Qt::ToolTipRole: return texts.verdict + QStringLiteral("\n") + texts.details;
     case Qt::AccessibleTextRole:
-    case ExportRole: return CellVerdictText(c, locale_);
+    case ExportRole: return texts.verdict;
     case Qt::AccessibleDescriptionRole:
-        return (isCurrentChoice(c) ? QStringLiteral("Your current choice. ") : QString()) + CellDetailsText(c, locale_);
+        return (isCurrentChoice(c) ? QStringLiteral("Your current choice. ") : QString()) + texts.details;
     case VerdictRole: return c.failure ? NotWorkedOut : c.affordable ? Affordable : NotAffordable;
     case CurrentChoiceRole: return isCurrentChoice(c);
     default: return {};

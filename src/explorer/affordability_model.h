@@ -3,6 +3,8 @@
 
 #include <QAbstractTableModel>
 #include <QLocale>
+#include <array>
+#include <tuple>
 
 #include "explorer/affordability_grid.h"
 
@@ -37,8 +39,14 @@ public:
 private:
     bool isCurrentChoice(const ExplorerCell &cell) const;
 
+    // Each cell's texts, written once per grid: views ask for them on every paint.
+    struct CellTexts {
+        QString shortText, verdict, details;
+    };
+
     QLocale locale_;
     ExplorerGrid grid_;
+    std::array<CellTexts, std::tuple_size_v<decltype(ExplorerGrid::cells)>> texts_;
     bool hasGrid_ = false;
 };
 

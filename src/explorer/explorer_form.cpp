@@ -67,8 +67,10 @@ QTableView *addTable(QWidget *parent, const char *name, const QString &accessibl
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one line; columns fitted to their texts after each change (see fitColumns), which
+    // costs far less than headers that fit themselves on every paint.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
@@ -122,6 +124,7 @@ void frmAffordabilityExplorer::buildControls()
     lblComparisonHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
     grdComparison = addTable(this, "grdComparison", QStringLiteral("Kept calculations side by side"));
     grdComparison->setModel(comparison_);
+    grdComparison->resizeColumnsToContents();
     // As tall as its nine rows, so the grid above gets the rest of the window.
     grdComparison->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
@@ -202,6 +205,7 @@ void frmAffordabilityExplorer::refresh()
             const int length = last->inputs.loanLengthIndex;
             if (rate >= 0 && length >= 0)
                 grdAffordability->setCurrentIndex(grdAffordability->model()->index(rate, length));
+            grdAffordability->resizeColumnsToContents();
             showCurrentCell();
             if (const std::optional<AppError> failure = grid_->grid().firstFailure())
                 throw *failure;
@@ -246,6 +250,7 @@ void frmAffordabilityExplorer::cmdKeep_Click()
     if (!figures.lastCalculation || !figures.kept.keep(*figures.lastCalculation))
         return;
     comparison_->refresh();
+    grdComparison->resizeColumnsToContents();
     grdComparison->setCurrentIndex(comparison_->index(0, comparison_->columnCount() - 1));
     updateCommands();
 }
@@ -257,6 +262,7 @@ void frmAffordabilityExplorer::cmdRemove_Click()
         return;
     home_.context().state.explorer.kept.remove(column);
     comparison_->refresh();
+    grdComparison->resizeColumnsToContents();
     if (comparison_->columnCount() > 0)
         grdComparison->setCurrentIndex(comparison_->index(0, std::min(column, comparison_->columnCount() - 1)));
     updateCommands();
