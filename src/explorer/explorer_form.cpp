@@ -5,9 +5,11 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QMdiSubWindow>
 
 #include "common/accessibility.h"
 #include "common/error_messages.h"
+#include "common/twips.h"
 #include "common/window_host.h"
 #include "explorer/explorer_figures.h"
 #include "explorer/explorer_texts.h"
@@ -145,6 +147,7 @@ void frmAffordabilityExplorer::buildControls()
     layout->addWidget(lblCell);
     layout->addWidget(lblComparisonHeading);
     layout->addWidget(grdComparison);
+    layout->addStretch();  // takes up the room only while the grid is hidden
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     for (CommandButton *button : {cmdKeep, cmdRemove, cmdClose}) {
@@ -186,8 +189,23 @@ void frmAffordabilityExplorer::buildCommands()
 
 void frmAffordabilityExplorer::formLoad()
 {
-    setOuterSizeTwips(15900, 11520);
+    // Near the top left corner, as large as the whole grid needs, but never beyond the main window.
+    if (QMdiSubWindow *window = subWindow()) {
+        const QPoint corner = TwipsPoint(120, 120);
+        const QSize smallest = TwipsSize(6000, 4500);
+        QSize size = TwipsSize(15900, 11520);
+        if (const QWidget *area = window->parentWidget())
+            size = size.boundedTo(area->size() - QSize(2 * corner.x(), 2 * corner.y())).expandedTo(smallest);
+        // Unlike the fixed forms, this window can be made larger or smaller by its edges.
+        window->setMinimumSize(smallest);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window->setGeometry(QRect(corner, size));
+    }
     refresh();
+    // The keyboard starts on the grid (at the current choice), or on the offer before a Calculate.
+    QWidget *first = home_.context().state.explorer.lastCalculation ? static_cast<QWidget *>(grdAffordability)
+                                                                    : cmdMortgageCalculator;
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAffordabilityExplorer::refresh()
@@ -195,7 +213,9 @@ void frmAffordabilityExplorer::refresh()
     const std::optional<explorer::ExplorerSource> &last = home_.context().state.explorer.lastCalculation;
     lblNeedsCalculate->setVisible(!last);
     cmdMortgageCalculator->setVisible(!last);
-    for (QWidget *shown : std::initializer_list<QWidget *> {lblSource, lblGridHeading, grdAffordability, lblCell})
+    // Before a Calculate there is nothing to show or keep: only the offer of the calculator.
+    for (QWidget *shown : std::initializer_list<QWidget *> {lblSource, lblGridHeading, grdAffordability, lblCell,
+             lblComparisonHeading, grdComparison, cmdKeep, cmdRemove})
         shown->setVisible(last.has_value());
     if (last) {
         guarded(home_.context().messages, StandardErrorForm(), [&] {

@@ -261,7 +261,7 @@ private slots:
         QTest::newRow("explorer") << "explorer"
                                   << QStringList {"grdAffordability", "grdComparison", "cmdKeep", "cmdClose"};
         QTest::newRow("explorer before calculate")
-            << "explorer before calculate" << QStringList {"cmdMortgageCalculator", "grdComparison", "cmdClose"};
+            << "explorer before calculate" << QStringList {"cmdMortgageCalculator", "cmdClose"};
         QTest::newRow("read me") << "read me" << QStringList {"txtHelp", "cmdOK"};
         QTest::newRow("about") << "about" << QStringList {"lblVersion", "cmdOK"};
         QTest::newRow("letters box") << "letters box" << QStringList {"txtCODE(0)", "cmdCODE(0)", "OKButton"};

@@ -63,6 +63,12 @@ private slots:
         frmAffordabilityExplorer *explorer = openExplorer(p);
         QVERIFY(explorer);
         QVERIFY(p.action("mnuExplorer")->isChecked());
+        // It opens inside the main window and, unlike the fixed forms, can be resized.
+        QMdiSubWindow *window = explorer->subWindow();
+        QVERIFY(p.home.mdiArea()->viewport()->rect().contains(window->geometry()));
+        const QSize before = window->size();
+        window->resize(before + QSize(-50, -50));
+        QCOMPARE(window->size(), before + QSize(-50, -50));
         p.menu("mnuExplorer");  // marked: nothing
         QCOMPARE(p.home.findForm<frmAffordabilityExplorer>(), explorer);
         ClickInto(explorer->cmdClose);
@@ -82,7 +88,8 @@ private slots:
         frmAffordabilityExplorer *explorer = openExplorer(p);
         QVERIFY(explorer->lblNeedsCalculate->isVisible());
         QVERIFY(!explorer->grdAffordability->isVisible());
-        QVERIFY(!explorer->cmdKeep->isEnabled());
+        QVERIFY(!explorer->cmdKeep->isVisible());
+        QVERIFY(!explorer->grdComparison->isVisible());
         ClickInto(explorer->cmdMortgageCalculator);
         auto *input = p.home.findForm<frmVOZORURErazgageInput>();
         QVERIFY(input);
