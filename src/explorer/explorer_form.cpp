@@ -196,9 +196,8 @@ void frmAffordabilityExplorer::formLoad()
         QSize size = TwipsSize(15900, 11520);
         if (const QWidget *area = window->parentWidget())
             size = size.boundedTo(area->size() - QSize(2 * corner.x(), 2 * corner.y())).expandedTo(smallest);
-        // Unlike the fixed forms, this window can be made larger or smaller by its edges.
+        // Unlike the fixed forms, this window can be made larger or smaller by its edges, down to this.
         window->setMinimumSize(smallest);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window->setGeometry(QRect(corner, size));
     }
     refresh();

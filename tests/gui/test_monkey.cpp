@@ -49,7 +49,7 @@ using namespace quorvel::testing;
 
 namespace {
 
-unsigned long long gSeed = 2;  // a seed whose run reaches the letters box's letters
+unsigned long long gSeed = 8;  // a seed whose run reaches the letters box's letters
 int gEvents = 2000;
 int gMemoryEvery = 0;  // "-memory N": resident memory every N events; 0 for none
 
