@@ -164,13 +164,14 @@ double ResidentKib()
 }
 
 // Every window opened as the program opens it, then every one closed: the input form, the output
-// window through Calculate, the budget, the report viewer through Print, the help window, the quick
-// calculator, the About box and the letters box.
+// window through Calculate, the payment schedule of that Calculate, the budget, the report viewer
+// through Print, the help window, the quick calculator, the About box and the letters box.
 void OpenAndCloseEveryWindow(Program &p)
 {
     auto &input = p.home.showForm<frmVOZORURErazgageInput>();
     input.chkLoadSampleData_Click();
     input.cmdCalculate_Click();
+    p.home.mnuPaymentSchedule_Click();
     frmQUORVELBudget::OpenInMonthlyPeriod(p.home);
     p.home.findForm<frmQUORVELBudget>()->cmdBudget_Click(1);
     ShowHelp(p.home);
