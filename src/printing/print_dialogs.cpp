@@ -1,0 +1,60 @@
+// The toolkit's print, preview and file dialogs.
+#include "printing/print_dialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace quorvel {
+
+DesktopPrintDialogs::DesktopPrintDialogs()
+{
+    // The toolkit's file dialog writes its history and last folder into the user's settings when it
+    // closes; the program keeps no settings, so they go where they vanish with the run.
+    if (runSettings_.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings_.path());
+    }
+}
+
+std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
+    QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters)
+{
+    if (lastFolder_.isEmpty())
+        lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(parent, caption, QDir(lastFolder_).filePath(suggestedName));
+    dialog.setObjectName(QStringLiteral("saveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The toolkit's own dialog, so no desktop service records the file either.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileChoice choice;
+    choice.path = dialog.selectedFiles().constFirst();
+    choice.filter = std::max(0, int(filters.indexOf(dialog.selectedNameFilter())));
+    lastFolder_ = QFileInfo(choice.path).absolutePath();
+    return choice;
+}
+
+bool DesktopPrintDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void DesktopPrintDialogs::showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printPreviewDialog"));
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *pages) { paint(*pages); });
+    dialog.exec();
+}
+
+}  // namespace quorvel
