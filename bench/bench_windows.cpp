@@ -19,6 +19,7 @@
 #include "common/desktop_platform.h"
 #include "common/help_window.h"
 #include "fake_platform.h"
+#include "fake_print_dialogs.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
@@ -45,7 +46,8 @@ struct Program {
     AppState state;
     RecordingMessages messages;
     FakePlatform platform;
-    mdiQUORVELHome home {AppContext {state.records(), messages, platform}};
+    FakePrintDialogs printDialogs;
+    mdiQUORVELHome home {AppContext {state.records(), messages, platform, printDialogs}};
     Program()
     {
         home.setGeometry(QApplication::primaryScreen()->availableGeometry());
@@ -59,8 +61,9 @@ void MainWindow(benchmark::State &state)
     AppState records;
     RecordingMessages messages;
     FakePlatform platform;
+    FakePrintDialogs printDialogs;
     for (auto _ : state) {
-        auto *home = new mdiQUORVELHome(AppContext {records.records(), messages, platform});
+        auto *home = new mdiQUORVELHome(AppContext {records.records(), messages, platform, printDialogs});
         home->setGeometry(QApplication::primaryScreen()->availableGeometry());
         home->showMaximized();
         Settle();

@@ -23,6 +23,7 @@ namespace quorvel {
 
 class Messages;
 class Platform;
+class PrintDialogs;
 struct MortgageFigures;
 struct BudgetFigures;
 struct CalculatorFigures;
@@ -34,11 +35,12 @@ struct AppRecords {
     CalculatorFigures &calculators;  // the calculators module's figures and the remembered price and rent
 };
 
-// What every window is given: the records and the program's two seams.
+// What every window is given: the records and the program's seams.
 struct AppContext {
     AppRecords state;
     Messages &messages;
     Platform &platform;
+    PrintDialogs &printDialogs;
 };
 
 // The menu items that carry a check mark. Marks are set and cleared by code only.

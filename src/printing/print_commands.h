@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "common/messages.h"
-#include "printing/print_dialogs.h"
+#include "common/print_dialogs.h"
 #include "printing/printout.h"
 
 class QAbstractItemModel;
@@ -59,6 +59,9 @@ public:
     // Right click on control and its menu key show the commands, after the control's own
     // standard entries when it is a text box.
     void attachContextMenu(QWidget *control);
+
+    // The name (without suffix) the save dialogs suggest.
+    const QString &fileName() const { return fileName_; }
 
     // The commands in menu order.
     QList<QAction *> actions() const { return actions_; }

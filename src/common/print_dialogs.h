@@ -1,10 +1,9 @@
-// The dialogs of printing and saving, behind one seam: the program shows the toolkit's own, and
-// tests answer at once.
+// The dialogs of printing and saving, behind one seam: the program shows the toolkit's own
+// (printing/desktop_print_dialogs.h), and tests answer at once.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
@@ -34,21 +33,6 @@ public:
     // The print preview of printer's pages, drawn by paint, until the user closes it; the user may
     // print from it.
     virtual void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) = 0;
-};
-
-// The toolkit's dialogs. Nothing they keep outlives the run: the file dialog's history and last
-// folder go into a private folder that is removed when this object goes.
-class DesktopPrintDialogs : public PrintDialogs {
-public:
-    DesktopPrintDialogs();
-    std::optional<FileChoice> chooseSaveFile(
-        QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters) override;
-    bool choosePrinter(QPrinter &printer, QWidget *parent) override;
-    void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
-
-private:
-    QTemporaryDir runSettings_;
-    QString lastFolder_;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
 // The toolkit's print, preview and file dialogs.
-#include "printing/print_dialogs.h"
+#include "printing/desktop_print_dialogs.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -10,19 +10,17 @@
 
 namespace quorvel {
 
-DesktopPrintDialogs::DesktopPrintDialogs()
-{
-    // The toolkit's file dialog writes its history and last folder into the user's settings when it
-    // closes; the program keeps no settings, so they go where they vanish with the run.
-    if (runSettings_.isValid()) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runSettings_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runSettings_.path());
-    }
-}
-
 std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
     QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters)
 {
+    // The toolkit's file dialog writes its history and last folder into the user's settings when it
+    // closes; the program keeps no settings, so they go where they vanish with the run.
+    if (!runSettings_) {
+        runSettings_.emplace();
+        const QString folder = runSettings_->isValid() ? runSettings_->path() : QStringLiteral("/nonexistent");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    }
     if (lastFolder_.isEmpty())
         lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(parent, caption, QDir(lastFolder_).filePath(suggestedName));
