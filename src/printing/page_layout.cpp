@@ -23,6 +23,9 @@ QFont makeFont(const QString &family, QFont::StyleHint hint, qreal points, bool 
     font.setStyleHint(hint);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Any letter spacing turns the toolkit's ligatures off, so words copied out of a PDF ("ff",
+    // "fi") come out as typed; this much moves no letter visibly.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
     return font;
 }
 

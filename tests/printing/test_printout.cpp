@@ -7,71 +7,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "pdf_text.h"
 #include "printing/page_layout.h"
 #include "printing/print_commands.h"
 #include "printing/printout.h"
 
 using namespace quorvel;
+using namespace quorvel::testing;
 
 namespace {
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 const QLocale kGermany(QLocale::German, QLocale::Germany);
-
-// A PDF as poppler's tools read it: its page count, its paper and the text of each page.
-struct Pdf {
-    int pages = 0;
-    QString paper;  // pdfinfo's "Page size" line
-    QStringList pageTexts;
-
-    explicit Pdf(const QByteArray &bytes)
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("out.pdf"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        file.close();
-        const QString info = run(QStringLiteral("pdfinfo"), {path});
-        pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-        paper = QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(info).captured(1).trimmed();
-        for (int page = 1; page <= pages; ++page) {
-            pageTexts << run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                    QString::number(page), path, QStringLiteral("-")});
-        }
-    }
-
-    static QString run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0)
-            qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    QString all() const { return pageTexts.join(QLatin1Char('\n')); }
-
-    // Each word of the PDF with the right edge of its box, in points.
-    static QList<std::pair<QString, double>> wordsWithRightEdges(const QByteArray &bytes)
-    {
-        QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("out.pdf")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the PDF");
-        file.close();
-        const QString html
-            = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file.fileName(), QStringLiteral("-")});
-        QList<std::pair<QString, double>> words;
-        static const QRegularExpression word(QStringLiteral("<word [^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-        for (auto match = word.globalMatch(html); match.hasNext();) {
-            const auto found = match.next();
-            words.append({found.captured(2), found.captured(1).toDouble()});
-        }
-        return words;
-    }
-};
 
 Printout printoutOf(QList<PrintBlock> blocks, const QLocale &locale = kUs)
 {
@@ -132,7 +79,7 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, paper);
-        const Pdf pdf(PrintoutToPdf(printoutOf({ParagraphBlock(QStringLiteral("Hello"))}, locale)));
+        const PdfText pdf(PrintoutToPdf(printoutOf({ParagraphBlock(QStringLiteral("Hello"))}, locale)));
         QCOMPARE(pdf.pages, 1);
         QVERIFY2(pdf.paper.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(pdf.paper));
     }
@@ -140,7 +87,7 @@ private slots:
     // Every page: the program's title and the long date at the top, "page N of M" at the foot.
     void headerAndFooterOnEveryPage()
     {
-        const Pdf pdf(PrintoutToPdf(printoutOf({TableBlock(yearsTable(10, false))}, kGermany)));
+        const PdfText pdf(PrintoutToPdf(printoutOf({TableBlock(yearsTable(10, false))}, kGermany)));
         QVERIFY(pdf.pages >= 2);
         for (int page = 1; page <= pdf.pages; ++page) {
             const QString &text = pdf.pageTexts[page - 1];
@@ -152,7 +99,7 @@ private slots:
 
     void emptyPrintoutIsOnePage()
     {
-        const Pdf pdf(PrintoutToPdf(printoutOf({})));
+        const PdfText pdf(PrintoutToPdf(printoutOf({})));
         QCOMPARE(pdf.pages, 1);
         QVERIFY(pdf.all().contains(QStringLiteral("page 1 of 1")));
         QVERIFY(pdf.all().contains(QStringLiteral("Tuesday, December 22, 2026")));
@@ -167,14 +114,14 @@ private slots:
                                             "Total Expenses: -$1,234.56\r\n");
         const QByteArray bytes = PrintoutToPdf(printoutOf({MonospacedBlock(text)}));
         QMap<QString, double> rightEdge;
-        for (const auto &[word, right] : Pdf::wordsWithRightEdges(bytes))
+        for (const auto &[word, right] : PdfText::wordsWithRightEdges(bytes))
             rightEdge[word] = right;
         QVERIFY(rightEdge.contains(QStringLiteral("$206.40")));
         QCOMPARE(qRound(rightEdge[QStringLiteral("$23.08")] * 10), qRound(rightEdge[QStringLiteral("$206.40")] * 10));
         QCOMPARE(
             qRound(rightEdge[QStringLiteral("-$1,234.56")] * 10), qRound(rightEdge[QStringLiteral("$206.40")] * 10));
         // The empty line between the first two is kept.
-        const QStringList lines = Pdf(bytes).all().split(QLatin1Char('\n'));
+        const QStringList lines = PdfText(bytes).all().split(QLatin1Char('\n'));
         const int first = int(lines.indexOf(QRegularExpression(QStringLiteral("^Mortgage:.*"))));
         QVERIFY(first >= 0);
         QVERIFY(lines[first + 1].trimmed().isEmpty());
@@ -187,7 +134,7 @@ private slots:
         const QString words = QStringLiteral("A useful software tool that compares Mortgage Loan Information to "
                                              "Income Information.  2010 Version: 2.0.0 and a little more text");
         const QString digits = QString(160, QLatin1Char('7'));
-        const Pdf pdf(PrintoutToPdf(printoutOf({MonospacedBlock(words + QStringLiteral("\n") + digits)})));
+        const PdfText pdf(PrintoutToPdf(printoutOf({MonospacedBlock(words + QStringLiteral("\n") + digits)})));
         QString joined = pdf.all();
         joined.remove(QRegularExpression(QStringLiteral("\\s")));
         QVERIFY(joined.contains(QString(words).remove(QLatin1Char(' '))));
@@ -198,7 +145,7 @@ private slots:
     // subtotal; the totals close the last page.
     void groupPerPageGivesEachYearItsPage()
     {
-        const Pdf pdf(PrintoutToPdf(printoutOf({TableBlock(yearsTable(40, true))})));
+        const PdfText pdf(PrintoutToPdf(printoutOf({TableBlock(yearsTable(40, true))})));
         QCOMPARE(pdf.pages, 40);
         for (int page = 1; page <= 40; ++page) {
             const QString &text = pdf.pageTexts[page - 1];
@@ -214,7 +161,7 @@ private slots:
     // repeats the headings, and every month is printed exactly once, in order.
     void groupsFlowButStayWhole()
     {
-        const Pdf pdf(PrintoutToPdf(
+        const PdfText pdf(PrintoutToPdf(
             printoutOf({ParagraphBlock(QStringLiteral("Payment schedule")), TableBlock(yearsTable(40, false))})));
         QVERIFY(pdf.pages > 1 && pdf.pages < 40);
         QList<int> months;
@@ -239,7 +186,7 @@ private slots:
         for (int month = 13; month <= 200; ++month)
             table.groups[0].rows << QStringList {
                 QString::number(month), QStringLiteral("$644.30"), QStringLiteral("$%1.00").arg(1000 + month)};
-        const Pdf pdf(PrintoutToPdf(printoutOf({TableBlock(table)})));
+        const PdfText pdf(PrintoutToPdf(printoutOf({TableBlock(table)})));
         QVERIFY(pdf.pages >= 3);
         int printed = 0;
         for (const QString &text : pdf.pageTexts) {
@@ -261,7 +208,7 @@ private slots:
         }
         group.rows << row;
         table.groups << group;
-        const QString text = Pdf(PrintoutToPdf(printoutOf({TableBlock(table)}))).all();
+        const QString text = PdfText(PrintoutToPdf(printoutOf({TableBlock(table)}))).all();
         for (const QString &cell : row)
             QVERIFY2(text.contains(cell), qPrintable(cell));
     }
@@ -274,7 +221,7 @@ private slots:
             drawnInto = rect;
             painter.drawRect(rect.adjusted(10, 10, -10, -10));
         };
-        const Pdf pdf(PrintoutToPdf(printoutOf(
+        const PdfText pdf(PrintoutToPdf(printoutOf(
             {ParagraphBlock(QStringLiteral("Before the chart")), PictureBlock(QStringLiteral("Balance by year"), chart),
                 ParagraphBlock(QStringLiteral("After the chart"))})));
         QCOMPARE(pdf.pages, 3);
@@ -288,7 +235,7 @@ private slots:
     void pictureAtTheEndLeavesNoEmptyPage()
     {
         const auto nothing = [](QPainter &, const QRectF &) {};
-        const Pdf pdf(PrintoutToPdf(printoutOf({PictureBlock(QStringLiteral("Chart"), nothing)})));
+        const PdfText pdf(PrintoutToPdf(printoutOf({PictureBlock(QStringLiteral("Chart"), nothing)})));
         QCOMPARE(pdf.pages, 1);
     }
 
