@@ -229,8 +229,9 @@ private slots:
     void failedSaveKeepsThePreviousFile_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>(
-            "target");  // in a folder that holds "kept.txt" and the folders "folder.txt", "folder.pdf" and "locked"
+        // The target lies in a folder that holds "kept.txt" and the folders "folder.txt", "folder.pdf"
+        // and "locked".
+        QTest::addColumn<QString>("target");
         QTest::addColumn<int>("error");
         QTest::newRow("save as, no such folder") << "mnuSaveAs"
                                                  << "missing/budget.txt" << int(ErrorNumber::PathNotFound);

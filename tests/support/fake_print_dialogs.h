@@ -26,25 +26,31 @@ public:
     int printDialogs = 0;
     int previews = 0;
     QString previewPdf;  // the preview's pages, painted into a PDF
+    // When set, the real dialogs answer instead (what was asked is still counted).
+    PrintDialogs *passTo = nullptr;
 
     std::optional<FileChoice> chooseSaveFile(
-        QWidget *, const QString &caption, const QString &suggestedName, const QStringList &filters) override
+        QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters) override
     {
         saveQuestions.append({caption, suggestedName, filters});
-        return saveAnswer;
+        return passTo ? passTo->chooseSaveFile(parent, caption, suggestedName, filters) : saveAnswer;
     }
-    bool choosePrinter(QPrinter &printer, QWidget *) override
+    bool choosePrinter(QPrinter &printer, QWidget *parent) override
     {
         ++printDialogs;
+        if (passTo)
+            return passTo->choosePrinter(printer, parent);
         if (printedTo.isEmpty())
             printedTo = own_.filePath(QStringLiteral("printed.pdf"));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printedTo);
         return printAccepted;
     }
-    void showPreview(QPrinter &printer, QWidget *, const std::function<void(QPrinter &)> &paint) override
+    void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) override
     {
         ++previews;
+        if (passTo)
+            return passTo->showPreview(printer, parent, paint);
         previewPdf = own_.filePath(QStringLiteral("preview%1.pdf").arg(previews));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(previewPdf);
