@@ -7,6 +7,16 @@ namespace quorvel {
 
 namespace {
 
+// A model's TextAlignmentRole, given as flags, as one flag or as a number; left when not given.
+Qt::Alignment alignmentOf(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<Qt::Alignment>())
+        return value.value<Qt::Alignment>();
+    if (value.metaType() == QMetaType::fromType<Qt::AlignmentFlag>())
+        return value.value<Qt::AlignmentFlag>();
+    return value.isValid() ? Qt::Alignment(value.toInt()) : Qt::Alignment(Qt::AlignLeft);
+}
+
 PrintBlock textBlock(PrintBlock::Kind kind, const QString &text)
 {
     PrintBlock block;
@@ -54,7 +64,7 @@ PrintTable PrintTableFromModel(const QAbstractItemModel &model)
     for (int column = 0; column < columns; ++column) {
         table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         const QVariant align = model.rowCount() > 0 ? model.index(0, column).data(Qt::TextAlignmentRole) : QVariant();
-        table.alignments << (align.isValid() ? Qt::Alignment(align.toInt()) : Qt::Alignment(Qt::AlignLeft));
+        table.alignments << alignmentOf(align);
     }
     PrintTable::Group group;
     for (int row = 0; row < model.rowCount(); ++row) {

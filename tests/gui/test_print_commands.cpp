@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -16,6 +17,7 @@
 #include "common/app_error.h"
 #include "common/twips.h"
 #include "pdf_text.h"
+#include "printing/table_export.h"
 #include "window_catalogue.h"
 
 using namespace quorvel;
@@ -342,6 +344,86 @@ private slots:
             QVERIFY2(text.contains(words), qPrintable(words + "\n" + text));
         }
         SavePdfPageToGallery(printed, QStringLiteral("printout_output_window"));
+    }
+
+    // The schedule by payment: a calendar year to a page, each with the headings and closed by
+    // its subtotal, the totals at the end, the chart on its own page.
+    void scheduleByPaymentPrintsAYearToAPage()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        QCOMPARE(schedule->model->rowCount(), 240);
+        QApplication::setActiveWindow(&p.home);
+        QTest::keyClick(schedule->tblSchedule, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(p.printDialogs.printDialogs, 1);
+        QVERIFY(p.messages.shown.isEmpty());
+        const QByteArray printed = FileBytes(p.printDialogs.printedTo);
+        const PdfText pdf(printed);
+        QCOMPARE(pdf.pages, 21);
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Monthly payment: $644.79 over 240 months at 6 %")));
+        for (int page = 1; page <= 20; ++page) {
+            const QString &text = pdf.pageTexts[page - 1];
+            QCOMPARE(text.count(QStringLiteral("Principal")), 1);
+            QVERIFY2(text.contains(QStringLiteral("Year %1").arg(2026 + page)), qPrintable(text));
+            QCOMPARE(text.count(QRegularExpression(QStringLiteral("Year \\d{4}"))), 1);
+        }
+        // The first year's subtotal: twelve payments of the exact amount.
+        QVERIFY(pdf.pageTexts[0].contains(QRegularExpression(QStringLiteral("Year 2027\\s+\\$7,737\\.48"))));
+        QVERIFY(pdf.pageTexts[19].contains(
+            QRegularExpression(QStringLiteral("Total\\s+\\$154,748\\.69\\s+\\$64,748\\.69"))));
+        QVERIFY(pdf.pageTexts[19].contains(QStringLiteral("Total paid: $154,748.69")));
+        QVERIFY(pdf.pageTexts[20].contains(QStringLiteral("Balance, interest and principal by year")));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_page1"));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_chart"), 21);
+    }
+
+    void scheduleByYearPrintsTheYears()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        schedule->actByYear->trigger();
+        QVERIFY(schedule->commands->print());
+        const PdfText pdf(FileBytes(p.printDialogs.printedTo));
+        QCOMPARE(pdf.pages, 2);
+        for (int year = 2027; year <= 2046; ++year)
+            QVERIFY(pdf.pageTexts[0].contains(QString::number(year)));
+        QVERIFY(pdf.pageTexts[0].contains(QRegularExpression(QStringLiteral("Total\\s+240\\s+\\$154,748\\.69"))));
+    }
+
+    // Export as CSV and Copy give the table in its plain form, whatever the screen shows.
+    void scheduleExportsItsTable()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        // The table's menu runs modally: read it while it is open, then close it.
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                texts = menuTexts(menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(
+            QContextMenuEvent::Keyboard, QPoint(5, 5), schedule->tblSchedule->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(schedule->tblSchedule->viewport(), &event);
+        QVERIFY(texts.size() >= 5);
+        QCOMPARE(texts.mid(texts.size() - 5),
+            QStringList({QStringLiteral("&Print..."), QStringLiteral("Print Pre&view"),
+                QStringLiteral("&Export as PDF..."), QStringLiteral("Export as &CSV..."), QStringLiteral("&Copy")}));
+
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule")), 0};
+        schedule->findChild<QAction *>(QStringLiteral("mnuExportCsv"))->trigger();
+        QCOMPARE(p.printDialogs.saveQuestions.last().suggestedName, QString("Payment schedule.csv"));
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters, QStringList {kCsvFilter});
+        const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
+        QCOMPARE(csv, TableToCsv(*schedule->model));
+        QVERIFY(csv.startsWith("No.,Date,Payment,Interest,Principal,Extra,Balance\r\n1,2027-01-22,644.79,450.00,"));
+        QCOMPARE(csv.count("\r\n"), 241);
+
+        schedule->findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), TableToTabText(*schedule->model));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate\tPayment\t")));
     }
 };
 

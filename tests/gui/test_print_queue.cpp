@@ -61,7 +61,8 @@ private slots:
         const PdfText pdf(bytes);
         qInfo("the printer made %s: %d pages, %s", qPrintable(arrived), pdf.pages, qPrintable(pdf.paper));
         QCOMPARE(pdf.pages, 2);
-        QVERIFY2(pdf.pageTexts[0].contains(QStringLiteral("BUDGET TIME PERIOD -- MONTHLY")), qPrintable(pdf.pageTexts[0]));
+        QVERIFY2(
+            pdf.pageTexts[0].contains(QStringLiteral("BUDGET TIME PERIOD -- MONTHLY")), qPrintable(pdf.pageTexts[0]));
         QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Quorvel Mortgage Calculator")));
         QVERIFY(pdf.pageTexts[1].contains(QStringLiteral("---END---")));
         QVERIFY(pdf.pageTexts[1].contains(QStringLiteral("page 2 of 2")));
