@@ -3,7 +3,9 @@
 // print, read back from the PDFs and files they make; and what a failed save leaves behind.
 #include <QAccessible>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMenu>
+#include <QSettings>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "common/app_error.h"
 #include "common/twips.h"
 #include "pdf_text.h"
+#include "printing/desktop_print_dialogs.h"
 #include "printing/table_export.h"
 #include "window_catalogue.h"
 
@@ -424,6 +427,30 @@ private slots:
         schedule->findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
         QCOMPARE(QApplication::clipboard()->text(), TableToTabText(*schedule->model));
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate\tPayment\t")));
+    }
+
+    // The real file dialog keeps its history and last folder only as long as the program runs:
+    // what the toolkit writes of it goes into a folder that goes with the dialogs.
+    void fileDialogRemembersNothingAfterTheRun()
+    {
+        QString settingsFile;
+        {
+            DesktopPrintDialogs dialogs;
+            QTimer cancel;
+            connect(&cancel, &QTimer::timeout, this, [&cancel] {
+                if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    cancel.stop();
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                }
+            });
+            cancel.start(20);
+            QVERIFY(!dialogs.chooseSaveFile(
+                nullptr, QStringLiteral("Save As"), QStringLiteral("budget.txt"), kReportSaveFilters));
+            settingsFile = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+            QVERIFY2(!settingsFile.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(settingsFile));
+            QVERIFY2(QFileInfo::exists(settingsFile), qPrintable(settingsFile));  // the dialog wrote its history
+        }
+        QVERIFY(!QFileInfo::exists(settingsFile));
     }
 };
 
