@@ -22,7 +22,7 @@ class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
     // Asks where to save a file: caption as the dialog's title, suggestedName in the folder last
-    // chosen during this run (the user's documents folder at first), filters the file types to
+    // chosen during this run (the user's documents folder, or home, at first), filters the file types to
     // choose from ("PDF document (*.pdf)"). Nothing when the user cancelled.
     virtual std::optional<FileChoice> chooseSaveFile(
         QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters)

@@ -2,9 +2,11 @@
 #include "printing/desktop_print_dialogs.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -21,8 +23,11 @@ std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
     }
-    if (lastFolder_.isEmpty())
+    if (lastFolder_.isEmpty()) {
         lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(lastFolder_).isDir())
+            lastFolder_ = QDir::homePath();
+    }
     QFileDialog dialog(parent, caption, QDir(lastFolder_).filePath(suggestedName));
     dialog.setObjectName(QStringLiteral("saveFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -50,6 +55,11 @@ void DesktopPrintDialogs::showPreview(QPrinter &printer, QWidget *parent, const 
 {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printPreviewDialog"));
+    // Tall enough to read a whole page.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        dialog.resize(std::min(room.width() * 9 / 10, room.height() * 3 / 4), room.height() * 9 / 10);
+    }
     QObject::connect(
         &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *pages) { paint(*pages); });
     dialog.exec();
