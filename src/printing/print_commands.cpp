@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QShortcut>
 
 #include "common/app_error.h"
 #include "common/app_identity.h"
@@ -130,6 +131,16 @@ void PrintCommands::attachContextMenu(QWidget *control)
         const auto *area = qobject_cast<QAbstractScrollArea *>(control);
         const QWidget *origin = area ? area->viewport() : control;
         contextMenu(control)->popup(origin->mapToGlobal(pos));
+    });
+    // Shift+F10 opens it too, for keyboards without a menu key: at the text cursor in a text box,
+    // else in the middle of the control.
+    auto *key = new QShortcut(
+        QKeySequence(Qt::SHIFT | Qt::Key_F10), control, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(key, &QShortcut::activated, this, [this, control] {
+        if (auto *text = qobject_cast<QPlainTextEdit *>(control))
+            contextMenu(control)->popup(text->viewport()->mapToGlobal(text->cursorRect().bottomLeft()));
+        else
+            contextMenu(control)->popup(control->mapToGlobal(control->rect().center()));
     });
 }
 

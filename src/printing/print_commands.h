@@ -56,8 +56,8 @@ public:
     // Adds a command of the window's own after the others (in the menu and for the keyboard).
     void addCommand(QAction *action);
 
-    // Right click on control and its menu key show the commands, after the control's own
-    // standard entries when it is a text box.
+    // Right click on control, the menu key and Shift+F10 show the commands, after the control's
+    // own standard entries when it is a text box.
     void attachContextMenu(QWidget *control);
 
     // The name (without suffix) the save dialogs suggest.

@@ -55,6 +55,14 @@ QMenu *openContextMenu(QWidget *control)
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
+// The same menu by Shift+F10.
+QMenu *openContextMenuByShiftF10(QWidget *control)
+{
+    QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::processEvents();
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
 QStringList menuTexts(const QMenu *menu)
 {
     QStringList texts;
@@ -115,6 +123,10 @@ private slots:
         for (const char *name : {"Print...", "Print Preview", "Export as PDF...", "Save As...", "Copy All"})
             QVERIFY2(names.contains(QLatin1String(name)), qPrintable(names.join('|')));
         QTest::keyClick(menu, Qt::Key_Escape);
+        QMenu *byKey = openContextMenuByShiftF10(viewer.txttheFile);
+        QVERIFY(byKey);
+        QCOMPARE(menuTexts(byKey), texts);
+        QTest::keyClick(byKey, Qt::Key_Escape);
         // The layout, caption and tooltip stay as they are.
         QCOMPARE(viewer.windowTitle(), QString("Copy and Paste the data into a word processor of your choice"));
         QCOMPARE(viewer.txttheFile->pos(), TwipsRect(120, 120, 0, 0).topLeft());
@@ -326,8 +338,12 @@ private slots:
             QStringList(
                 {QStringLiteral("&Print..."), QStringLiteral("Print Pre&view"), QStringLiteral("&Export as PDF...")}));
         QTest::keyClick(menu, Qt::Key_Escape);
-
         QApplication::setActiveWindow(&p.home);
+        QMenu *byKey = openContextMenuByShiftF10(output->cmdClose);
+        QVERIFY(byKey);
+        QCOMPARE(menuTexts(byKey).size(), 3);
+        QTest::keyClick(byKey, Qt::Key_Escape);
+
         QTest::keyClick(output->cmdClose, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(p.printDialogs.printDialogs, 1);
         QVERIFY(p.messages.shown.isEmpty());
