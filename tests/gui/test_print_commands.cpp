@@ -11,13 +11,12 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
 #include "common/app_error.h"
 #include "common/twips.h"
+#include "full_disk.h"
 #include "pdf_text.h"
 #include "printing/desktop_print_dialogs.h"
 #include "printing/table_export.h"
@@ -299,15 +298,7 @@ private slots:
         const QString target = out.filePath(QStringLiteral("budget.txt"));
         writeBytes(target, "previous");
         p.printDialogs.saveAnswer = FileChoice {target, 0};
-        rlimit saved {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 512;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = viewer.saveReportAs();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const bool written = WithFullDisk(512, [&] { return viewer.saveReportAs(); });
         QVERIFY(!written);
         QCOMPARE(p.messages.shown, QList {errorBox("Save As", ErrorNumber::DiskFull)});
         QCOMPARE(FileBytes(target), QByteArray("previous"));
