@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QStringEncoder>
 #include <QTest>
@@ -175,6 +177,34 @@ private slots:
         const PdfText printed(FileBytes(p.printDialogs.printedTo));
         QCOMPARE(preview.pages, 2);
         QCOMPARE(preview.pageTexts, printed.pageTexts);
+    }
+
+    // The toolkit's own preview dialog: the report's two pages in it, a page tall, Esc closes it.
+    void realPreviewShowsTheReport()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        DesktopPrintDialogs real;
+        p.printDialogs.passTo = &real;
+        int pages = 0;
+        QSize size;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            auto *pagesShown = dialog ? dialog->findChild<QPrintPreviewWidget *>() : nullptr;
+            if (!pagesShown || pagesShown->pageCount() == 0)
+                return;
+            look.stop();
+            pages = pagesShown->pageCount();
+            size = dialog->size();
+            SaveToGallery(dialog, "report_print_preview");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        look.start(20);
+        QVERIFY(viewer.commands->preview());
+        QCOMPARE(pages, 2);
+        QVERIFY(size.height() > size.width());
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     // Export as PDF: the name the report file has, ".pdf" added to a name typed without it.
