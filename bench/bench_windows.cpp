@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPixmapCache>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,9 +22,13 @@
 #include "common/help_window.h"
 #include "explorer/explorer_form.h"
 #include "fake_platform.h"
+#include "fake_print_dialogs.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
+#include "printing/page_layout.h"
+#include "printing/print_commands.h"
+#include "printing/table_export.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "recording_messages.h"
 #include "schedule/schedule_form.h"
@@ -46,7 +52,8 @@ struct Program {
     AppState state;
     RecordingMessages messages;
     FakePlatform platform;
-    mdiQUORVELHome home {AppContext {state.records(), messages, platform}};
+    FakePrintDialogs printDialogs;
+    mdiQUORVELHome home {AppContext {state.records(), messages, platform, printDialogs}};
     Program()
     {
         home.setGeometry(QApplication::primaryScreen()->availableGeometry());
@@ -60,8 +67,9 @@ void MainWindow(benchmark::State &state)
     AppState records;
     RecordingMessages messages;
     FakePlatform platform;
+    FakePrintDialogs printDialogs;
     for (auto _ : state) {
-        auto *home = new mdiQUORVELHome(AppContext {records.records(), messages, platform});
+        auto *home = new mdiQUORVELHome(AppContext {records.records(), messages, platform, printDialogs});
         home->setGeometry(QApplication::primaryScreen()->availableGeometry());
         home->showMaximized();
         Settle();
@@ -371,6 +379,89 @@ void ScheduleExtraChange(benchmark::State &state)
         state.SkipWithError("the extra did not shorten the schedule");
 }
 BENCHMARK(ScheduleExtraChange)->Unit(benchmark::kMillisecond);
+
+// The viewer with the monthly report just written, for the printing benchmarks.
+struct ReportProgram : Program {
+    QTemporaryDir reportFolder;
+    frmPrinterFriendly *viewer = nullptr;
+    ReportProgram()
+    {
+        platform.folder = reportFolder.path();
+        frmQUORVELBudget::OpenInMonthlyPeriod(home);
+        if (modQUORVELBudget::WriteBudgetReport(state.budget, state.mortgage, platform, messages))
+            viewer = &ShowReportViewer(home);
+        Settle();
+    }
+};
+
+// Print Preview of the report: the toolkit's preview dialog, as the program sets it up, with the
+// report's pages laid out and painted into it, until its first frame is shown.
+void ReportPrintPreview(benchmark::State &state)
+{
+    ReportProgram p;
+    if (!p.viewer) {
+        state.SkipWithError("the report could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        const Printout printout = p.viewer->reportPrintout();
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPage(printer, printout.locale);
+        auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, p.viewer);
+        int pages = 0;
+        QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
+            [&](QPrinter *target) { pages = PaintPrintout(printout, *target); });
+        dialog->show();
+        Settle();
+        state.PauseTiming();
+        if (pages != 2)
+            state.SkipWithError("the preview did not show the report's two pages");
+        dialog.reset();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReportPrintPreview)->Unit(benchmark::kMillisecond);
+
+// Export as PDF of the report, without the file dialog and the writing: the PDF's bytes.
+void ReportPdf(benchmark::State &state)
+{
+    ReportProgram p;
+    if (!p.viewer) {
+        state.SkipWithError("the report could not be written");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrintoutToPdf(p.viewer->reportPrintout()));
+}
+BENCHMARK(ReportPdf)->Unit(benchmark::kMillisecond);
+
+// The 40-year schedule (480 payments) as a PDF (41 pages: a year a page and the chart) and as CSV.
+void SchedulePdf480(benchmark::State &state)
+{
+    ScheduleProgram p;
+    p.home.mnuPaymentSchedule_Click();
+    Settle();
+    auto *form = p.home.findForm<frmPaymentSchedule>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrintoutToPdf(form->schedulePrintout()));
+    if (form->model->rowCount() != 480)
+        state.SkipWithError("the schedule has not its 480 payments");
+}
+BENCHMARK(SchedulePdf480)->Unit(benchmark::kMillisecond);
+
+void ScheduleCsv480(benchmark::State &state)
+{
+    ScheduleProgram p;
+    p.home.mnuPaymentSchedule_Click();
+    Settle();
+    auto *form = p.home.findForm<frmPaymentSchedule>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TableToCsv(*form->model));
+    if (form->model->rowCount() != 480)
+        state.SkipWithError("the schedule has not its 480 payments");
+}
+BENCHMARK(ScheduleCsv480)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

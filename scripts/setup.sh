@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils cups printer-driver-cups-pdf
 )
 
 missing=()

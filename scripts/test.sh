@@ -52,6 +52,8 @@ stage format bash scripts/check-format.sh
 if stage build bash -c 'cmake --preset test && cmake --build --preset test'; then
   stage tests ctest --preset test --label-exclude real-desktop
   stage real-desktop ctest --preset test --label-regex real-desktop
+  # A private CUPS server with a virtual PDF printer; never longer than five minutes.
+  stage print-queue timeout 300 bash scripts/print-queue-check.sh build/test
 fi
 stage fuzz bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
 stage bench bash -c 'cmake --preset bench && cmake --build --preset bench'

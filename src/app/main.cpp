@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "common/desktop_platform.h"
+#include "printing/desktop_print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
     quorvel::AppState state;
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;
-    quorvel::mdiQUORVELHome home({state.records(), messages, platform});
+    quorvel::DesktopPrintDialogs printDialogs;
+    quorvel::mdiQUORVELHome home({state.records(), messages, platform, printDialogs});
     // Without a window manager to maximise it, the main window still covers the screen.
     if (QScreen *screen = application.primaryScreen())
         home.setGeometry(screen->availableGeometry());

@@ -1,6 +1,11 @@
 // The report viewer.
 #include "budget/report_viewer_form.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStringEncoder>
+
 #include "budget/budget_report.h"
 #include "common/accessibility.h"
 #include "common/pictures.h"
@@ -27,7 +32,30 @@ frmPrinterFriendly::frmPrinterFriendly(WindowHost &home)
     txttheFile->setFont(WindowFont());
     txttheFile->setAccessibleName(QStringLiteral("Report text"));
     AnnounceAsWindow(this);
+    addCommands();
     LoadReportText();
+}
+
+void frmPrinterFriendly::addCommands()
+{
+    AppContext &context = home_.context();
+    QString name = context.state.budget.strReportFileName;
+    if (name.endsWith(QStringLiteral(".txt")))
+        name.chop(4);
+    if (name.isEmpty())
+        name = QStringLiteral("Budget report");
+    commands = new PrintCommands(
+        this, context.printDialogs, context.messages, [this] { return reportPrintout(); }, name);
+    auto *saveAs = new QAction(QStringLiteral("&Save As..."), this);
+    saveAs->setObjectName(QStringLiteral("mnuSaveAs"));
+    saveAs->setShortcut(QKeySequence::Save);
+    connect(saveAs, &QAction::triggered, this, &frmPrinterFriendly::saveReportAs);
+    commands->addCommand(saveAs);
+    auto *copyAll = new QAction(QStringLiteral("Copy &All"), this);
+    copyAll->setObjectName(QStringLiteral("mnuCopyAll"));
+    connect(copyAll, &QAction::triggered, this, &frmPrinterFriendly::copyAllText);
+    commands->addCommand(copyAll);
+    commands->attachContextMenu(txttheFile);
 }
 
 void frmPrinterFriendly::LoadReportText()
@@ -50,6 +78,30 @@ void frmPrinterFriendly::FitReportTextBox()
 QString frmPrinterFriendly::shownText() const
 {
     return txttheFile->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+Printout frmPrinterFriendly::reportPrintout() const
+{
+    Printout printout;
+    printout.title = commands->fileName();
+    printout.date = home_.context().platform.today();
+    printout.locale = QLocale::system();
+    printout.blocks = {MonospacedBlock(shownText())};
+    return printout;
+}
+
+bool frmPrinterFriendly::saveReportAs()
+{
+    return commands->saveFile(
+        QStringLiteral("Save As..."), kReportSaveFilters, QStringLiteral("txt"), [this](int filter) {
+            QStringEncoder encoder(filter == 0 ? QStringConverter::Utf8 : QStringConverter::System);
+            return QByteArray(encoder.encode(shownText()));
+        });
+}
+
+void frmPrinterFriendly::copyAllText()
+{
+    QGuiApplication::clipboard()->setText(txttheFile->toPlainText());
 }
 
 void frmPrinterFriendly::resizeEvent(QResizeEvent *event)

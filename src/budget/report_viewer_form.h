@@ -5,10 +5,16 @@
 #include <QWidget>
 
 #include "common/form_controls.h"
+#include "printing/print_commands.h"
 
 namespace quorvel {
 
 class WindowHost;
+
+// The file types Save As offers, in this order: UTF-8, or the system's 8-bit code page as the
+// report file itself is written.
+inline const QStringList kReportSaveFilters {
+    QStringLiteral("Text, UTF-8 (*.txt)"), QStringLiteral("Text, system code page (*.txt)")};
 
 class frmPrinterFriendly : public QWidget {
     Q_OBJECT
@@ -27,12 +33,25 @@ public:
     // The text shown, with its line breaks written as CR LF, as in the file.
     QString shownText() const;
 
+    // The text shown, on paper, in a fixed-width font so its columns line up.
+    Printout reportPrintout() const;
+    // Save As...: the text shown, CR LF kept, in the encoding of the chosen file type; written whole
+    // beside the chosen file and renamed over it. False when cancelled or after the failure message.
+    bool saveReportAs();
+    // Copy All: the whole text shown onto the clipboard.
+    void copyAllText();
+
     MultiLineTextBox *txttheFile;
+    // Print... (Ctrl+P), Print Preview, Export as PDF..., Save As... (Ctrl+S) and Copy All, in the
+    // text box's context menu after its own entries.
+    PrintCommands *commands;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void addCommands();
+
     WindowHost &home_;
 };
 

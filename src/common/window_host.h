@@ -23,6 +23,7 @@ namespace quorvel {
 
 class Messages;
 class Platform;
+class PrintDialogs;
 struct MortgageFigures;
 struct BudgetFigures;
 struct CalculatorFigures;
@@ -38,11 +39,12 @@ struct AppRecords {
     explorer::ExplorerFigures &explorer;  // the last Calculate the explorer follows, and the kept calculations
 };
 
-// What every window is given: the records and the program's two seams.
+// What every window is given: the records and the program's seams.
 struct AppContext {
     AppRecords state;
     Messages &messages;
     Platform &platform;
+    PrintDialogs &printDialogs;
 };
 
 // The menu items that carry a check mark. Marks are set and cleared by code only.

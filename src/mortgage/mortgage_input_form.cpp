@@ -348,7 +348,20 @@ void frmVOZORURErazgageInput::cmdCalculate_Click()
     } sink(*output, *this);
     MortgageInputs inputs = readInputs();
     CalculateMortgage(context.state.mortgage, inputs, sink, context.messages);
+    output->calculatedInputs = shownInputs();
     emit calculated();
+}
+
+QList<std::pair<QString, QString>> frmVOZORURErazgageInput::shownInputs() const
+{
+    QList<std::pair<QString, QString>> shown;
+    for (QWidget *control : std::initializer_list<QWidget *> {txtHousePrice, txtDeposit, cmbLL, cmbInt, cmbPoints,
+             txtTI[0], txtTI[1], txtTI[2], cmbITax, txtPI[4], txtPI[3], txtPI[2], txtPI[1], txtPI[0]}) {
+        const auto *box = qobject_cast<QLineEdit *>(control);
+        const QString text = box ? box->text() : static_cast<QComboBox *>(control)->currentText();
+        shown.append({control->accessibleName(), text});
+    }
+    return shown;
 }
 
 void frmVOZORURErazgageInput::cmdClose01_Click()

@@ -32,6 +32,8 @@ public:
 
     // What the boxes and lists hold now, as the computation reads it.
     modVOZORURErazgage::MortgageInputs readInputs() const;
+    // Each box's and list's caption and text, in the window's order.
+    QList<std::pair<QString, QString>> shownInputs() const;
     // Writes the ten boxes (after the computation reset them).
     void writeBoxes(const modVOZORURErazgage::MortgageInputs &inputs);
     // Writes every input back as readInputs gave it: the boxes, the income tax text and the lists'

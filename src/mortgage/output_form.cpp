@@ -4,6 +4,7 @@
 #include "common/accessibility.h"
 #include "common/error_messages.h"
 #include "common/help_window.h"
+#include "common/platform.h"
 #include "common/twips.h"
 #include "common/window_host.h"
 #include "mortgage/income_needed.h"
@@ -65,6 +66,32 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(WindowHost &home)
     connect(cmdBudget, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdBudget_Click);
     connect(cmdToBuyThisHouse, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdToBuyThisHouse_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdClose_Click);
+
+    commands = new PrintCommands(
+        this, home_.context().printDialogs, home_.context().messages, [this] { return outputPrintout(); },
+        QStringLiteral("Mortgage information"));
+    commands->attachContextMenu(this);
+}
+
+Printout frmQUORVELDisplayInfo::outputPrintout() const
+{
+    Printout printout;
+    printout.title = QStringLiteral("Mortgage information");
+    printout.date = home_.context().platform.today();
+    printout.locale = QLocale::system();
+    // Each text under its heading: lblOutPut(2) over (0), (3) over (1), (4) over (5).
+    for (const auto &[heading, text] : {std::pair {2, 0}, std::pair {3, 1}, std::pair {4, 5}})
+        printout.blocks << HeadingBlock(lblOutPut[heading]->text()) << ParagraphBlock(lblOutPut[text]->text());
+    if (!calculatedInputs.isEmpty()) {
+        PrintTable inputs;
+        inputs.headings = {QStringLiteral("Input"), QStringLiteral("Value")};
+        inputs.alignments = {Qt::AlignLeft, Qt::AlignRight};
+        inputs.groups.append(PrintTable::Group());
+        for (const auto &[caption, text] : calculatedInputs)
+            inputs.groups[0].rows << QStringList {caption, text};
+        printout.blocks << HeadingBlock(QStringLiteral("Inputs")) << TableBlock(inputs);
+    }
+    return printout;
 }
 
 void frmQUORVELDisplayInfo::formLoad()

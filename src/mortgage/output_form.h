@@ -3,6 +3,7 @@
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
+#include "printing/print_commands.h"
 
 namespace quorvel {
 
@@ -22,10 +23,18 @@ public:
     // Closes the window.
     void cmdClose_Click();
 
+    // The three texts and the inputs they came from, on one page.
+    Printout outputPrintout() const;
+
+    // The input form's captions and texts as the last Calculate read them, in the form's order.
+    QList<std::pair<QString, QString>> calculatedInputs;
+
     Frame *fraInfo, *fraContols;
     // 0 mortgage, 1 salary and 5 verdict texts; 2, 3 and 4 their headings.
     Label *lblOutPut[6];
     CommandButton *cmdBudget, *cmdToBuyThisHouse, *cmdClose;
+    // Print... (Ctrl+P), Print Preview and Export as PDF..., in the window's context menu.
+    PrintCommands *commands;
 
 signals:
     // "Budget..." was pressed: the budget window is wanted, in its monthly period.

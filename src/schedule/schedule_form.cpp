@@ -16,6 +16,7 @@
 #include "common/platform.h"
 #include "common/window_host.h"
 #include "schedule/schedule_help_texts.h"
+#include "schedule/schedule_printout.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -89,6 +90,7 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
             edit->setAccessibleName(box->accessibleName());
     // The result labels are known by their texts, which say what they are ("Monthly payment: ...").
     tblSchedule->setAccessibleName(QStringLiteral("Payment schedule"));
+    addPrintCommands();
 
     const auto follow = [this] { recompute(); };
     connect(dtpStart, &QDateEdit::dateChanged, this, follow);
@@ -266,6 +268,32 @@ void frmPaymentSchedule::addScheduleCommand(QAction *command)
     command->setShortcutContext(Qt::WindowShortcut);
     addAction(command);
     tblSchedule->addAction(command);
+}
+
+void frmPaymentSchedule::addPrintCommands()
+{
+    commands = new PrintCommands(
+        this, home_.context().printDialogs, home_.context().messages, [this] { return schedulePrintout(); },
+        QStringLiteral("Payment schedule"));
+    commands->addTableCommands(model);
+    // After the views in the table's menu, set apart from them.
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    tblSchedule->addAction(separator);
+    for (QAction *command : commands->actions())
+        addScheduleCommand(command);
+}
+
+Printout frmPaymentSchedule::schedulePrintout() const
+{
+    std::optional<SchedulePlan> plan;
+    try {
+        plan = PlanSchedule(home_.context().state.mortgage, readInputs(), locale());
+    } catch (const ScheduleProblem &) {
+        // The window shows the problem in its message, which the printout carries instead.
+    }
+    return SchedulePrintout({lblMessage->text(), lblPayment->text(), lblTablePayment->text(), lblSavings->text()},
+        *model, lblTotals->text(), plan, home_.context().platform.today(), locale());
 }
 
 void frmPaymentSchedule::wireHelp()

@@ -11,6 +11,7 @@
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
+#include "printing/print_commands.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_plan.h"
@@ -54,6 +55,12 @@ public:
     PaymentScheduleModel *model;
     ScheduleChart *chtSchedule;
     QAction *actByPayment, *actByYear;
+    // Print... (Ctrl+P), Print Preview, Export as PDF..., Export as CSV... and Copy, in the window and
+    // in the table's context menu after the views.
+    PrintCommands *commands;
+
+    // The schedule as it stands on paper (schedule_printout.h).
+    Printout schedulePrintout() const;
 
 signals:
     // "Open the Mortgage Calculator", shown before any Calculate.
@@ -66,6 +73,7 @@ private:
     QWidget *buildInputs();
     QWidget *buildResults();
     void wireHelp();
+    void addPrintCommands();
     ScheduleInputs readInputs() const;
     void showProblem(const QString &message);
     void fitColumns();

@@ -10,8 +10,6 @@
 #include <limits>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -21,11 +19,13 @@
 #include "common/app_error.h"
 #include "common/report_folder.h"
 #include "fake_platform.h"
+#include "full_disk.h"
 #include "recording_messages.h"
 #include "shown_texts.h"
 
 using namespace quorvel;
 using namespace quorvel::modQUORVELBudget;
+using quorvel::testing::WithFullDisk;
 
 namespace {
 
@@ -277,15 +277,7 @@ private slots:
         const QByteArray previous = fileBytes(printer.reportPath());
 
         b.select(BudgetPeriod::Annual);
-        rlimit saved {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 512;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool written = printer.print(b);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const bool written = WithFullDisk(512, [&] { return printer.print(b); });
 
         QVERIFY(!written);
         QCOMPARE(printer.messages.shown, QList {errorBox("PrintMe", ErrorNumber::DiskFull)});

@@ -12,6 +12,7 @@
 
 #include "common/desktop_platform.h"
 #include "fake_platform.h"
+#include "fake_print_dialogs.h"
 #include "recording_messages.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -20,7 +21,7 @@ namespace quorvel::testing {
 
 struct Program {
     Program()
-        : home(AppContext {state.records(), messages, platform})
+        : home(AppContext {state.records(), messages, platform, printDialogs})
     {
         RegisterFontSubstitutes();
         home.resize(1280, 960);
@@ -31,6 +32,7 @@ struct Program {
     AppState state;
     RecordingMessages messages;
     FakePlatform platform;
+    FakePrintDialogs printDialogs;
     mdiQUORVELHome home;
 
     QAction *action(const char *name) const { return home.findChild<QAction *>(QString::fromLatin1(name)); }

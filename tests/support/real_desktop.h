@@ -12,6 +12,7 @@
 
 #include "common/desktop_platform.h"
 #include "fake_platform.h"
+#include "fake_print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
@@ -73,7 +74,7 @@ private:
 
 struct DesktopProgram {
     DesktopProgram()
-        : home(AppContext {state.records(), messages, platform})
+        : home(AppContext {state.records(), messages, platform, printDialogs})
     {
         RegisterFontSubstitutes();
         home.resize(1280, 960);
@@ -86,6 +87,7 @@ struct DesktopProgram {
     AppState state;
     DesktopMessages messages;
     FakePlatform platform;
+    FakePrintDialogs printDialogs;
     mdiQUORVELHome home;
     MessageBoxUser user;
     bool activeWindow = false;

@@ -1,0 +1,38 @@
+// The dialogs of printing and saving, behind one seam: the program shows the toolkit's own
+// (printing/desktop_print_dialogs.h), and tests answer at once.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace quorvel {
+
+// Where the user chose to save a file, and which of the offered file types.
+struct FileChoice {
+    QString path;
+    int filter = 0;  // index into the filters offered
+};
+
+class PrintDialogs {
+public:
+    virtual ~PrintDialogs() = default;
+    // Asks where to save a file: caption as the dialog's title, suggestedName in the folder last
+    // chosen during this run (the user's documents folder, or home, at first), filters the file types to
+    // choose from ("PDF document (*.pdf)"). Nothing when the user cancelled.
+    virtual std::optional<FileChoice> chooseSaveFile(
+        QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters)
+        = 0;
+    // The print dialog on printer, as it is set up: the user picks the printer, pages and copies.
+    // False when the user cancelled.
+    virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
+    // The print preview of printer's pages, drawn by paint, until the user closes it; the user may
+    // print from it.
+    virtual void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) = 0;
+};
+
+}  // namespace quorvel

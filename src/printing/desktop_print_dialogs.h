@@ -1,0 +1,25 @@
+// The toolkit's print, preview and file dialogs, as the program shows them.
+#pragma once
+
+#include <QTemporaryDir>
+#include <optional>
+
+#include "common/print_dialogs.h"
+
+namespace quorvel {
+
+// The toolkit's dialogs. Nothing they keep outlives the run: the file dialog's history and last
+// folder go into a private folder that is removed when this object goes.
+class DesktopPrintDialogs : public PrintDialogs {
+public:
+    std::optional<FileChoice> chooseSaveFile(
+        QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters) override;
+    bool choosePrinter(QPrinter &printer, QWidget *parent) override;
+    void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
+
+private:
+    std::optional<QTemporaryDir> runSettings_;
+    QString lastFolder_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,495 @@
+// Printing and saving from the windows, as a person does it: the report viewer's context menu and
+// keys (Print..., Print Preview, Export as PDF..., Save As..., Copy All) and the output window's
+// print, read back from the PDFs and files they make; and what a failed save leaves behind.
+#include <QAccessible>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSettings>
+#include <QStringEncoder>
+#include <QTest>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+#include "common/app_error.h"
+#include "common/twips.h"
+#include "full_disk.h"
+#include "pdf_text.h"
+#include "printing/desktop_print_dialogs.h"
+#include "printing/table_export.h"
+#include "window_catalogue.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+const QString kReportStem = QStringLiteral("VOZORURERAZ QUORVEL_BUDGET_CALCULATOR");
+
+MessageBoxText errorBox(const QString &title, int number)
+{
+    return MessageBoxText {
+        MessageIcon::Critical, title, QStringLiteral("Error # %1\r\n").arg(number) + MakeError(number).description};
+}
+
+// The viewer, open with the monthly report, the active window.
+frmPrinterFriendly &openViewer(WindowProgram &p)
+{
+    auto *viewer = static_cast<frmPrinterFriendly *>(Open(p, "report viewer"));
+    viewer->activateWindow();
+    QApplication::setActiveWindow(viewer);
+    viewer->txttheFile->setFocus();
+    return *viewer;
+}
+
+// The context menu that the menu key opens on control; closed again by the caller's Escape.
+QMenu *openContextMenu(QWidget *control)
+{
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(control, &event);
+    QApplication::processEvents();
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The same menu by Shift+F10.
+QMenu *openContextMenuByShiftF10(QWidget *control)
+{
+    QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::processEvents();
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QStringList menuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    return texts;
+}
+
+// What screen readers call each entry of the menu.
+QStringList accessibleNames(QMenu *menu)
+{
+    QStringList names;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; face && i < face->childCount(); ++i) {
+        const QString name = face->child(i)->text(QAccessible::Name);
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class TestPrintCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QApplication::clipboard()->clear(); }
+
+    // The text box keeps its own entries and gains the commands after them; each has a name a
+    // screen reader reads.
+    void viewerContextMenuHoldsTheCommands()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        QMenu *menu = openContextMenu(viewer.txttheFile);
+        QVERIFY(menu);
+        SaveToGallery(menu, "report_viewer_context_menu");
+        const QStringList texts = menuTexts(menu);
+        QVERIFY2(texts.indexOf(QRegularExpression(QStringLiteral("Select &?All.*"))) >= 0, qPrintable(texts.join('|')));
+        const QStringList ours {QStringLiteral("&Print..."), QStringLiteral("Print Pre&view"),
+            QStringLiteral("&Export as PDF..."), QStringLiteral("&Save As..."), QStringLiteral("Copy &All")};
+        QCOMPARE(texts.mid(texts.size() - ours.size()), ours);
+        const QStringList names = accessibleNames(menu);
+        for (const char *name : {"Print...", "Print Preview", "Export as PDF...", "Save As...", "Copy All"})
+            QVERIFY2(names.contains(QLatin1String(name)), qPrintable(names.join('|')));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QMenu *byKey = openContextMenuByShiftF10(viewer.txttheFile);
+        QVERIFY(byKey);
+        QCOMPARE(menuTexts(byKey), texts);
+        QTest::keyClick(byKey, Qt::Key_Escape);
+        // The layout, caption and tooltip stay as they are.
+        QCOMPARE(viewer.windowTitle(), QString("Copy and Paste the data into a word processor of your choice"));
+        QCOMPARE(viewer.txttheFile->pos(), TwipsRect(120, 120, 0, 0).topLeft());
+    }
+
+    // Ctrl+P: the print dialog, then the report on paper in a fixed-width font, two pages.
+    void ctrlPPrintsTheReport()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        QTest::keyClick(viewer.txttheFile, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(p.printDialogs.printDialogs, 1);
+        QVERIFY(p.messages.shown.isEmpty());
+        const QByteArray printed = FileBytes(p.printDialogs.printedTo);
+        const PdfText pdf(printed);
+        QCOMPARE(pdf.pages, 2);
+        QVERIFY(pdf.paper.contains(QStringLiteral("(letter)")));
+        const QString text = pdf.all();
+        QVERIFY(text.contains(QStringLiteral("BUDGET TIME PERIOD -- MONTHLY")));
+        QVERIFY(text.contains(QStringLiteral("Good Luck from quorvel, June 24, 2009")));
+        QVERIFY(text.contains(QStringLiteral("---END---")));
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Tuesday, December 22, 2026")));
+        QVERIFY(pdf.pageTexts[1].contains(QStringLiteral("page 2 of 2")));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_report_page1"));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_report_page2"), 2);
+    }
+
+    void cancelledPrintPrintsNothing()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        p.printDialogs.printAccepted = false;
+        QVERIFY(!viewer.commands->print());
+        QCOMPARE(p.printDialogs.printDialogs, 1);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // The preview shows the same pages as the print.
+    void previewShowsThePrintedPages()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        viewer.findChild<QAction *>(QStringLiteral("mnuPrintPreview"))->trigger();
+        QCOMPARE(p.printDialogs.previews, 1);
+        const PdfText preview(FileBytes(p.printDialogs.previewPdf));
+        QVERIFY(viewer.commands->print());
+        const PdfText printed(FileBytes(p.printDialogs.printedTo));
+        QCOMPARE(preview.pages, 2);
+        QCOMPARE(preview.pageTexts, printed.pageTexts);
+    }
+
+    // The toolkit's own preview dialog: the report's two pages in it, a page tall, Esc closes it.
+    void realPreviewShowsTheReport()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        DesktopPrintDialogs real;
+        p.printDialogs.passTo = &real;
+        int pages = 0;
+        QSize size;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            auto *pagesShown = dialog ? dialog->findChild<QPrintPreviewWidget *>() : nullptr;
+            if (!pagesShown || pagesShown->pageCount() == 0)
+                return;
+            look.stop();
+            pages = pagesShown->pageCount();
+            size = dialog->size();
+            SaveToGallery(dialog, "report_print_preview");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        look.start(20);
+        QVERIFY(viewer.commands->preview());
+        QCOMPARE(pages, 2);
+        QVERIFY(size.height() > size.width());
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Export as PDF: the name the report file has, ".pdf" added to a name typed without it.
+    void exportAsPdfWritesTheReport()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("my budget")), 0};
+        viewer.findChild<QAction *>(QStringLiteral("mnuExportPdf"))->trigger();
+        QCOMPARE(p.printDialogs.saveQuestions.size(), 1);
+        QCOMPARE(p.printDialogs.saveQuestions[0].caption, QString("Export as PDF"));
+        QCOMPARE(p.printDialogs.saveQuestions[0].suggestedName, kReportStem + ".pdf");
+        QCOMPARE(p.printDialogs.saveQuestions[0].filters, QStringList {kPdfFilter});
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(filesIn(out.path()), QStringList {"my budget.pdf"});
+        const PdfText pdf(FileBytes(out.filePath(QStringLiteral("my budget.pdf"))));
+        QCOMPARE(pdf.pages, 2);
+        QVERIFY(pdf.all().contains(QRegularExpression(QStringLiteral("Monthly\\s+Mortgage: \\$"))));
+    }
+
+    // Save As writes the text shown, CR LF kept, in the chosen encoding; what the user typed in
+    // the viewer is part of it.
+    void saveAsWritesTheShownText_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("UTF-8") << 0 << int(QStringConverter::Utf8);
+        QTest::newRow("system code page") << 1 << int(QStringConverter::System);
+    }
+    void saveAsWritesTheShownText()
+    {
+        QFETCH(int, filter);
+        QFETCH(int, encoding);
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        viewer.txttheFile->moveCursor(QTextCursor::End);
+        TypeText(viewer.txttheFile, QStringLiteral("Noted: Z"));
+        viewer.txttheFile->insertPlainText(QStringLiteral("ürich"));
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("budget.txt")), filter};
+        QTest::keyClick(viewer.txttheFile, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(p.printDialogs.saveQuestions.size(), 1);
+        QCOMPARE(p.printDialogs.saveQuestions[0].caption, QString("Save As"));
+        QCOMPARE(p.printDialogs.saveQuestions[0].suggestedName, kReportStem + ".txt");
+        QCOMPARE(p.printDialogs.saveQuestions[0].filters, kReportSaveFilters);
+        QVERIFY(p.messages.shown.isEmpty());
+        QStringEncoder encoder {QStringConverter::Encoding(encoding)};
+        const QByteArray saved = FileBytes(out.filePath(QStringLiteral("budget.txt")));
+        QCOMPARE(saved, QByteArray(encoder.encode(viewer.shownText())));
+        QVERIFY(saved.contains("---END---\r\nNoted: Z"));
+        QVERIFY(saved.startsWith(FileBytes(QDir(p.dir.path()).filePath(kReportStem + ".txt"))));
+        QCOMPARE(filesIn(out.path()), QStringList {"budget.txt"});
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        QVERIFY(!viewer.saveReportAs());
+        QVERIFY(!viewer.commands->exportPdf());
+        QCOMPARE(p.printDialogs.saveQuestions.size(), 2);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // A save that fails shows the platform's error under the command's name, says no success,
+    // and leaves the file that was there whole, with nothing half-written beside it.
+    void failedSaveKeepsThePreviousFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        // The target lies in a folder that holds "kept.txt" and the folders "folder.txt", "folder.pdf"
+        // and "locked".
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("error");
+        QTest::newRow("save as, no such folder") << "mnuSaveAs"
+                                                 << "missing/budget.txt" << int(ErrorNumber::PathNotFound);
+        QTest::newRow("save as, a folder below a file") << "mnuSaveAs"
+                                                        << "kept.txt/budget.txt" << int(ErrorNumber::PathNotFound);
+        QTest::newRow("save as, the name of a folder") << "mnuSaveAs"
+                                                       << "folder" << int(ErrorNumber::PathFileAccessError);
+        QTest::newRow("export as PDF, the name of a folder") << "mnuExportPdf"
+                                                             << "folder" << int(ErrorNumber::PathFileAccessError);
+        QTest::newRow("save as, an unwritable folder") << "mnuSaveAs"
+                                                       << "locked/budget.txt" << int(ErrorNumber::PermissionDenied);
+    }
+    void failedSaveKeepsThePreviousFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, target);
+        QFETCH(int, error);
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        QTemporaryDir out;
+        writeBytes(out.filePath(QStringLiteral("kept.txt")), "previous");
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("folder.txt")));
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("folder.pdf")));
+        QVERIFY(QDir(out.path()).mkdir(QStringLiteral("locked")));
+        QFile::setPermissions(out.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+#ifdef Q_OS_UNIX
+        if (target.startsWith(QStringLiteral("locked")) && geteuid() == 0)
+            QSKIP("the superuser writes into any folder");
+#endif
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(target), 0};
+        viewer.findChild<QAction *>(command)->trigger();
+        const QString title = command == "mnuSaveAs" ? QStringLiteral("Save As") : QStringLiteral("Export as PDF");
+        QCOMPARE(p.messages.shown, QList {errorBox(title, error)});
+        QCOMPARE(FileBytes(out.filePath(QStringLiteral("kept.txt"))), QByteArray("previous"));
+        QCOMPARE(filesIn(out.path()), QStringList {"kept.txt"});
+        QVERIFY(QFileInfo(out.filePath(QStringLiteral("folder.txt"))).isDir());
+        QVERIFY(QFileInfo(out.filePath(QStringLiteral("folder.pdf"))).isDir());
+        QVERIFY(filesIn(out.filePath(QStringLiteral("locked"))).isEmpty());
+    }
+
+#ifdef Q_OS_UNIX
+    // A disk that fills while the file is written (the file size limit stands in for it).
+    void fullDiskKeepsThePreviousFile()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("budget.txt"));
+        writeBytes(target, "previous");
+        p.printDialogs.saveAnswer = FileChoice {target, 0};
+        const bool written = WithFullDisk(512, [&] { return viewer.saveReportAs(); });
+        QVERIFY(!written);
+        QCOMPARE(p.messages.shown, QList {errorBox("Save As", ErrorNumber::DiskFull)});
+        QCOMPARE(FileBytes(target), QByteArray("previous"));
+        QCOMPARE(filesIn(out.path()), QStringList {"budget.txt"});
+    }
+#endif
+
+    void copyAllPutsTheWholeTextOnTheClipboard()
+    {
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        viewer.findChild<QAction *>(QStringLiteral("mnuCopyAll"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), viewer.txttheFile->toPlainText());
+        QVERIFY(QApplication::clipboard()->text().endsWith(QStringLiteral("---END---\n")));
+    }
+
+    // The output window prints its three texts under their headings and the inputs they came
+    // from, on one page; its buttons stay as they are.
+    void outputWindowPrintsItsTextsAndInputs()
+    {
+        WindowProgram p;
+        auto *output = static_cast<frmQUORVELDisplayInfo *>(Open(p, "output"));
+        QCOMPARE(output->fraContols->findChildren<QPushButton *>().size(), 3);
+        output->cmdClose->setFocus();
+        QMenu *menu = openContextMenu(output->cmdClose);
+        QVERIFY(menu);
+        QCOMPARE(menuTexts(menu),
+            QStringList(
+                {QStringLiteral("&Print..."), QStringLiteral("Print Pre&view"), QStringLiteral("&Export as PDF...")}));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QApplication::setActiveWindow(&p.home);
+        QMenu *byKey = openContextMenuByShiftF10(output->cmdClose);
+        QVERIFY(byKey);
+        QCOMPARE(menuTexts(byKey).size(), 3);
+        QTest::keyClick(byKey, Qt::Key_Escape);
+
+        QTest::keyClick(output->cmdClose, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(p.printDialogs.printDialogs, 1);
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(p.home.findForm<frmQUORVELDisplayInfo>());  // Ctrl+P is not Enter: the window stays
+        const QByteArray printed = FileBytes(p.printDialogs.printedTo);
+        const PdfText pdf(printed);
+        QCOMPARE(pdf.pages, 1);
+        QString text = pdf.all();
+        text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        for (const char *shown : {"Mortgage Information", "Salary Information", "Summary Information", "Inputs",
+                 "House Price: $", "100000", "Interest Rate:", "6.00 %", "Your total Annual GROSS Income: $", "60000"})
+            QVERIFY2(text.contains(QLatin1String(shown)), shown);
+        // Each of the three texts is on the page, word for word.
+        for (int label : {0, 1, 5}) {
+            QString words = output->lblOutPut[label]->text().simplified();
+            QVERIFY(!words.isEmpty());
+            QVERIFY2(text.contains(words), qPrintable(words + "\n" + text));
+        }
+        SavePdfPageToGallery(printed, QStringLiteral("printout_output_window"));
+    }
+
+    // The schedule by payment: a calendar year to a page, each with the headings and closed by
+    // its subtotal, the totals at the end, the chart on its own page.
+    void scheduleByPaymentPrintsAYearToAPage()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        QCOMPARE(schedule->model->rowCount(), 240);
+        QApplication::setActiveWindow(&p.home);
+        QTest::keyClick(schedule->tblSchedule, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(p.printDialogs.printDialogs, 1);
+        QVERIFY(p.messages.shown.isEmpty());
+        const QByteArray printed = FileBytes(p.printDialogs.printedTo);
+        const PdfText pdf(printed);
+        QCOMPARE(pdf.pages, 21);
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Monthly payment: $644.79 over 240 months at 6 %")));
+        for (int page = 1; page <= 20; ++page) {
+            const QString &text = pdf.pageTexts[page - 1];
+            QCOMPARE(text.count(QStringLiteral("Principal")), 1);
+            QVERIFY2(text.contains(QStringLiteral("Year %1").arg(2026 + page)), qPrintable(text));
+            QCOMPARE(text.count(QRegularExpression(QStringLiteral("Year \\d{4}"))), 1);
+        }
+        // The first year's subtotal: twelve payments of the exact amount.
+        QVERIFY(pdf.pageTexts[0].contains(QRegularExpression(QStringLiteral("Year 2027\\s+\\$7,737\\.48"))));
+        QVERIFY(pdf.pageTexts[19].contains(
+            QRegularExpression(QStringLiteral("Total\\s+\\$154,748\\.69\\s+\\$64,748\\.69"))));
+        QVERIFY(pdf.pageTexts[19].contains(QStringLiteral("Total paid: $154,748.69")));
+        QVERIFY(pdf.pageTexts[20].contains(QStringLiteral("Balance, interest and principal by year")));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_page1"));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_chart"), 21);
+    }
+
+    void scheduleByYearPrintsTheYears()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        schedule->actByYear->trigger();
+        QVERIFY(schedule->commands->print());
+        const PdfText pdf(FileBytes(p.printDialogs.printedTo));
+        QCOMPARE(pdf.pages, 2);
+        for (int year = 2027; year <= 2046; ++year)
+            QVERIFY(pdf.pageTexts[0].contains(QString::number(year)));
+        QVERIFY(pdf.pageTexts[0].contains(QRegularExpression(QStringLiteral("Total\\s+240\\s+\\$154,748\\.69"))));
+    }
+
+    // Export as CSV and Copy give the table in its plain form, whatever the screen shows.
+    void scheduleExportsItsTable()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        // The table's menu runs modally: read it while it is open, then close it.
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                texts = menuTexts(menu);
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(
+            QContextMenuEvent::Keyboard, QPoint(5, 5), schedule->tblSchedule->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(schedule->tblSchedule->viewport(), &event);
+        QVERIFY(texts.size() >= 5);
+        QCOMPARE(texts.mid(texts.size() - 5),
+            QStringList({QStringLiteral("&Print..."), QStringLiteral("Print Pre&view"),
+                QStringLiteral("&Export as PDF..."), QStringLiteral("Export as &CSV..."), QStringLiteral("&Copy")}));
+
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule")), 0};
+        schedule->findChild<QAction *>(QStringLiteral("mnuExportCsv"))->trigger();
+        QCOMPARE(p.printDialogs.saveQuestions.last().suggestedName, QString("Payment schedule.csv"));
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters, QStringList {kCsvFilter});
+        const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
+        QCOMPARE(csv, TableToCsv(*schedule->model));
+        QVERIFY(csv.startsWith("No.,Date,Payment,Interest,Principal,Extra,Balance\r\n1,2027-01-22,644.79,450.00,"));
+        QCOMPARE(csv.count("\r\n"), 241);
+
+        schedule->findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), TableToTabText(*schedule->model));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate\tPayment\t")));
+    }
+
+    // The real file dialog keeps its history and last folder only as long as the program runs:
+    // what the toolkit writes of it goes into a folder that goes with the dialogs.
+    void fileDialogRemembersNothingAfterTheRun()
+    {
+        QString settingsFile;
+        {
+            DesktopPrintDialogs dialogs;
+            QTimer cancel;
+            connect(&cancel, &QTimer::timeout, this, [&cancel] {
+                if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    cancel.stop();
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                }
+            });
+            cancel.start(20);
+            QVERIFY(!dialogs.chooseSaveFile(
+                nullptr, QStringLiteral("Save As"), QStringLiteral("budget.txt"), kReportSaveFilters));
+            settingsFile = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+            QVERIFY2(!settingsFile.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(settingsFile));
+            QVERIFY2(QFileInfo::exists(settingsFile), qPrintable(settingsFile));  // the dialog wrote its history
+        }
+        QVERIFY(!QFileInfo::exists(settingsFile));
+    }
+};
+
+QTEST_MAIN(TestPrintCommands)
+#include "test_print_commands.moc"

@@ -1,0 +1,264 @@
+// Printouts on paper, read back from the PDF they make: the header and footer, the paper of the
+// locale, fixed-width text that keeps its columns, tables with their headings on every page and
+// their groups kept whole, totals at the end, and a picture on a page of its own.
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "pdf_text.h"
+#include "printing/page_layout.h"
+#include "printing/print_commands.h"
+#include "printing/printout.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+const QLocale kGermany(QLocale::German, QLocale::Germany);
+
+Printout printoutOf(QList<PrintBlock> blocks, const QLocale &locale = kUs)
+{
+    Printout printout;
+    printout.title = QStringLiteral("Test printout");
+    printout.date = QDate(2026, 12, 22);
+    printout.locale = locale;
+    printout.blocks = std::move(blocks);
+    return printout;
+}
+
+// A schedule-like table: years of twelve months, each closed by its subtotal, and the totals.
+PrintTable yearsTable(int years, bool groupPerPage)
+{
+    PrintTable table;
+    table.headings = {QStringLiteral("Month"), QStringLiteral("Payment"), QStringLiteral("Interest")};
+    table.alignments = {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight};
+    table.groupPerPage = groupPerPage;
+    for (int year = 1; year <= years; ++year) {
+        PrintTable::Group group;
+        for (int month = 1; month <= 12; ++month)
+            group.rows << QStringList {QString::number((year - 1) * 12 + month), QStringLiteral("$644.30"),
+                QStringLiteral("$%1.00").arg(1000 + (year - 1) * 12 + month)};
+        group.subtotal = {QStringLiteral("Year %1").arg(year), QStringLiteral("$7,731.60"), QStringLiteral("-")};
+        table.groups << group;
+    }
+    table.totals = {{QStringLiteral("Total"), QStringLiteral("$309,264.00"), QStringLiteral("$129,264.00")}};
+    return table;
+}
+
+// The month numbers a page shows in the first column of the table.
+QList<int> monthsOn(const QString &pageText)
+{
+    QList<int> months;
+    static const QRegularExpression row(
+        QStringLiteral("^\\s*(\\d+)\\s+\\$644\\.30"), QRegularExpression::MultilineOption);
+    for (auto match = row.globalMatch(pageText); match.hasNext();)
+        months << match.next().captured(1).toInt();
+    return months;
+}
+
+}  // namespace
+
+class TestPrintout : public QObject {
+    Q_OBJECT
+private slots:
+    void paperFollowsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("United States") << kUs << "letter";
+        QTest::newRow("Canada") << QLocale(QLocale::French, QLocale::Canada) << "letter";
+        QTest::newRow("Germany") << kGermany << "A4";
+        QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "A4";
+        QTest::newRow("Japan") << QLocale(QLocale::Japanese, QLocale::Japan) << "A4";
+    }
+    void paperFollowsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, paper);
+        const PdfText pdf(PrintoutToPdf(printoutOf({ParagraphBlock(QStringLiteral("Hello"))}, locale)));
+        QCOMPARE(pdf.pages, 1);
+        QVERIFY2(pdf.paper.contains(QStringLiteral("(%1)").arg(paper)), qPrintable(pdf.paper));
+    }
+
+    // Every page: the program's title and the long date at the top, "page N of M" at the foot.
+    void headerAndFooterOnEveryPage()
+    {
+        const PdfText pdf(PrintoutToPdf(printoutOf({TableBlock(yearsTable(10, false))}, kGermany)));
+        QVERIFY(pdf.pages >= 2);
+        for (int page = 1; page <= pdf.pages; ++page) {
+            const QString &text = pdf.pageTexts[page - 1];
+            QVERIFY(text.contains(QStringLiteral("Quorvel Mortgage Calculator")));
+            QVERIFY2(text.contains(QStringLiteral("Dienstag, 22. Dezember 2026")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("page %1 of %2").arg(page).arg(pdf.pages)));
+        }
+    }
+
+    void emptyPrintoutIsOnePage()
+    {
+        const PdfText pdf(PrintoutToPdf(printoutOf({})));
+        QCOMPARE(pdf.pages, 1);
+        QVERIFY(pdf.all().contains(QStringLiteral("page 1 of 1")));
+        QVERIFY(pdf.all().contains(QStringLiteral("Tuesday, December 22, 2026")));
+    }
+
+    // Fixed-width text keeps its columns: the amounts stand one under the other.
+    void monospacedTextKeepsItsColumns()
+    {
+        const QString text = QStringLiteral("Mortgage:          $206.40\r\n"
+                                            "\r\n"
+                                            "Car Payment:        $23.08\r\n"
+                                            "Total Expenses: -$1,234.56\r\n");
+        const QByteArray bytes = PrintoutToPdf(printoutOf({MonospacedBlock(text)}));
+        QMap<QString, double> rightEdge;
+        for (const auto &[word, right] : PdfText::wordsWithRightEdges(bytes))
+            rightEdge[word] = right;
+        QVERIFY(rightEdge.contains(QStringLiteral("$206.40")));
+        QCOMPARE(qRound(rightEdge[QStringLiteral("$23.08")] * 10), qRound(rightEdge[QStringLiteral("$206.40")] * 10));
+        QCOMPARE(
+            qRound(rightEdge[QStringLiteral("-$1,234.56")] * 10), qRound(rightEdge[QStringLiteral("$206.40")] * 10));
+        // The empty line between the first two is kept.
+        const QStringList lines = PdfText(bytes).all().split(QLatin1Char('\n'));
+        const int first = int(lines.indexOf(QRegularExpression(QStringLiteral("^Mortgage:.*"))));
+        QVERIFY(first >= 0);
+        QVERIFY(lines[first + 1].trimmed().isEmpty());
+        QVERIFY(lines[first + 2].startsWith(QStringLiteral("Car Payment")));
+    }
+
+    // A line longer than the page goes on on the next line; nothing of it is lost.
+    void longLinesWrapWhole()
+    {
+        const QString words = QStringLiteral("A useful software tool that compares Mortgage Loan Information to "
+                                             "Income Information.  2010 Version: 2.0.0 and a little more text");
+        const QString digits = QString(160, QLatin1Char('7'));
+        const PdfText pdf(PrintoutToPdf(printoutOf({MonospacedBlock(words + QStringLiteral("\n") + digits)})));
+        QString joined = pdf.all();
+        joined.remove(QRegularExpression(QStringLiteral("\\s")));
+        QVERIFY(joined.contains(QString(words).remove(QLatin1Char(' '))));
+        QVERIFY(joined.contains(digits));
+    }
+
+    // One year a page: 40 years on 40 pages, each with the headings, its twelve months, its
+    // subtotal; the totals close the last page.
+    void groupPerPageGivesEachYearItsPage()
+    {
+        const PdfText pdf(PrintoutToPdf(printoutOf({TableBlock(yearsTable(40, true))})));
+        QCOMPARE(pdf.pages, 40);
+        for (int page = 1; page <= 40; ++page) {
+            const QString &text = pdf.pageTexts[page - 1];
+            QCOMPARE(text.count(QStringLiteral("Interest")), 1);
+            QCOMPARE(monthsOn(text).size(), 12);
+            QCOMPARE(monthsOn(text).first(), (page - 1) * 12 + 1);
+            QVERIFY(text.contains(QStringLiteral("Year %1").arg(page)));
+        }
+        QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("$309,264.00")));
+    }
+
+    // Without a page per group, years flow on, but none is split over two pages, every page
+    // repeats the headings, and every month is printed exactly once, in order.
+    void groupsFlowButStayWhole()
+    {
+        const PdfText pdf(PrintoutToPdf(
+            printoutOf({ParagraphBlock(QStringLiteral("Payment schedule")), TableBlock(yearsTable(40, false))})));
+        QVERIFY(pdf.pages > 1 && pdf.pages < 40);
+        QList<int> months;
+        for (const QString &text : pdf.pageTexts) {
+            const QList<int> page = monthsOn(text);
+            QCOMPARE(text.count(QStringLiteral("Interest")), 1);
+            QVERIFY(!page.isEmpty());
+            QCOMPARE(page.first() % 12, 1);
+            QCOMPARE(page.last() % 12, 0);
+            months << page;
+        }
+        QCOMPARE(months.size(), 480);
+        for (int i = 0; i < months.size(); ++i)
+            QCOMPARE(months[i], i + 1);
+        QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("Total")));
+    }
+
+    // A group longer than a page runs over pages, the headings repeated.
+    void aGroupLongerThanAPageRunsOver()
+    {
+        PrintTable table = yearsTable(1, true);
+        for (int month = 13; month <= 200; ++month)
+            table.groups[0].rows << QStringList {
+                QString::number(month), QStringLiteral("$644.30"), QStringLiteral("$%1.00").arg(1000 + month)};
+        const PdfText pdf(PrintoutToPdf(printoutOf({TableBlock(table)})));
+        QVERIFY(pdf.pages >= 3);
+        int printed = 0;
+        for (const QString &text : pdf.pageTexts) {
+            QCOMPARE(text.count(QStringLiteral("Interest")), 1);
+            printed += int(monthsOn(text).size());
+        }
+        QCOMPARE(printed, 200);
+    }
+
+    // A table too wide for the page gets a smaller font; every figure stays whole.
+    void wideTablesKeepEveryFigure()
+    {
+        PrintTable table;
+        PrintTable::Group group;
+        QStringList row;
+        for (int column = 0; column < 14; ++column) {
+            table.headings << QStringLiteral("Rate %1").arg(column);
+            row << QStringLiteral("$%1,234,567.89").arg(column + 100);
+        }
+        group.rows << row;
+        table.groups << group;
+        const QString text = PdfText(PrintoutToPdf(printoutOf({TableBlock(table)}))).all();
+        for (const QString &cell : row)
+            QVERIFY2(text.contains(cell), qPrintable(cell));
+    }
+
+    // A picture has a page to itself, with its caption; the text after it starts a new page.
+    void pictureOnAPageOfItsOwn()
+    {
+        QRectF drawnInto;
+        const auto chart = [&drawnInto](QPainter &painter, const QRectF &rect) {
+            drawnInto = rect;
+            painter.drawRect(rect.adjusted(10, 10, -10, -10));
+        };
+        const PdfText pdf(PrintoutToPdf(printoutOf(
+            {ParagraphBlock(QStringLiteral("Before the chart")), PictureBlock(QStringLiteral("Balance by year"), chart),
+                ParagraphBlock(QStringLiteral("After the chart"))})));
+        QCOMPARE(pdf.pages, 3);
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Before the chart")));
+        QVERIFY(pdf.pageTexts[1].contains(QStringLiteral("Balance by year")));
+        QVERIFY(!pdf.pageTexts[1].contains(QStringLiteral("chart\n")));
+        QVERIFY(pdf.pageTexts[2].contains(QStringLiteral("After the chart")));
+        QVERIFY(drawnInto.width() > 0 && drawnInto.height() > drawnInto.width());
+    }
+
+    void pictureAtTheEndLeavesNoEmptyPage()
+    {
+        const auto nothing = [](QPainter &, const QRectF &) {};
+        const PdfText pdf(PrintoutToPdf(printoutOf({PictureBlock(QStringLiteral("Chart"), nothing)})));
+        QCOMPARE(pdf.pages, 1);
+    }
+
+    void suffixIsAddedOnlyWhenMissing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "/home/a/budget"
+                              << "/home/a/budget.pdf";
+        QTest::newRow("own suffix kept") << "/home/a/budget.PDF"
+                                         << "/home/a/budget.PDF";
+        QTest::newRow("other suffix kept") << "/home/a/budget.txt"
+                                           << "/home/a/budget.txt";
+        QTest::newRow("dot in folder") << "/home/a.b/budget"
+                                       << "/home/a.b/budget.pdf";
+    }
+    void suffixIsAddedOnlyWhenMissing()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(WithDefaultSuffix(path, QStringLiteral("pdf")), expected);
+    }
+};
+
+QTEST_MAIN(TestPrintout)
+#include "test_printout.moc"

@@ -1,0 +1,131 @@
+// A table model as CSV and as tab-separated text: quoting, numbers and dates in their plain forms
+// whatever the locale, headings, and UTF-8.
+#include <QAbstractTableModel>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "common/export_role.h"
+#include "printing/table_export.h"
+
+using namespace quorvel;
+
+namespace {
+
+// A table whose cells are given as values: the shown value, and the export value where it differs.
+struct Cell {
+    QVariant shown;
+    QVariant exported;
+};
+
+class FixedTable : public QAbstractTableModel {
+public:
+    FixedTable(QList<QVariant> headings, QList<QList<Cell>> rows)
+        : headings_(std::move(headings))
+        , rows_(std::move(rows))
+    {
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(headings_.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Cell &cell = rows_[index.row()][index.column()];
+        if (role == Qt::DisplayRole)
+            return cell.shown;
+        if (role == ExportRole)
+            return cell.exported;
+        return QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? headings_[section] : QVariant();
+    }
+
+private:
+    QList<QVariant> headings_;
+    QList<QList<Cell>> rows_;
+};
+
+// One cell under the heading "Value".
+FixedTable oneCell(const Cell &cell)
+{
+    return FixedTable({QStringLiteral("Value")}, {{cell}});
+}
+
+}  // namespace
+
+class TestTableExport : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    void csvCells_data()
+    {
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<QVariant>("exported");
+        QTest::addColumn<QByteArray>("field");
+        const QVariant none;
+        QTest::newRow("plain text") << QVariant("Groceries") << none << QByteArray("Groceries");
+        QTest::newRow("comma") << QVariant("Smith, Jones") << none << QByteArray("\"Smith, Jones\"");
+        QTest::newRow("quotes doubled") << QVariant("a \"big\" loan") << none << QByteArray("\"a \"\"big\"\" loan\"");
+        QTest::newRow("CR LF kept, quoted") << QVariant("one\r\ntwo") << none << QByteArray("\"one\r\ntwo\"");
+        QTest::newRow("LF alone") << QVariant("one\ntwo") << none << QByteArray("\"one\ntwo\"");
+        QTest::newRow("blanks kept") << QVariant("  padded ") << none << QByteArray("  padded ");
+        QTest::newRow("export role wins") << QVariant("$1,264.14") << QVariant("1264.14") << QByteArray("1264.14");
+        QTest::newRow("negative number") << QVariant(-1264.145) << none << QByteArray("-1264.145");
+        QTest::newRow("negative export text") << QVariant("($0.50)") << QVariant("-0.5") << QByteArray("-0.5");
+        QTest::newRow("no group separators") << QVariant(1234567.25) << none << QByteArray("1234567.25");
+        QTest::newRow("shortest form") << QVariant(0.1 + 0.2) << none << QByteArray("0.3");
+        QTest::newRow("whole number") << QVariant(480) << none << QByteArray("480");
+        QTest::newRow("large whole number")
+            << QVariant(qlonglong(1234567890123456789LL)) << none << QByteArray("1234567890123456789");
+        QTest::newRow("ISO date") << QVariant(QDate(2027, 1, 31)) << none << QByteArray("2027-01-31");
+        QTest::newRow("NaN is empty") << QVariant(std::nan("")) << none << QByteArray("");
+        QTest::newRow("infinity is empty")
+            << QVariant(std::numeric_limits<double>::infinity()) << none << QByteArray("");
+        QTest::newRow("no value") << none << none << QByteArray("");
+        QTest::newRow("UTF-8") << QVariant(QStringLiteral("Zürich – 5 €")) << none
+                               << QStringLiteral("Zürich – 5 €").toUtf8();
+    }
+    void csvCells()
+    {
+        QFETCH(QVariant, shown);
+        QFETCH(QVariant, exported);
+        QFETCH(QByteArray, field);
+        QCOMPARE(TableToCsv(oneCell({shown, exported})), "Value\r\n" + field + "\r\n");
+    }
+
+    // The same figures in a German locale: still "." and no group separators, as spreadsheets read.
+    void csvIgnoresTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        FixedTable table({QStringLiteral("Monat"), QStringLiteral("Zahlung, gesamt")},
+            {{{1, {}}, {1264.14, {}}}, {{2, {}}, {QStringLiteral("1.264,14 €"), QStringLiteral("1264.14")}},
+                {{3, {}}, {-98765.5, {}}}});
+        QCOMPARE(
+            TableToCsv(table), QByteArray("Monat,\"Zahlung, gesamt\"\r\n1,1264.14\r\n2,1264.14\r\n3,-98765.5\r\n"));
+    }
+
+    void csvOfAnEmptyTableIsItsHeadings()
+    {
+        FixedTable table({QStringLiteral("Year"), QStringLiteral("Interest")}, {});
+        QCOMPARE(TableToCsv(table), QByteArray("Year,Interest\r\n"));
+        FixedTable nothing({}, {});
+        QCOMPARE(TableToCsv(nothing), QByteArray("\r\n"));
+    }
+
+    void tabTextKeepsEveryCellInItsPlace()
+    {
+        FixedTable table({QStringLiteral("Name"), QStringLiteral("Amount")},
+            {{{QStringLiteral("tab\there"), {}}, {QStringLiteral("$1,000.00"), QStringLiteral("1000")}},
+                {{QStringLiteral("two\r\nlines, \"quoted\""), {}}, {-0.25, {}}}});
+        QCOMPARE(
+            TableToTabText(table), QStringLiteral("Name\tAmount\ntab here\t1000\ntwo  lines, \"quoted\"\t-0.25\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTableExport)
+#include "test_table_export.moc"

@@ -1,0 +1,92 @@
+// A PDF as poppler's tools read it (pdfinfo, pdftotext, pdftoppm), for tests of printouts.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <utility>
+
+namespace quorvel::testing {
+
+// A PDF's page count, its paper and the text of each page.
+struct PdfText {
+    int pages = 0;
+    QString paper;  // pdfinfo's "Page size" line
+    QStringList pageTexts;
+
+    explicit PdfText(const QByteArray &bytes)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.pdf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        file.close();
+        const QString info = run(QStringLiteral("pdfinfo"), {path});
+        pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        paper = QRegularExpression(QStringLiteral("Page size:\\s+(.*)")).match(info).captured(1).trimmed();
+        for (int page = 1; page <= pages; ++page) {
+            pageTexts << run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                    QString::number(page), path, QStringLiteral("-")});
+        }
+    }
+
+    static QString run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            qFatal("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QString all() const { return pageTexts.join(QLatin1Char('\n')); }
+
+    // Each word of the PDF with the right edge of its box, in points.
+    static QList<std::pair<QString, double>> wordsWithRightEdges(const QByteArray &bytes)
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("out.pdf")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the PDF");
+        file.close();
+        const QString html
+            = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file.fileName(), QStringLiteral("-")});
+        QList<std::pair<QString, double>> words;
+        static const QRegularExpression word(QStringLiteral("<word [^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        for (auto match = word.globalMatch(html); match.hasNext();) {
+            const auto found = match.next();
+            words.append({found.captured(2), found.captured(1).toDouble()});
+        }
+        return words;
+    }
+};
+
+// The file's bytes; empty when there is no such file.
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Page `page` of a PDF as a PNG in the gallery folder of the build, for a person to look at.
+inline void SavePdfPageToGallery(const QByteArray &pdf, const QString &name, int page = 1)
+{
+    const QString folder = qEnvironmentVariable("QUORVEL_GALLERY_DIR", QDir::tempPath() + "/quorvel-gallery");
+    QDir().mkpath(folder);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("page.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        qFatal("cannot write the PDF");
+    file.close();
+    PdfText::run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"),
+            QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), file.fileName(),
+            QDir(folder).filePath(name)});
+}
+
+}  // namespace quorvel::testing
