@@ -72,6 +72,18 @@ int ChildForm::outerTopTwips() const
     return ToTwips(subWindow() ? subWindow()->y() : y());
 }
 
+void ChildForm::placeInArea(QPoint corner, QSize wanted, QSize smallest)
+{
+    QMdiSubWindow *window = subWindow();
+    if (!window)
+        return;
+    QSize size = wanted;
+    if (const QWidget *area = window->parentWidget())
+        size = size.boundedTo(area->size() - QSize(2 * corner.x(), 2 * corner.y())).expandedTo(smallest);
+    window->setMinimumSize(smallest);
+    window->setGeometry(QRect(corner, size));
+}
+
 void ChildForm::closeWindow()
 {
     if (closed_)

@@ -39,6 +39,10 @@ public:
     int outerWidthTwips() const;
     int outerHeightTwips() const;
     int outerTopTwips() const;
+    // For a window the user may resize: placed at `corner` of the main window's area, as large as
+    // `wanted` but never past the area's far edges, and never smaller than `smallest`, which also
+    // stays the least the user can make it.
+    void placeInArea(QPoint corner, QSize wanted, QSize smallest);
 
     // The form's load steps (Form_Load), run once the window has been placed in the main window.
     virtual void formLoad() { }

@@ -5,7 +5,6 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
-#include <QMdiSubWindow>
 
 #include "common/accessibility.h"
 #include "common/error_messages.h"
@@ -190,16 +189,7 @@ void frmAffordabilityExplorer::buildCommands()
 void frmAffordabilityExplorer::formLoad()
 {
     // Near the top left corner, as large as the whole grid needs, but never beyond the main window.
-    if (QMdiSubWindow *window = subWindow()) {
-        const QPoint corner = TwipsPoint(120, 120);
-        const QSize smallest = TwipsSize(6000, 4500);
-        QSize size = TwipsSize(15900, 11520);
-        if (const QWidget *area = window->parentWidget())
-            size = size.boundedTo(area->size() - QSize(2 * corner.x(), 2 * corner.y())).expandedTo(smallest);
-        // Unlike the fixed forms, this window can be made larger or smaller by its edges, down to this.
-        window->setMinimumSize(smallest);
-        window->setGeometry(QRect(corner, size));
-    }
+    placeInArea(TwipsPoint(120, 120), TwipsSize(15900, 11520), TwipsSize(6000, 4500));
     refresh();
     // The keyboard starts on the grid (at the current choice), or on the offer before a Calculate.
     QWidget *first = home_.context().state.explorer.lastCalculation ? static_cast<QWidget *>(grdAffordability)

@@ -14,6 +14,7 @@
 #include "common/accessibility.h"
 #include "common/help_window.h"
 #include "common/platform.h"
+#include "common/twips.h"
 #include "common/window_host.h"
 #include "schedule/schedule_help_texts.h"
 #include "schedule/schedule_printout.h"
@@ -313,10 +314,10 @@ void frmPaymentSchedule::wireHelp()
 
 void frmPaymentSchedule::formLoad()
 {
-    if (QMdiSubWindow *window = subWindow()) {
+    if (QMdiSubWindow *window = subWindow())
         window->setWindowFlags(window->windowFlags() | Qt::WindowMaximizeButtonHint);
-        window->resize(900, 640);
-    }
+    // Near the top left corner, as large as table and chart side by side need, within the main window.
+    placeInArea(TwipsPoint(240, 240), TwipsSize(13500, 9600), TwipsSize(7200, 5400));
     const QSignalBlocker blockDate(dtpStart);
     dtpStart->setDate(home_.context().platform.today());
     viewGroup->select(0);
