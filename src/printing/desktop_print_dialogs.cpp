@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -35,6 +36,12 @@ std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
     // The toolkit's own dialog, so no desktop service records the file either.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(filters);
+    // A name typed without its suffix gets it in the dialog, so the dialog asks before it replaces
+    // the file of that name.
+    static const QRegularExpression suffixOfFilter(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
+    const QRegularExpressionMatch suffix = suffixOfFilter.match(filters.value(0));
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileChoice choice;

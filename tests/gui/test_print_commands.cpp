@@ -467,22 +467,27 @@ private slots:
     }
 
     // The real file dialog keeps its history and last folder only as long as the program runs:
-    // what the toolkit writes of it goes into a folder that goes with the dialogs.
+    // what the toolkit writes of it goes into a folder that goes with the dialogs. It adds the
+    // file type's suffix to a name typed without it.
     void fileDialogRemembersNothingAfterTheRun()
     {
         QString settingsFile;
         {
             DesktopPrintDialogs dialogs;
             QTimer cancel;
-            connect(&cancel, &QTimer::timeout, this, [&cancel] {
+            QString suffix;
+            connect(&cancel, &QTimer::timeout, this, [&cancel, &suffix] {
                 if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
                     cancel.stop();
+                    suffix = dialog->defaultSuffix();
                     QTest::keyClick(dialog, Qt::Key_Escape);
                 }
             });
             cancel.start(20);
             QVERIFY(!dialogs.chooseSaveFile(
                 nullptr, QStringLiteral("Save As"), QStringLiteral("budget.txt"), kReportSaveFilters));
+            // A name typed without ".txt" gets it in the dialog, which then asks before replacing that file.
+            QCOMPARE(suffix, QString("txt"));
             settingsFile = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
             QVERIFY2(!settingsFile.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(settingsFile));
             QVERIFY2(QFileInfo::exists(settingsFile), qPrintable(settingsFile));  // the dialog wrote its history
