@@ -3,6 +3,8 @@
 
 #include <QAbstractItemModel>
 
+#include "printing/table_export.h"
+
 namespace quorvel {
 
 namespace {
@@ -61,6 +63,11 @@ PrintTable PrintTableFromModel(const QAbstractItemModel &model)
 {
     PrintTable table;
     const int columns = model.columnCount();
+    const bool rowHeadings = HasRowHeadings(model);
+    if (rowHeadings) {
+        table.headings << QString();
+        table.alignments << Qt::AlignLeft;
+    }
     for (int column = 0; column < columns; ++column) {
         table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         const QVariant align = model.rowCount() > 0 ? model.index(0, column).data(Qt::TextAlignmentRole) : QVariant();
@@ -69,6 +76,8 @@ PrintTable PrintTableFromModel(const QAbstractItemModel &model)
     PrintTable::Group group;
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
+        if (rowHeadings)
+            cells << model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
         for (int column = 0; column < columns; ++column)
             cells << model.index(row, column).data(Qt::DisplayRole).toString();
         group.rows << cells;

@@ -59,7 +59,9 @@ PrintBlock TableBlock(const PrintTable &table);
 PrintBlock PictureBlock(const QString &caption, std::function<void(QPainter &, const QRectF &)> draw);
 
 // A model's top-level rows as one group of a table: headings and cells as the model shows them
-// (DisplayRole), alignments from its TextAlignmentRole of the first row. Never throws.
+// (DisplayRole), alignments from its TextAlignmentRole of the first row; a model that names its
+// rows for export (HasRowHeadings, table_export.h) has their shown names in a first column under
+// an empty heading. Never throws.
 PrintTable PrintTableFromModel(const QAbstractItemModel &model);
 
 }  // namespace quorvel

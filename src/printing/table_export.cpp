@@ -32,7 +32,7 @@ bool isNumber(const QVariant &value)
     }
 }
 
-QString rowOrHeadingText(const QVariant &exported, const QVariant &shown)
+QString exportedOrShown(const QVariant &exported, const QVariant &shown)
 {
     return PlainCellText(exported.isValid() ? exported : shown);
 }
@@ -67,8 +67,11 @@ template <typename Field>
 QString joinTable(const QAbstractItemModel &model, Field field, QLatin1Char separator, QLatin1String lineEnd)
 {
     const int columns = model.columnCount();
+    const bool rowHeadings = HasRowHeadings(model);
     QString text;
-    const auto addLine = [&](auto cellText) {
+    const auto addLine = [&](const QString &rowHeading, auto cellText) {
+        if (rowHeadings)
+            text += field(rowHeading) + separator;
         for (int column = 0; column < columns; ++column) {
             if (column > 0)
                 text += separator;
@@ -76,9 +79,9 @@ QString joinTable(const QAbstractItemModel &model, Field field, QLatin1Char sepa
         }
         text += lineEnd;
     };
-    addLine([&](int column) { return ExportHeadingText(model, column); });
+    addLine(QString(), [&](int column) { return ExportHeadingText(model, column); });
     for (int row = 0; row < model.rowCount(); ++row)
-        addLine([&](int column) { return ExportCellText(model, row, column); });
+        addLine(ExportRowHeadingText(model, row), [&](int column) { return ExportCellText(model, row, column); });
     return text;
 }
 
@@ -112,13 +115,24 @@ QString PlainCellText(const QVariant &value)
 QString ExportCellText(const QAbstractItemModel &model, int row, int column)
 {
     const QModelIndex index = model.index(row, column);
-    return rowOrHeadingText(model.data(index, ExportRole), model.data(index, Qt::DisplayRole));
+    return exportedOrShown(model.data(index, ExportRole), model.data(index, Qt::DisplayRole));
 }
 
 QString ExportHeadingText(const QAbstractItemModel &model, int column)
 {
-    return rowOrHeadingText(model.headerData(column, Qt::Horizontal, ExportRole),
+    return exportedOrShown(model.headerData(column, Qt::Horizontal, ExportRole),
         model.headerData(column, Qt::Horizontal, Qt::DisplayRole));
+}
+
+QString ExportRowHeadingText(const QAbstractItemModel &model, int row)
+{
+    return exportedOrShown(
+        model.headerData(row, Qt::Vertical, ExportRole), model.headerData(row, Qt::Vertical, Qt::DisplayRole));
+}
+
+bool HasRowHeadings(const QAbstractItemModel &model)
+{
+    return model.rowCount() > 0 && model.headerData(0, Qt::Vertical, ExportRole).isValid();
 }
 
 QByteArray TableToCsv(const QAbstractItemModel &model)

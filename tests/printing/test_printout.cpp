@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/export_role.h"
 #include "pdf_text.h"
 #include "printing/page_layout.h"
 #include "printing/print_commands.h"
@@ -237,6 +239,33 @@ private slots:
         const auto nothing = [](QPainter &, const QRectF &) {};
         const PdfText pdf(PrintoutToPdf(printoutOf({PictureBlock(QStringLiteral("Chart"), nothing)})));
         QCOMPARE(pdf.pages, 1);
+    }
+
+    // A model's table on paper: its shown texts and alignments, its row names first where it
+    // names its rows for files.
+    void tableFromAModel()
+    {
+        QStandardItemModel model(2, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("20 Years"), QStringLiteral("25 Years")});
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                auto *item = new QStandardItem(QStringLiteral("r%1c%2").arg(row).arg(column));
+                item->setTextAlignment(column == 1 ? Qt::AlignRight : Qt::AlignLeft);
+                model.setItem(row, column, item);
+            }
+        }
+        PrintTable plain = PrintTableFromModel(model);
+        QCOMPARE(plain.headings, QStringList({"20 Years", "25 Years"}));
+        QCOMPARE(plain.groups.size(), 1);
+        QCOMPARE(plain.groups[0].rows, QList<QStringList>({{"r0c0", "r0c1"}, {"r1c0", "r1c1"}}));
+        QCOMPARE(plain.alignments[1] & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+        model.setHeaderData(0, Qt::Vertical, QStringLiteral("6.00 %"));
+        model.setHeaderData(1, Qt::Vertical, QStringLiteral("6.50 %"));
+        model.setHeaderData(0, Qt::Vertical, QStringLiteral("6"), ExportRole);
+        const PrintTable named = PrintTableFromModel(model);
+        QCOMPARE(named.headings, QStringList({"", "20 Years", "25 Years"}));
+        QCOMPARE(named.groups[0].rows, QList<QStringList>({{"6.00 %", "r0c0", "r0c1"}, {"6.50 %", "r1c0", "r1c1"}}));
     }
 
     void suffixIsAddedOnlyWhenMissing_data()

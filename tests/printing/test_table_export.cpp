@@ -41,8 +41,17 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? headings_[section] : QVariant();
+        if (orientation == Qt::Vertical) {
+            if (rowHeadings.isEmpty())  // the toolkit's own: row numbers for DisplayRole
+                return QAbstractTableModel::headerData(section, orientation, role);
+            return role == Qt::DisplayRole ? rowHeadings[section].shown
+                : role == ExportRole       ? rowHeadings[section].exported
+                                           : QVariant();
+        }
+        return role == Qt::DisplayRole ? headings_[section] : QVariant();
     }
+
+    QList<Cell> rowHeadings;  // empty: the toolkit's row numbers
 
 private:
     QList<QVariant> headings_;
@@ -107,6 +116,20 @@ private slots:
                 {{3, {}}, {-98765.5, {}}}});
         QCOMPARE(
             TableToCsv(table), QByteArray("Monat,\"Zahlung, gesamt\"\r\n1,1264.14\r\n2,1264.14\r\n3,-98765.5\r\n"));
+    }
+
+    // Rows that the model names for export (rates, figures) start with their names; the row
+    // numbers every model shows by default do not.
+    void rowHeadingsComeFirst()
+    {
+        FixedTable table({QStringLiteral("20 Years"), QStringLiteral("25 Years")},
+            {{{QStringLiteral("yes"), {}}, {QStringLiteral("no"), {}}},
+                {{QStringLiteral("no, sadly"), {}}, {QStringLiteral("no"), {}}}});
+        QCOMPARE(TableToCsv(table), QByteArray("20 Years,25 Years\r\nyes,no\r\n\"no, sadly\",no\r\n"));
+        table.rowHeadings
+            = {{QStringLiteral("6.00 %"), QStringLiteral("6")}, {QStringLiteral("6.50 %"), QStringLiteral("6.5")}};
+        QCOMPARE(TableToCsv(table), QByteArray(",20 Years,25 Years\r\n6,yes,no\r\n6.5,\"no, sadly\",no\r\n"));
+        QCOMPARE(TableToTabText(table), QStringLiteral("\t20 Years\t25 Years\n6\tyes\tno\n6.5\tno, sadly\tno\n"));
     }
 
     void csvOfAnEmptyTableIsItsHeadings()
