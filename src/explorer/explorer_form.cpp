@@ -8,6 +8,7 @@
 
 #include "common/accessibility.h"
 #include "common/error_messages.h"
+#include "common/platform.h"
 #include "common/twips.h"
 #include "common/window_host.h"
 #include "explorer/explorer_figures.h"
@@ -87,6 +88,7 @@ frmAffordabilityExplorer::frmAffordabilityExplorer(WindowHost &home)
     SetBackground(this, BgrColor(0x0080FFFF));
     buildControls();
     buildCommands();
+    addPrintCommands();
 }
 
 void frmAffordabilityExplorer::buildControls()
@@ -184,6 +186,42 @@ void frmAffordabilityExplorer::buildCommands()
     connect(cmdKeep, &QPushButton::clicked, this, &frmAffordabilityExplorer::cmdKeep_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmAffordabilityExplorer::cmdRemove_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmAffordabilityExplorer::cmdClose_Click);
+}
+
+void frmAffordabilityExplorer::addPrintCommands()
+{
+    commands = new PrintCommands(
+        this, home_.context().printDialogs, home_.context().messages, [this] { return explorerPrintout(); },
+        QStringLiteral("Affordability explorer"));
+    commands->addTableCommands(grid_);
+    for (QTableView *table : {grdAffordability, grdComparison}) {
+        auto *separator = new QAction(this);
+        separator->setSeparator(true);
+        table->addAction(separator);
+    }
+    grdAffordability->addActions(commands->actions());
+    grdComparison->addActions({commands->printAction, commands->previewAction, commands->pdfAction});
+}
+
+Printout frmAffordabilityExplorer::explorerPrintout() const
+{
+    Printout printout;
+    printout.title = QStringLiteral("Affordability explorer");
+    printout.date = home_.context().platform.today();
+    printout.locale = QLocale::system();
+    printout.blocks << HeadingBlock(printout.title);
+    if (!home_.context().state.explorer.lastCalculation) {
+        printout.blocks << ParagraphBlock(lblNeedsCalculate->text());
+        return printout;
+    }
+    printout.blocks << ParagraphBlock(lblSource->text()) << HeadingBlock(grdAffordability->accessibleName())
+                    << TableBlock(PrintTableFromModel(*grid_));
+    if (!lblCell->text().isEmpty())
+        printout.blocks << ParagraphBlock(lblCell->text());
+    if (comparison_->columnCount() > 0)
+        printout.blocks << HeadingBlock(grdComparison->accessibleName())
+                        << TableBlock(PrintTableFromModel(*comparison_));
+    return printout;
 }
 
 void frmAffordabilityExplorer::formLoad()

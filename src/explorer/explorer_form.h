@@ -8,6 +8,7 @@
 #include "common/form_controls.h"
 #include "explorer/affordability_model.h"
 #include "explorer/comparison_model.h"
+#include "printing/print_commands.h"
 
 class QAction;
 
@@ -39,6 +40,13 @@ public:
     CommandButton *cmdMortgageCalculator, *cmdKeep, *cmdRemove, *cmdClose;
     QTableView *grdAffordability, *grdComparison;
     QAction *actCalculateCell, *actKeep, *actRemove;
+    // Print... (Ctrl+P), Print Preview and Export as PDF... of the whole window, in both tables'
+    // menus; Export as CSV... and Copy of the grid, in its menu.
+    PrintCommands *commands;
+
+    // The window on paper: what it was worked out from, the grid, the chosen cell and the kept
+    // calculations.
+    Printout explorerPrintout() const;
 
 signals:
     // The user chose this cell: calculate with its loan length and rate in the input form.
@@ -52,6 +60,7 @@ protected:
 private:
     void buildControls();
     void buildCommands();
+    void addPrintCommands();
     void showCurrentCell();
     void updateCommands();
 

@@ -466,6 +466,46 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate\tPayment\t")));
     }
 
+    // The explorer prints what it was worked out from, the grid with every rate and length, the
+    // chosen cell and the kept calculations; CSV and Copy give the grid with its rates first.
+    void explorerPrintsAndExportsItsGrid()
+    {
+        WindowProgram p;
+        auto *explorer = static_cast<frmAffordabilityExplorer *>(Open(p, "explorer"));
+        explorer->cmdKeep_Click();
+        QApplication::setActiveWindow(&p.home);
+        QTest::keyClick(explorer->grdAffordability, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(p.printDialogs.printDialogs, 1);
+        QVERIFY(p.messages.shown.isEmpty());
+        const QByteArray printed = FileBytes(p.printDialogs.printedTo);
+        const PdfText pdf(printed);
+        QVERIFY(pdf.pages >= 1);
+        const QString text = pdf.all();
+        QVERIFY(text.contains(QStringLiteral("Affordability by rate and loan length")));
+        QVERIFY(text.contains(explorer->lblSource->text().left(30)));
+        for (const char *shown : {"4.00 %", "9.50 %", "10.0 %", "16.0 %", "20 Years", "40 Years", "Kept 1"})
+            QVERIFY2(text.contains(QLatin1String(shown)), shown);
+        // The 6 % row, 20 years: the sample's own payment.
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("6\\.00 %\\s+\\S+ \\$894\\.40"))));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_explorer"));
+
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("grid.csv")), 0};
+        QVERIFY(explorer->commands->exportCsv());
+        const QByteArray csv = FileBytes(out.filePath(QStringLiteral("grid.csv")));
+        QCOMPARE(csv, TableToCsv(*explorer->grdAffordability->model()));
+        QVERIFY(csv.startsWith(",20,25,30,35,40\r\n4,"));
+        QCOMPARE(csv.count("\r\n"), 26);
+        QVERIFY(explorer->commands->copyTable());
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("\t20\t25\t30\t35\t40\n4\t")));
+        // The kept calculations' menu prints the window, and leaves the grid's CSV to the grid.
+        QStringList kept;
+        for (const QAction *action : explorer->grdComparison->actions())
+            kept << action->objectName();
+        QVERIFY(kept.contains("mnuPrint") && kept.contains("mnuExportPdf"));
+        QVERIFY(!kept.contains("mnuExportCsv"));
+    }
+
     // The real file dialog keeps its history and last folder only as long as the program runs:
     // what the toolkit writes of it goes into a folder that goes with the dialogs. It adds the
     // file type's suffix to a name typed without it.
