@@ -155,8 +155,11 @@ void ScheduleChart::paintEvent(QPaintEvent *)
     const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
     painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
     painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
-    const QString picked
-        = picked_ >= 0 ? pickedText() : QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
+    QString picked;
+    if (picked_ >= 0)
+        picked = pickedText();
+    else if (pickingHintShown_)
+        picked = QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
     painter.drawText(QRectF(kMargin, yearLine.bottom() + 4, width() - 2 * kMargin, line), Qt::AlignLeft,
         fontMetrics().elidedText(picked, Qt::ElideRight, width() - 2 * kMargin));
 }

@@ -24,6 +24,8 @@ public:
     int pickedIndex() const { return picked_; }
     QString pickedText() const;
     const std::vector<ChartYear> &years() const { return years_; }
+    // Whether the line under the chart tells how to pick a year (not on paper, where nobody can).
+    void setPickingHintShown(bool shown) { pickingHintShown_ = shown; }
 
     QSize sizeHint() const override { return {320, 240}; }
     QSize minimumSizeHint() const override { return {200, 160}; }
@@ -43,6 +45,7 @@ private:
     ScheduleKind kind_ = ScheduleKind::Plain;
     Cents principal_ = 0;
     int picked_ = -1;
+    bool pickingHintShown_ = true;
 };
 
 }  // namespace quorvel

@@ -15,6 +15,7 @@ void drawChart(const SchedulePlan &plan, const QLocale &locale, QPainter &painte
 {
     ScheduleChart chart(locale);
     chart.setPlan(plan);
+    chart.setPickingHintShown(false);
     const int width = 720;
     chart.resize(width, int(width * std::min(area.height() / area.width(), 0.75)));
     const qreal scale = area.width() / width;
