@@ -17,25 +17,13 @@
 #include "letters/letters_box.h"
 #include "mortgage/mortgage_calculation.h"
 #include "recording_messages.h"
+#include "sample_mortgage.h"
 
 using namespace quorvel;
 
 namespace {
 
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
-
-// The input form's sample data with 20 years at 6.00 %.
-modVOZORURErazgage::MortgageInputs SampleInputs()
-{
-    modVOZORURErazgage::MortgageInputs in;
-    in.rateIndex = 4;
-    in.txtHousePrice = QStringLiteral("100000");
-    in.txtDeposit = QStringLiteral("10000");
-    in.txtPI = {QStringLiteral("60000"), QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("200"),
-        QStringLiteral("100")};
-    in.txtTI = {QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("28")};
-    return in;
-}
 
 struct ResultTexts : modVOZORURErazgage::MortgageOutput {
     QString texts[3];
@@ -51,7 +39,7 @@ void CalculateMortgage(benchmark::State &state)
     RecordingMessages messages;
     ResultTexts output;
     for (auto _ : state) {
-        modVOZORURErazgage::MortgageInputs inputs = SampleInputs();
+        modVOZORURErazgage::MortgageInputs inputs = testing::SampleMortgageInputs();
         modVOZORURErazgage::CalculateMortgage(figures, inputs, output, messages, kLocale);
         benchmark::DoNotOptimize(output.texts[2].size());
     }
@@ -78,7 +66,7 @@ struct Budget {
     {
         RecordingMessages messages;
         ResultTexts output;
-        modVOZORURErazgage::MortgageInputs inputs = SampleInputs();
+        modVOZORURErazgage::MortgageInputs inputs = testing::SampleMortgageInputs();
         modVOZORURErazgage::CalculateMortgage(mortgage, inputs, output, messages, kLocale);
         modQUORVELBudget::CaptureMonthlyFigures(budget, mortgage);
         for (int entry = 0; entry < kEnteredRowCount; ++entry)

@@ -6,6 +6,7 @@
 #include "explorer/explorer_texts.h"
 #include "mortgage/mortgage_calculation.h"
 #include "recording_messages.h"
+#include "sample_mortgage.h"
 
 using namespace quorvel;
 
@@ -13,24 +14,10 @@ namespace {
 
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
 
-struct Discard : modVOZORURErazgage::MortgageOutput {
-    void showMortgageInfo(const QString &) override { }
-    void showSalaryInfo(const QString &) override { }
-    void showVerdict(const QString &) override { }
-    void showResetInputs(const modVOZORURErazgage::MortgageInputs &) override { }
-};
-
 explorer::ExplorerSource SampleSource()
 {
-    modVOZORURErazgage::MortgageInputs in;
-    in.rateIndex = 4;
-    in.txtHousePrice = QStringLiteral("100000");
-    in.txtDeposit = QStringLiteral("10000");
-    in.txtPI = {QStringLiteral("60000"), QStringLiteral("400"), QStringLiteral("300"), QStringLiteral("200"),
-        QStringLiteral("100")};
-    in.txtTI = {QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("28")};
-    explorer::ExplorerSource source {{}, in};
-    Discard output;
+    explorer::ExplorerSource source {{}, testing::SampleMortgageInputs()};
+    testing::DroppedOutput output;
     RecordingMessages messages;
     modVOZORURErazgage::CalculateMortgage(source.figures, source.inputs, output, messages, kLocale);
     return source;

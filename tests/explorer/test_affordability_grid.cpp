@@ -9,10 +9,12 @@
 #include "mortgage/income_needed.h"
 #include "mortgage/mortgage_calculation.h"
 #include "recording_messages.h"
+#include "sample_mortgage.h"
 
 using namespace quorvel;
 using namespace quorvel::explorer;
 using namespace quorvel::modVOZORURErazgage;
+using quorvel::testing::SampleMortgageInputs;
 
 namespace {
 
@@ -26,23 +28,10 @@ struct Discard : MortgageOutput {
     QString verdict;
 };
 
-// The input form's sample data (20 years at 6.00 %, 0 points, 30 % tax burden).
-MortgageInputs sampleInputs()
-{
-    MortgageInputs in;
-    in.loanLengthIndex = 0;
-    in.rateIndex = 4;
-    in.txtHousePrice = "100000";
-    in.txtDeposit = "10000";
-    in.txtPI = {"60000", "400", "300", "200", "100"};
-    in.txtTI = {"200", "50", "28"};
-    return in;
-}
-
 // The sample data changed by one input, so each case shows one thing.
 MortgageInputs sampleWith(void (*change)(MortgageInputs &))
 {
-    MortgageInputs in = sampleInputs();
+    MortgageInputs in = SampleMortgageInputs();
     change(in);
     return in;
 }
@@ -124,7 +113,7 @@ QStringList differences(const MortgageFigures &a, const MortgageFigures &b)
 void inputCases()
 {
     QTest::addColumn<MortgageInputs>("inputs");
-    QTest::newRow("sample") << sampleInputs();
+    QTest::newRow("sample") << SampleMortgageInputs();
     QTest::newRow("3 points, deposit with cents")
         << sampleWith([](MortgageInputs &in) { in.pointsIndex = 3, in.txtDeposit = "10000.5"; });
     QTest::newRow("33 %, 40 years chosen") << sampleWith([](MortgageInputs &in) {
@@ -219,9 +208,9 @@ private slots:
         QTest::addColumn<double>("highest");  // -1 for none
         QTest::addColumn<int>("reason");
         // 870 a month left after taxes and insurance at 7.16 per 1000: a loan of 121508.
-        QTest::newRow("sample, 6.00 % over 20 years") << sampleInputs() << 4 << 0 << 131508.0 << 0;
+        QTest::newRow("sample, 6.00 % over 20 years") << SampleMortgageInputs() << 4 << 0 << 131508.0 << 0;
         // 30 years at 6.00 % is 6.00 per 1000: 870000 / 6 = 145000 exactly, still affordable.
-        QTest::newRow("sample, 6.00 % over 30 years") << sampleInputs() << 4 << 2 << 155000.0 << 0;
+        QTest::newRow("sample, 6.00 % over 30 years") << SampleMortgageInputs() << 4 << 2 << 155000.0 << 0;
         QTest::newRow("101 % never affordable") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; }) << 4 << 0
                                                 << -1.0 << int(NoPriceReason::PercentageAbove100);
         QTest::newRow("taxes above the adjusted salary") << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1500"; })
@@ -259,7 +248,7 @@ private slots:
     void failuresStayInTheirCells()
     {
         // A price of 0 with no deposit: 0 / 0 at the deposit ratio, an overflow.
-        MortgageInputs zeroPrice = sampleInputs();
+        MortgageInputs zeroPrice = SampleMortgageInputs();
         zeroPrice.txtHousePrice = "0";
         zeroPrice.txtDeposit = "0";
         const Calculated stopped = calculate(zeroPrice);
@@ -275,7 +264,7 @@ private slots:
         QCOMPARE(CellVerdictText(cell, kUs), QString("The payment cannot be worked out: Overflow, up to $121,508"));
 
         // An allowed percentage of 0 typed and sent with Enter: the income needed divides by 0.
-        MortgageInputs noShare = sampleInputs();
+        MortgageInputs noShare = SampleMortgageInputs();
         noShare.txtTI[2] = "0";
         const ExplorerGrid noShareGrid = ComputeExplorerGrid(sourceOf(noShare), kUs);
         for (const ExplorerCell &c : noShareGrid.cells) {
@@ -288,7 +277,7 @@ private slots:
                     "Division by zero."));
 
         // An income no house price of 15 digits can exhaust.
-        MortgageInputs rich = sampleInputs();
+        MortgageInputs rich = SampleMortgageInputs();
         rich.txtPI[0] = "1E+300";
         const ExplorerCell richCell = ComputeExplorerCell(sourceOf(rich), 0, 4, kUs);
         QCOMPARE(richCell.priceFailure->number, ErrorNumber::Overflow);
@@ -302,10 +291,10 @@ private slots:
         QTest::addColumn<int>("rate");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<QString>("shortText");
-        QTest::newRow("sample") << sampleInputs() << 4
+        QTest::newRow("sample") << SampleMortgageInputs() << 4
                                 << "$894.40 a month with taxes and insurance, affordable, up to $131,508"
                                 << "\u2713 $894.40 \u00B7 up to $131,508";
-        QTest::newRow("16.0 %") << sampleInputs() << 24
+        QTest::newRow("16.0 %") << SampleMortgageInputs() << 24
                                 << "$1,501.90 a month with taxes and insurance, not affordable, up to $72,544"
                                 << "\u2717 $1,501.90 \u00B7 up to $72,544";
         QTest::newRow("101 %") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; }) << 4
@@ -330,7 +319,7 @@ private slots:
 
     void detailsAndSource()
     {
-        const ExplorerSource source = sourceOf(sampleInputs());
+        const ExplorerSource source = sourceOf(SampleMortgageInputs());
         QCOMPARE(CellDetailsText(ComputeExplorerCell(source, 0, 4, kUs), kUs),
             QString("Money left each month: $1,605.60. Income needed for this house: $4,194.29 a month, $50,331.43 a "
                     "year."));
@@ -351,7 +340,7 @@ private slots:
     void keepsUpToThreeDifferentCalculations()
     {
         KeptCalculations kept;
-        ExplorerSource first = sourceOf(sampleInputs());
+        ExplorerSource first = sourceOf(SampleMortgageInputs());
         ExplorerSource second = sourceOf(sampleWith([](MortgageInputs &in) { in.rateIndex = 8; }));
         ExplorerSource third = sourceOf(sampleWith([](MortgageInputs &in) { in.txtHousePrice = "120000"; }));
         ExplorerSource fourth = sourceOf(sampleWith([](MortgageInputs &in) { in.loanLengthIndex = 2; }));

@@ -8,6 +8,7 @@
 #include "explorer/explorer_texts.h"
 #include "mortgage/mortgage_calculation.h"
 #include "recording_messages.h"
+#include "sample_mortgage.h"
 
 using namespace quorvel;
 using namespace quorvel::explorer;
@@ -17,23 +18,13 @@ namespace {
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
-struct Discard : MortgageOutput {
-    void showMortgageInfo(const QString &) override { }
-    void showSalaryInfo(const QString &) override { }
-    void showVerdict(const QString &) override { }
-    void showResetInputs(const MortgageInputs &) override { }
-};
-
 ExplorerSource sampleSource(std::int16_t rateIndex = 4, const QString &price = "100000")
 {
-    MortgageInputs in;
+    MortgageInputs in = testing::SampleMortgageInputs();
     in.rateIndex = rateIndex;
     in.txtHousePrice = price;
-    in.txtDeposit = "10000";
-    in.txtPI = {"60000", "400", "300", "200", "100"};
-    in.txtTI = {"200", "50", "28"};
     ExplorerSource source {{}, in};
-    Discard output;
+    testing::DroppedOutput output;
     RecordingMessages messages;
     CalculateMortgage(source.figures, source.inputs, output, messages, kUs);
     return source;

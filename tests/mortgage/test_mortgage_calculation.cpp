@@ -6,10 +6,12 @@
 #include "mortgage/income_needed.h"
 #include "mortgage/mortgage_calculation.h"
 #include "recording_messages.h"
+#include "sample_mortgage.h"
 #include "shown_texts.h"
 
 using namespace quorvel;
 using namespace quorvel::modVOZORURErazgage;
+using quorvel::testing::SampleMortgageInputs;
 
 namespace {
 
@@ -42,21 +44,6 @@ struct RecordingOutput : MortgageOutput {
     MortgageInputs resetTo;
 };
 
-// The sample figures of the input form with 20 years, 0 points and a 30 % tax burden.
-MortgageInputs sampleInputs()
-{
-    MortgageInputs in;
-    in.loanLengthIndex = 0;
-    in.rateIndex = 4;
-    in.pointsIndex = 0;
-    in.cmbITax = "30";
-    in.txtHousePrice = "100000";
-    in.txtDeposit = "10000";
-    in.txtPI = {"60000", "400", "300", "200", "100"};
-    in.txtTI = {"200", "50", "28"};
-    return in;
-}
-
 struct Run {
     MortgageFigures figures;
     RecordingOutput output;
@@ -78,7 +65,7 @@ private slots:
     void workedExample()
     {
         Run run;
-        calculate(run, sampleInputs());
+        calculate(run, SampleMortgageInputs());
         const MortgageFigures &f = run.figures;
         QVERIFY(run.messages.shown.isEmpty());
         QCOMPARE(f.dblPaymentFactor, 7.16);
@@ -168,7 +155,7 @@ private slots:
         QFETCH(QString, opening);
         QFETCH(QString, middle);
         Run run;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.txtTI[2] = percent;
         calculate(run, in);
         QVERIFY(run.figures.blnCanAfford);
@@ -186,7 +173,7 @@ private slots:
     void cannotAffordInAnyBand()
     {
         Run run;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.txtPI[0] = "30000";  // 2500 a month, less 1000 debts: 28 % of 1500 is 420
         calculate(run, in);
         QVERIFY(!run.figures.blnCanAfford);
@@ -199,7 +186,7 @@ private slots:
     void nonNumberResetsTheBoxesAndLaterStepsUseThem()
     {
         Run run;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.txtHousePrice = "12abc";
         int resetsSeenByMessage = -1;
         run.messages.onShow = [&](const MessageBoxText &) { resetsSeenByMessage = run.output.events.count("reset"); };
@@ -226,7 +213,7 @@ private slots:
     void nonNumberIncomeTaxFailsEveryCalculate()
     {
         Run run;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.cmbITax = "thirty";
         calculate(run, in);
         QCOMPARE(run.messages.shown.size(), 1);
@@ -265,7 +252,7 @@ private slots:
         Run run;
         run.figures.dblLoanAmount = 777;
         run.figures.dblMonthlyPayment = 1.5;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.txtHousePrice = price;
         in.txtDeposit = deposit;
         in.pointsIndex = 2;
@@ -284,7 +271,7 @@ private slots:
     {
         // A typed loan length on the first Calculate: years and factor stay 0, so the payment is 0.
         Run run;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.loanLengthIndex = -1;
         calculate(run, in);
         QCOMPARE(int(run.figures.intLoanYears), 0);
@@ -292,7 +279,7 @@ private slots:
         QVERIFY(run.output.mortgage.contains("Monthly Mortgage Payment: $000.00 per month for 0 months (0 years)"));
 
         // A typed rate keeps the previous factor, with the new loan length.
-        in = sampleInputs();
+        in = SampleMortgageInputs();
         calculate(run, in);
         in.loanLengthIndex = 2;
         in.rateIndex = -1;
@@ -301,7 +288,7 @@ private slots:
         QCOMPARE(run.figures.dblPaymentFactor, 7.16);
 
         // Typed points: -1 and a negative cost.
-        in = sampleInputs();
+        in = SampleMortgageInputs();
         in.pointsIndex = -1;
         calculate(run, in);
         QCOMPARE(run.figures.intPoints, std::int16_t(-1));
@@ -322,7 +309,7 @@ private slots:
         QFETCH(QString, price);
         QFETCH(double, payment);
         Run run;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.rateIndex = 1;  // 20 years at 4.50 %: 6.33
         in.txtHousePrice = price;
         in.txtDeposit = "0";
@@ -335,7 +322,7 @@ private slots:
     {
         // Price equal to the deposit and no taxes: a zero total shows as "$." and reads as 0.
         Run run;
-        MortgageInputs in = sampleInputs();
+        MortgageInputs in = SampleMortgageInputs();
         in.txtDeposit = "100000";
         in.txtTI = {"0", "0", "28"};
         calculate(run, in);
@@ -344,7 +331,7 @@ private slots:
         QCOMPARE(run.figures.dblMoneyLeft, 2500.0);
 
         // Whole parts of property tax and insurance; a deposit above the price.
-        in = sampleInputs();
+        in = SampleMortgageInputs();
         in.txtTI = {"200.99", "-0.5", "28"};
         in.txtDeposit = "150000";
         calculate(run, in);
@@ -358,7 +345,7 @@ private slots:
     void incomeNeeded()
     {
         Run run;
-        calculate(run, sampleInputs());
+        calculate(run, SampleMortgageInputs());
         const QString affordable = BuildIncomeNeededText(run.figures, kUs);
         const QString head
             = "The Income needed to purchase this house at the adjusted income percentage of: 28%\r\n\r\n"
@@ -407,7 +394,7 @@ private slots:
         QFETCH(QString, text);
         for (int box = 0; box < 11; ++box) {
             Run run;
-            MortgageInputs in = sampleInputs();
+            MortgageInputs in = SampleMortgageInputs();
             QString *boxes[] = {&in.txtHousePrice, &in.txtDeposit, &in.txtTI[0], &in.txtTI[1], &in.txtTI[2],
                 &in.txtPI[0], &in.txtPI[1], &in.txtPI[2], &in.txtPI[3], &in.txtPI[4], &in.cmbITax};
             *boxes[box] = text;
