@@ -22,8 +22,11 @@
 #include "full_disk.h"
 #include "recording_messages.h"
 #include "shown_texts.h"
+#include "test_files.h"
 
 using namespace quorvel;
+using quorvel::testing::FileBytes;
+using quorvel::testing::WriteFileBytes;
 using namespace quorvel::modQUORVELBudget;
 using quorvel::testing::WithFullDisk;
 
@@ -78,19 +81,6 @@ struct Printer {
     }
 };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray asFile(const QStringList &lines)
 {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
@@ -137,7 +127,7 @@ private slots:
     {
         const QString fixturePath = QFINDTESTDATA("weekly_budget_report.txt.fixture");
         QVERIFY(!fixturePath.isEmpty());
-        const QByteArray fixture = fileBytes(fixturePath);
+        const QByteArray fixture = FileBytes(fixturePath);
         QVERIFY(fixture.endsWith("---END---\r\n"));
         QCOMPARE(fixture.count("\r\n"), 78);
 
@@ -148,7 +138,7 @@ private slots:
         QVERIFY(printer.messages.shown.isEmpty());
         QCOMPARE(b.budget.strReportFileName, kFileName);
         QCOMPARE(b.budget.strReportPath, QDir::toNativeSeparators(printer.reportPath()));
-        QCOMPARE(fileBytes(printer.reportPath()), fixture);
+        QCOMPARE(FileBytes(printer.reportPath()), fixture);
         // Printing changes no figure.
         QCOMPARE(b.budget.dblTotalExpenses, before.budget.dblTotalExpenses);
         QCOMPARE(b.mortgage.dblNetMonthly, before.mortgage.dblNetMonthly);
@@ -218,7 +208,7 @@ private slots:
         printer.platform.date = QDate(2026, 3, 6);
         QVERIFY(printer.print(b));
         const QStringList second = BuildBudgetReportLines(b.budget, b.mortgage, appIdentity(), QDate(2026, 3, 6), kUs);
-        QCOMPARE(fileBytes(printer.reportPath()), asFile(second));
+        QCOMPARE(FileBytes(printer.reportPath()), asFile(second));
         // Nothing but the report is left in the folder.
         QCOMPARE(QDir(printer.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {kFileName});
     }
@@ -253,7 +243,7 @@ private slots:
         QFETCH(bool, reportIsFolder);
         QFETCH(int, error);
         Printer printer;
-        writeFile(QDir(printer.dir.path()).filePath("plain.txt"), "keep");
+        WriteFileBytes(QDir(printer.dir.path()).filePath("plain.txt"), "keep");
         printer.platform.folder = folder == "-" ? QString() : QDir(printer.dir.path()).filePath(folder);
         if (reportIsFolder)
             QVERIFY(QDir(printer.dir.path()).mkdir(kFileName));
@@ -262,7 +252,7 @@ private slots:
         QCOMPARE(printer.messages.shown, QList {errorBox("PrintMe", error)});
         // The path is known before the writing fails, for the viewer to try.
         QCOMPARE(b.budget.strReportFileName, kFileName);
-        QCOMPARE(fileBytes(QDir(printer.dir.path()).filePath("plain.txt")), QByteArray("keep"));
+        QCOMPARE(FileBytes(QDir(printer.dir.path()).filePath("plain.txt")), QByteArray("keep"));
         QVERIFY(!QFileInfo::exists(kFileName));  // never the current folder
     }
 
@@ -274,14 +264,14 @@ private slots:
         Printer printer;
         Budget b(BudgetPeriod::Weekly);
         QVERIFY(printer.print(b));
-        const QByteArray previous = fileBytes(printer.reportPath());
+        const QByteArray previous = FileBytes(printer.reportPath());
 
         b.select(BudgetPeriod::Annual);
         const bool written = WithFullDisk(512, [&] { return printer.print(b); });
 
         QVERIFY(!written);
         QCOMPARE(printer.messages.shown, QList {errorBox("PrintMe", ErrorNumber::DiskFull)});
-        QCOMPARE(fileBytes(printer.reportPath()), previous);
+        QCOMPARE(FileBytes(printer.reportPath()), previous);
         QCOMPARE(QDir(printer.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {kFileName});
     }
 
@@ -289,13 +279,13 @@ private slots:
     {
         Printer printer;
         const QString elsewhere = QDir(printer.dir.path()).filePath("elsewhere.txt");
-        writeFile(elsewhere, "keep");
+        WriteFileBytes(elsewhere, "keep");
         QVERIFY(QFile::link(elsewhere, printer.reportPath()));
         Budget b(BudgetPeriod::Monthly);
         QVERIFY(printer.print(b));
-        QCOMPARE(fileBytes(elsewhere), QByteArray("keep"));
+        QCOMPARE(FileBytes(elsewhere), QByteArray("keep"));
         QVERIFY(!QFileInfo(printer.reportPath()).isSymLink());
-        QVERIFY(fileBytes(printer.reportPath()).endsWith("---END---\r\n"));
+        QVERIFY(FileBytes(printer.reportPath()).endsWith("---END---\r\n"));
     }
 
     void defaultFolderIsTheUsersOwn()
@@ -353,7 +343,7 @@ private slots:
         const QString line = QStringLiteral("This document was saved on ") + date;
         QStringEncoder encoder(QStringConverter::System);
         const QByteArray encoded = encoder.encode(line);
-        QVERIFY(fileBytes(printer.reportPath()).contains(encoded));
+        QVERIFY(FileBytes(printer.reportPath()).contains(encoded));
         QCOMPARE(ReadReportFile(printer.reportPath()).split("\r\n")[13], line);
     }
 
@@ -366,7 +356,7 @@ private slots:
         const std::optional<QString> text = LoadReportText(b.budget, messages);
         QVERIFY(messages.shown.isEmpty());
         QVERIFY(text);
-        QCOMPARE(text->toLatin1(), fileBytes(printer.reportPath()));
+        QCOMPARE(text->toLatin1(), FileBytes(printer.reportPath()));
         QVERIFY(text->contains("BUDGET TIME PERIOD -- WEEKLY \r\n"));
     }
 
@@ -401,7 +391,7 @@ private slots:
             QVERIFY(QFile::link("/dev/zero", budget.strReportPath));
 #endif
         if (place == "large")
-            writeFile(budget.strReportPath, QByteArray(kReportFileLimit + 1, 'x'));
+            WriteFileBytes(budget.strReportPath, QByteArray(kReportFileLimit + 1, 'x'));
         try {
             ReadReportFile(budget.strReportPath);
             QFAIL("read something");
@@ -422,7 +412,7 @@ private slots:
         QVERIFY(printer.print(mine));
         const QString written = mine.budget.strReportText;
         QVERIFY(written.endsWith("---END---\r\n"));
-        QCOMPARE(written.toLatin1(), fileBytes(printer.reportPath()));
+        QCOMPARE(written.toLatin1(), FileBytes(printer.reportPath()));
         QVERIFY(printer.print(theirs));
         RecordingMessages messages;
         QCOMPARE(LoadReportText(mine.budget, messages), std::optional<QString>(written));
@@ -443,7 +433,7 @@ private slots:
     {
         Printer printer;
         const QString left = QDir(printer.dir.path()).filePath("." + kFileName + ".Ab3dE9.tmp");
-        writeFile(left, "half a report");
+        WriteFileBytes(left, "half a report");
         const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
         QFile file(left);
         QVERIFY(file.open(QIODevice::ReadWrite));

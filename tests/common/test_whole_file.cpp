@@ -15,23 +15,13 @@
 
 #include "common/app_error.h"
 #include "common/whole_file.h"
+#include "test_files.h"
 
 using namespace quorvel;
+using quorvel::testing::FileBytes;
+using quorvel::testing::WriteFileBytes;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The number of the AppError that f throws, or 0 when it throws none.
 template <typename F> int errorOf(F f)
@@ -84,7 +74,7 @@ struct FailingCalls : FileCalls {
 QString plantTemporary(const QDir &dir, const QString &letters, int ageSeconds)
 {
     const QString path = dir.filePath(".report.txt." + letters + ".tmp");
-    writeFile(path, "left over");
+    WriteFileBytes(path, "left over");
     const time_t when = time(nullptr) - ageSeconds;
     const utimbuf times {when, when};
     utime(QFile::encodeName(path).constData(), &times);
@@ -150,12 +140,12 @@ private slots:
         QFETCH(int, number);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("report.txt");
-        writeFile(path, "old report");
+        WriteFileBytes(path, "old report");
         FailingCalls calls;
         calls.failing = call;
         calls.error = systemError;
         QCOMPARE(errorOf([&] { ReplaceFile(path, "new report", calls); }), number);
-        QCOMPARE(fileBytes(path), QByteArray("old report"));
+        QCOMPARE(FileBytes(path), QByteArray("old report"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {"report.txt"});
     }
 
@@ -164,11 +154,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("report.txt");
-        writeFile(path, "old report");
+        WriteFileBytes(path, "old report");
         FailingCalls calls;
         ReplaceFile(path, "new report", calls);
         QCOMPARE(calls.made, (QStringList {"open", "write", "fsync", "close", "rename"}));
-        QCOMPARE(fileBytes(path), QByteArray("new report"));
+        QCOMPARE(FileBytes(path), QByteArray("new report"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {"report.txt"});
     }
 
@@ -186,11 +176,11 @@ private slots:
         QFETCH(QString, place);
         QFETCH(int, number);
         QTemporaryDir dir;
-        writeFile(QDir(dir.path()).filePath("plain.txt"), "keep");
+        WriteFileBytes(QDir(dir.path()).filePath("plain.txt"), "keep");
         QVERIFY(QDir(dir.path()).mkpath("folder/inside"));
         const QString path = place.isEmpty() ? QString() : QDir(dir.path()).filePath(place);
         QCOMPARE(errorOf([&] { ReplaceFile(path, "bytes"); }), number);
-        QCOMPARE(fileBytes(QDir(dir.path()).filePath("plain.txt")), QByteArray("keep"));
+        QCOMPARE(FileBytes(QDir(dir.path()).filePath("plain.txt")), QByteArray("keep"));
         QVERIFY(QFileInfo(QDir(dir.path()).filePath("folder/inside")).isDir());
     }
 
@@ -207,8 +197,8 @@ private slots:
         const QString young = plantTemporary(folder, "Young0", 0);  // its writer may not hold it yet
         const QString otherName = folder.filePath(".other.txt.Ab3dE9.tmp");
         const QString notOurs = folder.filePath(".report.txt.backup");
-        writeFile(otherName, "keep");
-        writeFile(notOurs, "keep");
+        WriteFileBytes(otherName, "keep");
+        WriteFileBytes(notOurs, "keep");
         const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY);
         QVERIFY(holder >= 0);
         QCOMPARE(::flock(holder, LOCK_EX), 0);
@@ -221,7 +211,7 @@ private slots:
         QVERIFY(QFileInfo::exists(young));
         QVERIFY(QFileInfo::exists(otherName));
         QVERIFY(QFileInfo::exists(notOurs));
-        QCOMPARE(fileBytes(path), QByteArray("report"));
+        QCOMPARE(FileBytes(path), QByteArray("report"));
     }
 
     // A new file is the user's alone; a replaced one keeps its own permissions.
@@ -231,7 +221,7 @@ private slots:
         const QString fresh = QDir(dir.path()).filePath("fresh.txt");
         ReplaceFile(fresh, "a");
         const QString kept = QDir(dir.path()).filePath("kept.txt");
-        writeFile(kept, "old");
+        WriteFileBytes(kept, "old");
         QVERIFY(::chmod(QFile::encodeName(kept).constData(), 0640) == 0);
         ReplaceFile(kept, "new");
         struct stat info { };
@@ -269,11 +259,11 @@ private slots:
         constexpr qint64 bound = 6;
         QByteArray expected = "report";
         if (place == "file" || place == "at the bound")
-            writeFile(path, expected);
+            WriteFileBytes(path, expected);
         if (place == "past the bound")
-            writeFile(path, "report!");
+            WriteFileBytes(path, "report!");
         if (place == "link to file") {
-            writeFile(folder.filePath("elsewhere.txt"), expected);
+            WriteFileBytes(folder.filePath("elsewhere.txt"), expected);
             QVERIFY(QFile::link(folder.filePath("elsewhere.txt"), path));
         }
         if (place == "fifo")
@@ -287,12 +277,12 @@ private slots:
         if (place == "folder")
             QVERIFY(folder.mkdir("report.txt"));
         if (place == "sparse") {
-            writeFile(path, "");
+            WriteFileBytes(path, "");
             QCOMPARE(::truncate(name.constData(), off_t(1) << 30), 0);
         }
         QString readFrom = place == "empty path" ? QString() : path;
         if (place == "below a file") {
-            writeFile(path, expected);
+            WriteFileBytes(path, expected);
             readFrom = path + "/inside";
         }
         QByteArray got;
@@ -317,7 +307,7 @@ private slots:
         QFETCH(int, number);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("report.txt");
-        writeFile(path, "report");
+        WriteFileBytes(path, "report");
         FailingCalls calls;
         calls.failing = call;
         calls.error = systemError;

@@ -21,6 +21,7 @@
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "shown_texts.h"
+#include "test_files.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -113,16 +114,10 @@ QList<bool> onlyOne(int k)
     return states;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString fileText(const QString &path)
 {
     QStringDecoder decoder(QStringConverter::System);
-    return decoder.decode(fileBytes(path));
+    return decoder.decode(FileBytes(path));
 }
 
 // The viewer's text as the file would hold it.
@@ -414,7 +409,7 @@ private slots:
         const QString monthly = fileText(p.reportPath());
         QVERIFY(monthly.contains("BUDGET TIME PERIOD -- MONTHLY \r\n"));
         QVERIFY(monthly.endsWith("---END---\r\n"));
-        QCOMPARE(shownBytes(*viewer), fileBytes(p.reportPath()));
+        QCOMPARE(shownBytes(*viewer), FileBytes(p.reportPath()));
         SaveToGallery(viewer, "report_viewer");
 
         // Print again with the viewer open: the same viewer reads the new report.

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <utility>
 
+#include "test_files.h"
+
 namespace quorvel::testing {
 
 // A PDF's page count, its paper and the text of each page.
@@ -65,13 +67,6 @@ struct PdfText {
         return words;
     }
 };
-
-// The file's bytes; empty when there is no such file.
-inline QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Page `page` of a PDF as a PNG in the gallery folder of the build, for a person to look at.
 inline void SavePdfPageToGallery(const QByteArray &pdf, const QString &name, int page = 1)
