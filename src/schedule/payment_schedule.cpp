@@ -41,8 +41,7 @@ Cents ExtraFor(const ExtraPayments &extras, int number, int calendarMonth)
 int DaysInMonth(int year, int month)
 {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
+    return month == 2 && QDate::isLeapYear(year) ? 29 : days[month - 1];
 }
 
 void AddRow(PaymentSchedule &schedule, const ScheduleRow &row)
