@@ -97,6 +97,17 @@ public:
         return form;
     }
 
+    // A menu item's window: shown (loaded when closed) and the item marked, unless the item is
+    // marked already, when nothing is shown; the window either way.
+    template <typename Form> Form &showMarked(MenuItem item)
+    {
+        if (!isMarked(item)) {
+            showForm<Form>();
+            setMarked(item, true);
+        }
+        return loadForm<Form>();
+    }
+
     // A window of its own (not a child window) that goes when the program goes.
     virtual void adoptTopLevel(QWidget *window) = 0;
     template <typename Window> Window *findTopLevel() const

@@ -297,11 +297,7 @@ void frmVOZORURErazgageInput::writeBoxes(const MortgageInputs &in)
 
 frmVOZORURErazgageInput &frmVOZORURErazgageInput::Open(WindowHost &home)
 {
-    if (!home.isMarked(MenuItem::MortgageCalculator)) {
-        home.showForm<frmVOZORURErazgageInput>();
-        home.setMarked(MenuItem::MortgageCalculator, true);
-    }
-    return home.loadForm<frmVOZORURErazgageInput>();
+    return home.showMarked<frmVOZORURErazgageInput>(MenuItem::MortgageCalculator);
 }
 
 void frmVOZORURErazgageInput::writeInputs(const MortgageInputs &in)

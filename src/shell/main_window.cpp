@@ -165,12 +165,7 @@ void mdiQUORVELHome::mnuMC_Click(int index)
 {
     switch (index) {
     case 0: frmVOZORURErazgageInput::Open(*this); return;
-    case 1:
-        if (isMarked(MenuItem::QuickCalculator))
-            return;
-        showForm<frmQUORVELCalculator>();
-        setMarked(MenuItem::QuickCalculator, true);
-        return;
+    case 1: showMarked<frmQUORVELCalculator>(MenuItem::QuickCalculator); return;
     case 3: {
         setMarked(MenuItem::MortgageCalculator, false);
         setMarked(MenuItem::QuickCalculator, false);
@@ -190,18 +185,12 @@ void mdiQUORVELHome::mnuMC_Click(int index)
 
 void mdiQUORVELHome::mnuPaymentSchedule_Click()
 {
-    if (isMarked(MenuItem::PaymentSchedule))
-        return;
-    showForm<frmPaymentSchedule>();
-    setMarked(MenuItem::PaymentSchedule, true);
+    showMarked<frmPaymentSchedule>(MenuItem::PaymentSchedule);
 }
 
 void mdiQUORVELHome::mnuExplorer_Click()
 {
-    if (isMarked(MenuItem::AffordabilityExplorer))
-        return;
-    showForm<frmAffordabilityExplorer>();
-    setMarked(MenuItem::AffordabilityExplorer, true);
+    showMarked<frmAffordabilityExplorer>(MenuItem::AffordabilityExplorer);
 }
 
 void mdiQUORVELHome::mnuAB_Click(int index)
@@ -220,12 +209,7 @@ void mdiQUORVELHome::mnuAB_Click(int index)
         modVOZORURErazgage::ShowReadMe(showForm<frmQuorvelHelp>());
         setMarked(MenuItem::ReadMe, true);
         return;
-    case 3:
-        if (isMarked(MenuItem::About))
-            return;
-        showForm<frmQUORVELAbout>();
-        setMarked(MenuItem::About, true);
-        return;
+    case 3: showMarked<frmQUORVELAbout>(MenuItem::About); return;
     default: return;
     }
 }
