@@ -2,6 +2,7 @@
 // start, disabled text that can still be read, captions that fit, and the marks of buttons and menus.
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -39,6 +40,22 @@ double DrawnContrast(QWidget *widget, QColor ground)
         for (int x = 0; x < image.width(); ++x)
             best = std::max(best, Contrast(image.pixelColor(x, y), ground));
     return best;
+}
+
+// The picture of a window as it stands on the screen: a child window with its title bar.
+QImage WindowPicture(QWidget *form)
+{
+    QApplication::processEvents();
+    QWidget *window = form;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        window = sub;
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the light theme's pictures are kept; QUORVEL_UPDATE_GALLERY=1 writes them anew.
+QString ReferencePicture(const QString &window)
+{
+    return QStringLiteral(QUORVEL_GALLERY_REFERENCE "/%1.png").arg(QString(window).replace(' ', '_'));
 }
 
 frmQUORVELBudget &openBudget(WindowProgram &p)
@@ -82,6 +99,33 @@ private slots:
         QCOMPARE(box->text(), QString("$150,000.00"));
         QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->contentsRect().width() - 8);
         QCOMPARE(box->cursorPosition(), 0);
+    }
+
+    // Under the light theme every window of fixed design keeps its pixels exactly. (The added
+    // windows are laid out by layouts and change with their own work.)
+    void theLightThemeKeepsItsPixels_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &window : kWindows)
+            if (!kAddedWindows.contains(window))
+                QTest::newRow(qPrintable(window)) << window;
+    }
+    void theLightThemeKeepsItsPixels()
+    {
+        QFETCH(QString, window);
+        WindowProgram p;
+        const QImage picture = WindowPicture(Open(p, window));
+        if (qEnvironmentVariableIntValue("QUORVEL_UPDATE_GALLERY")) {
+            QVERIFY(picture.save(ReferencePicture(window)));
+            return;
+        }
+        const QImage reference = QImage(ReferencePicture(window)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), reference.size());
+        int differing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                differing += picture.pixel(x, y) != reference.pixel(x, y);
+        QCOMPARE(differing, 0);
     }
 
     // While an expense is being entered the disabled periods stay readable (contrast 3:1 at least).
