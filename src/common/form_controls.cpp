@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/accessibility.h"
+#include "common/frame_painting.h"
 
 namespace quorvel {
 
@@ -312,6 +313,12 @@ void Frame::setCaption(const QString &caption)
 {
     setTitle(caption);
     setAccessibleName(CaptionOf(this));
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintFrame(painter, *this);
 }
 
 LineShape::LineShape(QPoint from, QPoint to, const QColor &colour, int width, QWidget *parent)

@@ -158,6 +158,10 @@ class Frame : public QGroupBox {
 public:
     explicit Frame(const QString &caption = QString(), QWidget *parent = nullptr);
     void setCaption(const QString &caption);
+
+protected:
+    // Drawn with the program's own paint (common/frame_painting.h), the style's look at less cost.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A straight line between two points of its parent, or a rectangle outline.
