@@ -66,11 +66,12 @@ void PaintFrame(QPainter &painter, const QGroupBox &frame)
     option.text = frame.title();
     option.lineWidth = 1;
     option.textAlignment = frame.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | (option.text.isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+    option.subControls
+        = QStyle::SC_GroupBoxFrame | (option.text.isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
     const int captionHeight = option.text.isEmpty()
         ? 0
-        : std::max(style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, &frame),
-              option.fontMetrics.height());
+        : std::max(
+            style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, &frame), option.fontMetrics.height());
     const QRect border = option.rect.adjusted(0, captionHeight + kTopMargin, 0, 0);
     if (frame.isCheckable() || frame.isFlat() || border.width() < 2 * kCorner || border.height() < 2 * kCorner
         || !DrawsLikeFusion(style)) {
