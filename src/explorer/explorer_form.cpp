@@ -7,6 +7,7 @@
 #include <QIdentityProxyModel>
 
 #include "common/accessibility.h"
+#include "common/added_window_look.h"
 #include "common/error_messages.h"
 #include "common/platform.h"
 #include "common/twips.h"
@@ -110,7 +111,7 @@ void frmAffordabilityExplorer::buildControls()
     lblGridHeading = addLabel("lblGridHeading",
         QStringLiteral("Every rate and loan length. Double-click a cell, or press Enter on it, to calculate with its "
                        "rate and length."));
-    lblGridHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+    lblGridHeading->setFont(HeadingFont());
 
     grdAffordability = addTable(this, "grdAffordability", QStringLiteral("Affordability by rate and loan length"));
     auto *colours = new VerdictColours(this);
@@ -124,7 +125,7 @@ void frmAffordabilityExplorer::buildControls()
 
     lblComparisonHeading
         = addLabel("lblComparisonHeading", QStringLiteral("Kept calculations side by side (up to three)"));
-    lblComparisonHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+    lblComparisonHeading->setFont(HeadingFont());
     grdComparison = addTable(this, "grdComparison", QStringLiteral("Kept calculations side by side"));
     grdComparison->setModel(comparison_);
     grdComparison->resizeColumnsToContents();
@@ -138,6 +139,7 @@ void frmAffordabilityExplorer::buildControls()
     setCancelButton(cmdClose);
 
     auto *layout = new QVBoxLayout(this);
+    SetAddedWindowLook(this, layout);
     auto *needs = new QHBoxLayout;
     needs->addWidget(lblNeedsCalculate, 1);
     needs->addWidget(cmdMortgageCalculator);

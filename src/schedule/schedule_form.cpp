@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/accessibility.h"
+#include "common/added_window_look.h"
 #include "common/help_window.h"
 #include "common/platform.h"
 #include "common/twips.h"
@@ -65,8 +66,9 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     setFont(WindowFont());
 
     auto *layout = new QVBoxLayout(this);
+    SetAddedWindowLook(this, layout);
     lblMessage = Add<Label>(this, "lblMessage", QString());
-    lblMessage->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lblMessage->setFont(HeadingFont());
     cmdOpenMortgage = Add<CommandButton>(this, "cmdOpenMortgage", QStringLiteral("Open the &Mortgage Calculator"));
     auto *messageRow = new QHBoxLayout;
     messageRow->addWidget(lblMessage, 1);
@@ -189,7 +191,7 @@ QWidget *frmPaymentSchedule::buildResults()
     auto *column = new QVBoxLayout(results);
     column->setContentsMargins(0, 0, 0, 0);
     lblPayment = Add<Label>(results, "lblPayment", QString());
-    lblPayment->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lblPayment->setFont(HeadingFont());
     lblTablePayment = Add<Label>(results, "lblTablePayment", QString());
     lblSavings = Add<Label>(results, "lblSavings", QString());
     for (Label *text : {lblPayment, lblTablePayment, lblSavings})

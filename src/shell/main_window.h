@@ -73,6 +73,8 @@ private:
     void buildMenus();
     // F10: opens the active window's own menu bar, or the main one.
     void openMenuBar();
+    // Moves a newly shown child window that fits the area wholly into view.
+    void keepInView(QMdiSubWindow *window) const;
 
     AppContext context_;
     QMdiArea *mdiArea_;
