@@ -51,7 +51,7 @@ void PaintBorder(QPainter &painter, const QRect &border)
 // The artwork is the Fusion style's: other styles draw their own frames.
 bool DrawsLikeFusion(const QStyle *style)
 {
-    if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
+    while (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
         style = proxy->baseStyle();
     return style && style->inherits("QFusionStyle");
 }
