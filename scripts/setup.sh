@@ -9,7 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-blankenburg
   clang-14 clang-format-14 libclang-rt-14-dev libfuzzer-14-dev
-  libbenchmark-dev
+  libbenchmark-dev libxtst-dev libxdamage-dev
   xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
   poppler-utils cups printer-driver-cups-pdf
