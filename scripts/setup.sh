@@ -13,6 +13,7 @@ packages=(
   xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream dpkg-dev file
   poppler-utils cups printer-driver-cups-pdf
+  libxlsxwriter-dev python3-openpyxl
 )
 
 missing=()

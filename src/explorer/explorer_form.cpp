@@ -190,8 +190,7 @@ void frmAffordabilityExplorer::buildCommands()
 
 void frmAffordabilityExplorer::addPrintCommands()
 {
-    commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return explorerPrintout(); },
+    commands = new PrintCommands(this, home_.context(), [this] { return explorerPrintout(); },
         QStringLiteral("Affordability explorer"));
     commands->addTableCommands(grid_);
     for (QTableView *table : {grdAffordability, grdComparison}) {

@@ -273,8 +273,7 @@ void frmPaymentSchedule::addScheduleCommand(QAction *command)
 
 void frmPaymentSchedule::addPrintCommands()
 {
-    commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return schedulePrintout(); },
+    commands = new PrintCommands(this, home_.context(), [this] { return schedulePrintout(); },
         QStringLiteral("Payment schedule"));
     commands->addTableCommands(model);
     // After the views in the table's menu, set apart from them.
