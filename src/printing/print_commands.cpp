@@ -143,8 +143,8 @@ void PrintCommands::addTableCommands(const QAbstractItemModel *model, std::funct
     model_ = model;
     about_ = std::move(about);
     csvAction = addAction(QStringLiteral("mnuExportCsv"), QStringLiteral("Export as C&SV..."), [this] { exportCsv(); });
-    workbookAction = addAction(
-        QStringLiteral("mnuExportWorkbook"), QStringLiteral("Export as &Workbook (.xlsx)..."), [this] { exportWorkbook(); });
+    workbookAction = addAction(QStringLiteral("mnuExportWorkbook"), QStringLiteral("Export as &Workbook (.xlsx)..."),
+        [this] { exportWorkbook(); });
     copyAction = addAction(QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), [this] { copyTable(); });
 }
 
@@ -238,7 +238,7 @@ bool PrintCommands::exportCsv()
     if (!model_)
         return false;
     return saveFile(csvAction->text(), {kCsvFilter, kLocaleCsvFilter}, QStringLiteral("csv"), [this](int filter) {
-        return TableToCsv(*model_, filter == 1 ? LocaleCsvStyle(QLocale::system()) : CsvStyle());
+        return TableToCsv(*model_, filter == 1 ? LocaleCsvStyle(window_->locale()) : CsvStyle());
     });
 }
 
@@ -250,10 +250,9 @@ bool PrintCommands::exportWorkbook()
     if (about.title.isEmpty())
         about.title = fileName_;
     about = withProgramAndDate(about, context_.platform.today());
-    return saveChosen(workbookAction->text(), {kWorkbookFilter}, QStringLiteral("xlsx"),
-        [&](const QString &path, int) {
-            SaveChosenFile(path, [&](const QString &file) { WriteTableWorkbook(file, *model_, about, QLocale::system()); });
-        });
+    return saveChosen(workbookAction->text(), {kWorkbookFilter}, QStringLiteral("xlsx"), [&](const QString &path, int) {
+        SaveChosenFile(path, [&](const QString &file) { WriteTableWorkbook(file, *model_, about, window_->locale()); });
+    });
 }
 
 bool PrintCommands::copyTable()
@@ -267,8 +266,8 @@ bool PrintCommands::copyTable()
 bool PrintCommands::saveFile(const QString &command, const QStringList &filters, const QString &suffix,
     const std::function<QByteArray(int filter)> &bytes)
 {
-    return saveChosen(command, filters, suffix,
-        [&](const QString &path, int filter) { SaveChosenFile(path, bytes(filter)); });
+    return saveChosen(
+        command, filters, suffix, [&](const QString &path, int filter) { SaveChosenFile(path, bytes(filter)); });
 }
 
 bool PrintCommands::saveChosen(const QString &command, const QStringList &filters, const QString &suffix,
