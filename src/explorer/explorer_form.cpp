@@ -209,6 +209,8 @@ void frmAffordabilityExplorer::addPrintCommands()
     }
     grdAffordability->addActions(commands->actions());
     grdComparison->addActions({commands->printAction, commands->previewAction, commands->pdfAction});
+    for (QTableView *table : {grdAffordability, grdComparison})
+        AddContextMenuKey(table);
 }
 
 Printout frmAffordabilityExplorer::explorerPrintout() const

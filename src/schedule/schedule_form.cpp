@@ -310,6 +310,7 @@ void frmPaymentSchedule::addPrintCommands()
     tblSchedule->addAction(separator);
     for (QAction *command : commands->actions())
         addScheduleCommand(command);
+    AddContextMenuKey(tblSchedule);
 }
 
 Printout frmPaymentSchedule::schedulePrintout(const std::optional<std::pair<int, int>> &years) const
