@@ -40,7 +40,8 @@ public:
     virtual std::optional<QPageLayout> choosePaper(QWidget *parent, const QString &caption, const QPageLayout &layout)
         = 0;
     // Asks for a range within first to last (both included), starting from the whole of it: label
-    // says what the numbers are ("Years"). Nothing when the user cancelled; from never after to.
+    // says what the numbers are ("year": "First year", "Last year"). Nothing when the user
+    // cancelled; the first never after the last.
     virtual std::optional<std::pair<int, int>> chooseRange(
         QWidget *parent, const QString &caption, const QString &label, int first, int last)
         = 0;

@@ -6,17 +6,17 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
-#include <QSpinBox>
-#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 
 namespace quorvel {
@@ -111,8 +111,8 @@ std::optional<QPageLayout> DesktopPrintDialogs::choosePaper(
     SmallDialog ask(parent, caption, "paperDialog");
     auto *paper = new QComboBox(&ask.dialog);
     paper->setObjectName(QStringLiteral("cmbPaper"));
-    for (const QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3,
-             QPageSize::A5, QPageSize::Tabloid}) {
+    for (const QPageSize::PageSizeId id :
+        {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3, QPageSize::A5, QPageSize::Tabloid}) {
         paper->addItem(QPageSize::name(id), int(id));
     }
     paper->setCurrentIndex(std::max(0, paper->findData(int(layout.pageSize().id()))));
@@ -150,8 +150,8 @@ std::optional<std::pair<int, int>> DesktopPrintDialogs::chooseRange(
     to->setValue(last);
     // The range never runs backwards.
     QObject::connect(from, &QSpinBox::valueChanged, to, [to](int value) { to->setMinimum(value); });
-    auto *fromLabel = new QLabel(label + QStringLiteral(" &from:"), &ask.dialog);
-    auto *toLabel = new QLabel(QStringLiteral("&to:"), &ask.dialog);
+    auto *fromLabel = new QLabel(QStringLiteral("&First ") + label + QLatin1Char(':'), &ask.dialog);
+    auto *toLabel = new QLabel(QStringLiteral("&Last ") + label + QLatin1Char(':'), &ask.dialog);
     fromLabel->setBuddy(from);
     toLabel->setBuddy(to);
     ask.rows->addRow(fromLabel, from);

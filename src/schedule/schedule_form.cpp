@@ -333,7 +333,7 @@ bool frmPaymentSchedule::printYears()
     if (shown.rows.empty())
         return commands->print();
     const std::optional<std::pair<int, int>> years
-        = home_.context().printDialogs.chooseRange(this, QStringLiteral("Print Years"), QStringLiteral("Years"),
+        = home_.context().printDialogs.chooseRange(this, QStringLiteral("Print Years"), QStringLiteral("year"),
             shown.rows.front().date.year(), shown.payoffDate().year());
     if (!years)
         return false;

@@ -22,7 +22,11 @@ void drawChart(const SchedulePlan &plan, const QLocale &locale, QPainter &painte
     const qreal scale = area.width() / width;
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
-    chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The screen's size in pixels, which the scale carries onto the page with the chart.
+    QFont font = chart.font();
+    font.setPixelSize(QFontInfo(chart.font()).pixelSize());
+    painter.setFont(font);
+    chart.paint(painter);
 }
 
 QString rateText(std::int64_t ratePerMillion)

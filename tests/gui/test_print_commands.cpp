@@ -3,11 +3,15 @@
 // print, read back from the PDFs and files they make; and what a failed save leaves behind.
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
@@ -18,10 +22,12 @@
 #endif
 
 #include "common/app_error.h"
+#include "common/desktop_platform.h"
 #include "common/twips.h"
 #include "full_disk.h"
 #include "pdf_text.h"
 #include "printing/desktop_print_dialogs.h"
+#include "printing/page_layout.h"
 #include "printing/table_export.h"
 #include "window_catalogue.h"
 #include "workbook_reader.h"
@@ -769,6 +775,75 @@ private slots:
             kept << action->objectName();
         QVERIFY(kept.contains("mnuPrint") && kept.contains("mnuExportPdf"));
         QVERIFY(!kept.contains("mnuExportCsv"));
+    }
+
+    // The toolkit's dialogs that ask the paper and the years, and the box that offers to open a
+    // file, as a person answers them with the keyboard.
+    void realPaperRangeAndOpenDialogs()
+    {
+        DesktopPrintDialogs real;
+        QTimer answer;
+        QString seen;
+        const auto whenShown = [&](const std::function<void(QWidget *)> &act) {
+            seen.clear();
+            disconnect(&answer, nullptr, nullptr, nullptr);
+            connect(&answer, &QTimer::timeout, this, [&, act] {
+                if (QWidget *dialog = QApplication::activeModalWidget()) {
+                    answer.stop();
+                    seen = dialog->objectName();
+                    act(dialog);
+                }
+            });
+            answer.start(20);
+        };
+        whenShown([](QWidget *dialog) {
+            SaveToGallery(dialog, "paper_dialog");
+            dialog->findChild<QRadioButton *>("optLandscape")->click();
+            auto *paper = dialog->findChild<QComboBox *>("cmbPaper");
+            paper->setCurrentIndex(paper->findText("A4"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        const std::optional<QPageLayout> paper = real.choosePaper(
+            nullptr, "Export as PDF", PageLayoutFor(QLocale(QLocale::English, QLocale::UnitedStates)));
+        QCOMPARE(seen, QString("paperDialog"));
+        QVERIFY(paper);
+        QCOMPARE(paper->pageSize().id(), QPageSize::A4);
+        QCOMPARE(paper->orientation(), QPageLayout::Landscape);
+        QCOMPARE(paper->margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
+
+        whenShown([](QWidget *dialog) {
+            SaveToGallery(dialog, "years_dialog");
+            auto *from = dialog->findChild<QSpinBox *>("spnFrom");
+            auto *to = dialog->findChild<QSpinBox *>("spnTo");
+            to->setValue(2031);
+            from->setValue(2033);  // past "to": the range never runs backwards
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QCOMPARE(
+            real.chooseRange(nullptr, "Print Years", "year", 2027, 2046), (std::optional {std::pair {2033, 2033}}));
+        whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QCOMPARE(real.chooseRange(nullptr, "Print Years", "year", 2027, 2046), std::nullopt);
+
+        DesktopMessages messages;
+        for (const bool open : {true, false}) {
+            whenShown([open](QWidget *dialog) {
+                SaveToGallery(dialog, "saved_box");
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                QAbstractButton *openButton = nullptr;
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == "&Open")
+                        openButton = button;
+                QVERIFY(openButton);
+                if (open)
+                    openButton->click();
+                else
+                    QTest::keyClick(dialog, Qt::Key_Return);  // OK is the default
+            });
+            QCOMPARE(messages.showWithAction(
+                         {MessageIcon::Information, "Export as CSV", "Saved as \"/tmp/a.csv\"."}, "&Open"),
+                open);
+        }
     }
 
     // The real file dialog keeps its history and last folder only as long as the program runs:
