@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <clocale>
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include "common/app_error.h"
@@ -35,6 +37,31 @@ void check(lxw_error error)
     if (error != LXW_NO_ERROR)
         RaiseError(ErrorNumber::PathFileAccessError);
 }
+
+// The library writes its numbers with the C library's printf, which follows the program's locale:
+// "644,79" under a German one, which spreadsheets then read as 644. While it writes, this thread
+// writes numbers as the file format wants them.
+class CNumbers {
+public:
+    CNumbers()
+        : c_(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE)))
+        , previous_(c_ ? uselocale(c_) : nullptr)
+    {
+        if (!c_)
+            RaiseError(ErrorNumber::OutOfMemory);
+    }
+    ~CNumbers()
+    {
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_;
+};
 
 class Book {
 public:
@@ -149,8 +176,8 @@ QString MoneyNumberFormat(const QLocale &locale)
         const QString quoted = QLatin1Char('"') + symbol.remove(QLatin1Char('"')) + QLatin1Char('"');
         const bool before = at == 0;
         const qsizetype next = before ? at + locale.currencySymbol(QLocale::CurrencySymbol).size() : at - 1;
-        const QString space = next >= 0 && next < sample.size() && sample.at(next).isSpace() ? QStringLiteral("\\ ")
-                                                                                               : QString();
+        const QString space
+            = next >= 0 && next < sample.size() && sample.at(next).isSpace() ? QStringLiteral("\\ ") : QString();
         positive = before ? quoted + space + amount : amount + space + quoted;
     }
     return positive + QStringLiteral(";-") + positive;
@@ -159,6 +186,7 @@ QString MoneyNumberFormat(const QLocale &locale)
 void WriteTableWorkbook(
     const QString &path, const QAbstractItemModel &model, const WorkbookAbout &about, const QLocale &locale)
 {
+    const CNumbers numbers;
     Book book(path, locale);
     lxw_worksheet *aboutSheet = book.addSheet("About");
     check(worksheet_write_string(aboutSheet, 0, 0, about.title.toUtf8().constData(), book.title()));

@@ -4,6 +4,8 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
+#include <cstdio>
 
 #include "common/app_error.h"
 #include "common/export_role.h"
@@ -103,6 +105,28 @@ private slots:
         // Each column as wide as what it holds: the long note widest, the count narrow.
         QVERIFY2(table.widths.value("F") > 25, qPrintable(QString::number(table.widths.value("F"))));
         QVERIFY(table.widths.value("B") < table.widths.value("D"));
+    }
+
+    // Under a locale whose decimal sign is a comma the figures stay whole (the library writes them
+    // with printf, which would follow it).
+    void figuresStayWholeUnderACommaLocale()
+    {
+        const QByteArray before = setlocale(LC_NUMERIC, nullptr);
+        if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("the locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("loan.xlsx");
+        const WorkbookAbout about {QStringLiteral("Loan"), {{"Rate", QStringLiteral("6.5"), ColumnKind::Percent}}};
+        WriteTableWorkbook(path, *loanTable(), about, QLocale(QLocale::German, QLocale::Germany));
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%.2f", 1.5);
+        setlocale(LC_NUMERIC, before.constData());
+        QCOMPARE(QByteArray(shown), QByteArray("1,50"));  // the program's own printf still follows its locale
+        const QList<ReadSheet> sheets = ReadWorkbook(path);
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[0].cell(2, 1).value.toDouble(), 0.065);
+        QCOMPARE(sheets[1].cell(1, 3).value.toDouble(), 644.79);
+        QCOMPARE(sheets[1].cell(3, 3).value.toDouble(), 643.29);
     }
 
     // The currency as the locale writes it, before or after the figure.
