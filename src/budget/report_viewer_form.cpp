@@ -44,7 +44,8 @@ void frmPrinterFriendly::addCommands()
         name.chop(4);
     if (name.isEmpty())
         name = QStringLiteral("Budget report");
-    commands = new PrintCommands(this, context, [this] { return reportPrintout(); }, name);
+    commands = new PrintCommands(
+        this, context, [this] { return reportPrintout(); }, name);
     auto *saveAs = new QAction(QStringLiteral("&Save As..."), this);
     saveAs->setObjectName(QStringLiteral("mnuSaveAs"));
     saveAs->setShortcut(QKeySequence::Save);
@@ -91,10 +92,8 @@ Printout frmPrinterFriendly::reportPrintout() const
 
 bool frmPrinterFriendly::saveReportAs()
 {
-    return commands->saveFile(
-        QStringLiteral("Save As..."), kReportSaveFilters, QStringLiteral("txt"), [this](int filter) {
-            return filter == 0 ? shownText().toUtf8() : EncodeInLocaleCodePage(shownText());
-        });
+    return commands->saveFile(QStringLiteral("Save As..."), kReportSaveFilters, QStringLiteral("txt"),
+        [this](int filter) { return filter == 0 ? shownText().toUtf8() : EncodeInLocaleCodePage(shownText()); });
 }
 
 void frmPrinterFriendly::copyAllText()

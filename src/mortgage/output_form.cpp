@@ -67,8 +67,8 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(WindowHost &home)
     connect(cmdToBuyThisHouse, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdToBuyThisHouse_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdClose_Click);
 
-    commands = new PrintCommands(this, home_.context(), [this] { return outputPrintout(); },
-        QStringLiteral("Mortgage information"));
+    commands = new PrintCommands(
+        this, home_.context(), [this] { return outputPrintout(); }, QStringLiteral("Mortgage information"));
     commands->attachContextMenu(this);
 }
 

@@ -63,8 +63,8 @@ CsvStyle LocaleCsvStyle(const QLocale &locale);
 QByteArray TableToCsv(const QAbstractItemModel &model, const CsvStyle &style = CsvStyle());
 
 // The model's top-level rows as tab-separated text for pasting into a spreadsheet: the headings,
-// then one line per row (its row heading first) and the totals as in TableToCsv, cells separated by tabs, each line ending in "\n". A tab or line break
-// inside a cell becomes a blank, so every cell stays in its place. Never throws.
+// then one line per row (its row heading first) and the totals as in TableToCsv, cells separated by tabs, each line
+// ending in "\n". A tab or line break inside a cell becomes a blank, so every cell stays in its place. Never throws.
 QString TableToTabText(const QAbstractItemModel &model);
 
 }  // namespace quorvel

@@ -160,7 +160,8 @@ private slots:
                 for (int i = 1; i <= lines; ++i)
                     filler << QStringLiteral("filler line %1").arg(i);
                 const PdfText pdf(PrintoutToPdf(printoutOf({ParagraphBlock(filler.join('\n')),
-                    HeadingBlock(QStringLiteral("The inputs")), TableBlock(table)}), layout));
+                                                    HeadingBlock(QStringLiteral("The inputs")), TableBlock(table)}),
+                    layout));
                 for (const QString &page : pdf.pageTexts) {
                     if (page.contains(QStringLiteral("The inputs")))
                         QVERIFY2(page.contains(QStringLiteral("House price")), qPrintable(QString::number(lines)));

@@ -80,7 +80,8 @@ public:
     bool rangeAccepted = true;
     std::optional<std::pair<int, int>> rangeAnswer;
     QList<std::pair<int, int>> rangeQuestions;
-    std::optional<std::pair<int, int>> chooseRange(QWidget *, const QString &, const QString &, int first, int last) override
+    std::optional<std::pair<int, int>> chooseRange(
+        QWidget *, const QString &, const QString &, int first, int last) override
     {
         rangeQuestions.append({first, last});
         if (!rangeAccepted)
