@@ -94,13 +94,8 @@ QString joinTable(const QAbstractItemModel &model, Field field, QChar separator,
     addLine(QString(), [&](int column) { return ExportHeadingText(model, column); });
     for (int row = 0; row < model.rowCount(); ++row)
         addLine(ExportRowHeadingText(model, row), [&](int column) { return ExportCellText(model, row, column); });
-    if (HasTotals(model)) {
-        const QString total = QStringLiteral("Total");
-        addLine(total, [&](int column) {
-            const QString text = ExportTotalText(model, column);
-            return column == 0 && !rowHeadings && text.isEmpty() ? total : text;
-        });
-    }
+    if (HasTotals(model))
+        addLine(kTotalLabel, [&](int column) { return ExportTotalText(model, column); });
     return text;
 }
 
@@ -180,7 +175,8 @@ bool HasTotals(const QAbstractItemModel &model)
 
 QString ExportTotalText(const QAbstractItemModel &model, int column)
 {
-    return PlainCellText(model.headerData(column, Qt::Horizontal, ExportTotalRole));
+    const QString total = PlainCellText(model.headerData(column, Qt::Horizontal, ExportTotalRole));
+    return column == 0 && total.isEmpty() && !HasRowHeadings(model) ? kTotalLabel : total;
 }
 
 CsvStyle LocaleCsvStyle(const QLocale &locale)

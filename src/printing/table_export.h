@@ -38,9 +38,12 @@ bool HasRowHeadings(const QAbstractItemModel &model);
 // for a column without cells). Never throws.
 ColumnKind ExportColumnKind(const QAbstractItemModel &model, int column);
 
-// True when the model gives totals (ExportTotalRole) for any column; the text of a column's total,
-// empty where it gives none. Never throw.
+// True when the model gives totals (ExportTotalRole) for any column. The label of the last record
+// that holds them ("Total"): in the row headings' place where the model has them, else in the first
+// column when the model gives that none of its own. A column's text in that record: its total, the
+// label, or empty. Never throw.
 bool HasTotals(const QAbstractItemModel &model);
+inline const QString kTotalLabel = QStringLiteral("Total");
 QString ExportTotalText(const QAbstractItemModel &model, int column);
 
 // How a CSV file separates its fields and writes its numbers.

@@ -222,16 +222,10 @@ void WriteTableWorkbook(
             place(row + 1, column, ExportCellText(model, row, column), false);
     }
     if (HasTotals(model)) {
-        const QString total = QStringLiteral("Total");
         if (rowHeadings)
-            place(rows + 1, -1, total, true);
-        for (int column = 0; column < columns; ++column) {
-            const QString text = ExportTotalText(model, column);
-            if (column == 0 && !rowHeadings && text.isEmpty())
-                check(worksheet_write_string(sheet, lxw_row_t(rows + 1), 0, "Total", book.bold()));
-            else
-                place(rows + 1, column, text, true);
-        }
+            place(rows + 1, -1, kTotalLabel, true);
+        for (int column = 0; column < columns; ++column)
+            place(rows + 1, column, ExportTotalText(model, column), true);
     }
     for (int column = 0; column < widths.size(); ++column)
         check(worksheet_set_column(
