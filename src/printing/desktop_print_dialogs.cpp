@@ -1,7 +1,7 @@
 // The toolkit's print, preview and file dialogs.
 #include "printing/desktop_print_dialogs.h"
 
-#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -95,7 +95,11 @@ struct SmallDialog {
         dialog.setWindowTitle(caption);
         auto *column = new QVBoxLayout(&dialog);
         column->addLayout(rows);
+        // As large as its rows, no larger; its buttons carry their captions alone, as the message boxes' do.
+        column->setSizeConstraint(QLayout::SetFixedSize);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        for (QAbstractButton *button : buttons->buttons())
+            button->setIcon(QIcon());
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         column->addWidget(buttons);
