@@ -584,6 +584,22 @@ private slots:
         QVERIFY(table.cell(1, 2).format.contains("$"));
         QCOMPARE(table.cell(241, 0).value.toString(), QString("Total"));
         QCOMPARE(table.cell(241, 3).value.toDouble(), 64748.69);
+
+        // By year: a record a year, the count of payments among the totals.
+        schedule->actByYear->trigger();
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("years.csv")), 0};
+        QVERIFY(schedule->commands->exportCsv());
+        const QByteArray csv = FileBytes(out.filePath(QStringLiteral("years.csv")));
+        QVERIFY(csv.startsWith("Year,Payments,Paid,Interest,Principal,Extra,Balance\r\n2027,12,7737.48,"));
+        QCOMPARE(csv.count("\r\n"), 22);
+        QVERIFY(csv.endsWith("\r\nTotal,240,154748.69,64748.69,90000.00,0.00,\r\n"));
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("years.xlsx")), 0};
+        QVERIFY(schedule->commands->exportWorkbook());
+        const ReadSheet years = ReadWorkbook(out.filePath(QStringLiteral("years.xlsx"))).value(1);
+        QCOMPARE(years.rows.size(), 22);
+        QCOMPARE(years.cell(1, 0).value.toDouble(), 2027.0);
+        QCOMPARE(years.cell(1, 1).type, QString("n"));
+        QCOMPARE(years.cell(21, 1).value.toDouble(), 240.0);
     }
 
     // Files the user chose: a read-only one is refused and named; a link is written through.
