@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "scenarios/annual_percentage_rate.h"
+#include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_texts.h"
 
 namespace quorvel::scenarios {
@@ -107,6 +108,15 @@ MortgageInsurance InsuranceOf(const Scenario &scenario, const PaymentSchedule &s
     return insurance;
 }
 
+// Stops with the first figure a box would not take, so that no figure is worked out of a term of
+// no months, a negative price or the like.
+void CheckFigures(const Scenario &scenario)
+{
+    const QString fault = ScenarioFault(scenario);
+    if (!fault.isEmpty())
+        throw ScenarioProblem {fault};
+}
+
 }  // namespace
 
 Cents RoundedShare(Cents amount, std::int64_t numerator, std::int64_t denominator)
@@ -151,6 +161,7 @@ bool WithinLimit(Cents monthly, int limitPercent, Cents yearlyIncome)
 
 LoanBasics LoanBasicsOf(const Scenario &scenario)
 {
+    CheckFigures(scenario);
     if (scenario.price <= 0)
         throw ScenarioProblem {QStringLiteral("Type a house price.")};
     LoanBasics basics;
@@ -170,6 +181,7 @@ ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan)
 
 HighestPrice HighestPriceOf(const Scenario &scenario, const QLocale &locale)
 {
+    CheckFigures(scenario);
     const GuidelineLimits limits = LimitsOf(scenario.guideline);
     constexpr Cents kDollar = 100;
     // The lowest price a loan can have: $1, or the down payment typed as an amount, in whole dollars.

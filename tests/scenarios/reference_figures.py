@@ -39,6 +39,22 @@ def schedule(loan, rate_milli, months):
     return m, rows
 
 
+def schedule_with_extra(loan, rate_milli, months, extra):
+    """Rows with the same extra paid with every payment: the actual balance, for the 80 % request."""
+    m = payment(loan, rate_milli, months)
+    rows, balance = [], loan
+    for k in range(1, months + 1):
+        interest = cents(Fraction(balance * rate_milli, 1_200_000))
+        due = balance + interest
+        pay = due if (k == months or due <= m) else m
+        balance = due - pay
+        balance -= min(extra, balance)
+        rows.append((pay, interest, balance))
+        if balance == 0:
+            break
+    return rows
+
+
 def first_at_or_below(rows, value, percent):
     for k, (_, _, b) in enumerate(rows, 1):
         if b * 100 <= value * percent:
@@ -158,3 +174,6 @@ if __name__ == "__main__":
                                           stream(30_000_000, 1_500_000, 6875, 15, 500, 1000, 300_000, 200_000), 180))
     print("5 points for 7 %", break_even(stream(30_000_000, 1_500_000, 7250, 15, 500, 0, 300_000, 200_000),
                                          stream(30_000_000, 1_500_000, 7000, 15, 500, 5000, 300_000, 200_000), 180))
+    # The quote with 500 more every month: the request month follows the actual balance.
+    print("quote with 500 extra: k80", first_at_or_below(schedule_with_extra(28_500_000, 6875, 180, 50_000),
+                                                         30_000_000, 80))
