@@ -117,6 +117,36 @@ void CheckFigures(const Scenario &scenario)
         throw ScenarioProblem {fault};
 }
 
+// The highest price of a scenario whose figures are in range.
+HighestPrice SearchHighestPrice(const Scenario &scenario, const QLocale &locale)
+{
+    const GuidelineLimits limits = LimitsOf(scenario.guideline);
+    constexpr Cents kDollar = 100;
+    // The lowest price a loan can have: $1, or the down payment typed as an amount, in whole dollars.
+    const Cents lowest = scenario.downPayment.isPercent
+        ? kDollar
+        : std::max(kDollar, (scenario.downPayment.amount + kDollar - 1) / kDollar * kDollar);
+    HighestPrice result;
+    if (lowest > kMaxScenarioAmount || !MeetsAt(scenario, lowest, limits)) {
+        result.reason = NothingMeetsReason(scenario, std::min(lowest, kMaxScenarioAmount), limits, locale);
+        return result;
+    }
+    if (MeetsAt(scenario, kMaxScenarioAmount, limits)) {
+        result.outcome = HighestPrice::Outcome::AtSearchLimit;
+        result.price = kMaxScenarioAmount;
+        return result;
+    }
+    // Every cost rises with the price, so the prices that meet the limits are those up to one.
+    Cents meets = lowest / kDollar, fails = kMaxScenarioAmount / kDollar;
+    while (fails - meets > 1) {
+        const Cents middle = meets + (fails - meets) / 2;
+        (MeetsAt(scenario, middle * kDollar, limits) ? meets : fails) = middle;
+    }
+    result.outcome = HighestPrice::Outcome::Found;
+    result.price = meets * kDollar;
+    return result;
+}
+
 }  // namespace
 
 Cents RoundedShare(Cents amount, std::int64_t numerator, std::int64_t denominator)
@@ -182,31 +212,7 @@ ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan)
 HighestPrice HighestPriceOf(const Scenario &scenario, const QLocale &locale)
 {
     CheckFigures(scenario);
-    const GuidelineLimits limits = LimitsOf(scenario.guideline);
-    constexpr Cents kDollar = 100;
-    // The lowest price a loan can have: $1, or the down payment typed as an amount, in whole dollars.
-    const Cents lowest = scenario.downPayment.isPercent
-        ? kDollar
-        : std::max(kDollar, (scenario.downPayment.amount + kDollar - 1) / kDollar * kDollar);
-    HighestPrice result;
-    if (lowest > kMaxScenarioAmount || !MeetsAt(scenario, lowest, limits)) {
-        result.reason = NothingMeetsReason(scenario, std::min(lowest, kMaxScenarioAmount), limits, locale);
-        return result;
-    }
-    if (MeetsAt(scenario, kMaxScenarioAmount, limits)) {
-        result.outcome = HighestPrice::Outcome::AtSearchLimit;
-        result.price = kMaxScenarioAmount;
-        return result;
-    }
-    // Every cost rises with the price, so the prices that meet the limits are those up to one.
-    Cents meets = lowest / kDollar, fails = kMaxScenarioAmount / kDollar;
-    while (fails - meets > 1) {
-        const Cents middle = meets + (fails - meets) / 2;
-        (MeetsAt(scenario, middle * kDollar, limits) ? meets : fails) = middle;
-    }
-    result.outcome = HighestPrice::Outcome::Found;
-    result.price = meets * kDollar;
-    return result;
+    return SearchHighestPrice(scenario, locale);
 }
 
 ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
@@ -250,7 +256,7 @@ ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
             = !check.hasFrontLimit || WithinLimit(figures.monthlyPayment, limits.front, scenario.grossIncome);
         check.backMet = WithinLimit(figures.monthlyPayment + scenario.monthlyDebts, limits.back, scenario.grossIncome);
     }
-    figures.highestPrice = HighestPriceOf(scenario, locale);
+    figures.highestPrice = SearchHighestPrice(scenario, locale);
 
     figures.pointsCost = RoundedShare(figures.loan, scenario.points, kPercentScale);
     Cents financeCharges = figures.pointsCost;
