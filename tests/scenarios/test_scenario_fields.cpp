@@ -173,8 +173,11 @@ private slots:
         QTest::newRow("too many closing costs") << costs << QStringLiteral("Closing costs: 21 are more than 20");
         Scenario unnamed = Filled();
         unnamed.closingCosts = {{QString(), 100, false}};
-        QTest::newRow("a closing cost without a name")
-            << unnamed << QStringLiteral("Closing cost name: nothing is typed; a closing cost needs a name");
+        QTest::newRow("a closing cost without a name") << unnamed << QString();
+        Scenario twoLines = Filled();
+        twoLines.closingCosts = {{QStringLiteral("Title\tfee"), 100, false}};
+        QTest::newRow("a closing cost name with a tab")
+            << twoLines << QStringLiteral("Closing cost name: a name is one line of text");
         Scenario cost = Filled();
         cost.closingCosts = {{QStringLiteral("Title"), kMaxScenarioAmount + 1, false}};
         QTest::newRow("closing cost above the limit")
