@@ -124,7 +124,9 @@ Reading ReadNumber(const Box &box, const QString &name, const QString &typed, in
         reading.message = QStringLiteral("%1: \"%2\" is not a number").arg(name, shown);
         return reading;
     case TypedNumberStatus::TooLong:
-        reading.message = QStringLiteral("%1: %2 is above %3").arg(name, shown, LimitText(box, max, percent, locale));
+        reading.message
+            = QStringLiteral("%1: %2 has more than 18 digits; type %3 to %4")
+                  .arg(name, shown, LimitText(box, min, percent, locale), LimitText(box, max, percent, locale));
         return reading;
     case TypedNumberStatus::Number: break;
     }
