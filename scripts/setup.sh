@@ -15,6 +15,7 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-blankenburg
+  libxlsxwriter-dev
 )
 package_packages=(
   dpkg-dev file lintian
@@ -25,6 +26,7 @@ test_packages=(
   xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream
   poppler-utils cups printer-driver-cups-pdf
+  python3-openpyxl
 )
 
 case $task in
