@@ -222,6 +222,10 @@ void mdiQUORVELHome::addChildForm(ChildForm *form)
     window->setWindowIcon(ProgramIcon());
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
     window->adjustSize();
+    // The window frame is no Tab stop: Tab wraps from the last control straight to the first. A
+    // frame that took the focus by Tab would hand it on by Tab again each time the window is
+    // activated, entering (and emptying) the next box instead of going back to the last control.
+    window->setFocusPolicy(Qt::ClickFocus);
     if (form->hasFixedBorder()) {
         // Its window menu offers no Size and no Stay on Top (Move and Close stay), and the size it
         // has is the only one an edge or a corner gives.

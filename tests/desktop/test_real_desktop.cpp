@@ -79,6 +79,28 @@ frmVOZORURErazgageInput &openCalculator(DesktopProgram &p)
     return *form;
 }
 
+// One ordinary Tab round through the input form: from House Price past "Close" back to House
+// Price (or the other way round with Shift+Tab), as a keyboard user walks it once.
+bool TabRound(frmVOZORURErazgageInput &form, Qt::Key key)
+{
+    ClickInto(form.txtHousePrice);
+    if (!WaitForFocus(form.txtHousePrice))
+        return false;
+    bool wrapped = false;
+    for (int step = 0; step < 40 && !(wrapped && form.txtHousePrice->hasFocus()); ++step) {
+        wrapped = wrapped || form.cmdClose01->hasFocus();
+        PressKey(key);
+        QTest::qWait(10);
+    }
+    return wrapped && form.txtHousePrice->hasFocus();
+}
+
+// Waits until the focus is back inside the form after another window took it.
+bool FocusBackIn(const QWidget *form)
+{
+    return QTest::qWaitFor([form] { return form->isAncestorOf(QApplication::focusWidget()); }, 10000);
+}
+
 bool maximised(const ChildForm *form)
 {
     return form && form->subWindow() && form->subWindow()->isMaximized();
@@ -159,6 +181,81 @@ private slots:
         QVERIFY(WaitForFocus(form.txtDeposit));
         QCOMPARE(form.txtDeposit->text(), QString());
         QCOMPARE(p.user.pressedWithoutFocus, 0);
+    }
+
+    // After a Tab round, closing another window hands the focus back to the control that had it,
+    // and no box is emptied by it: the figures typed stay.
+    void focusHandedBackAfterATabRoundEmptiesNoBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("closeBy");
+        QTest::newRow("Tab, help closed by Enter") << int(Qt::Key_Tab) << "help";
+        QTest::newRow("Tab, About closed by Esc") << int(Qt::Key_Tab) << "about-esc";
+        QTest::newRow("Tab, About closed by Enter") << int(Qt::Key_Tab) << "about-enter";
+        QTest::newRow("Shift+Tab, About closed by Esc") << int(Qt::Key_Backtab) << "about-esc";
+    }
+    void focusHandedBackAfterATabRoundEmptiesNoBox()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, closeBy);
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        QVERIFY(TabRound(form, Qt::Key(key)));
+        TypeKeys("100000");
+        // The user goes on to the tax box and then opens another window from the menu.
+        ClickInto(form.txtTI[0]);
+        QVERIFY(WaitForFocus(form.txtTI[0]));
+        TypeKeys("200");
+        const QStringList before = [&] {
+            QStringList texts;
+            for (const auto &[caption, text] : form.shownInputs())
+                texts << text;
+            return texts;
+        }();
+        if (closeBy == "help") {
+            p.menu("mnuAB(0)");
+            auto *help = p.home.findForm<frmQuorvelHelp>();
+            QVERIFY(help && FocusBackIn(help));
+            PressKey(Qt::Key_Return);
+            QVERIFY(!p.home.findForm<frmQuorvelHelp>());
+        } else {
+            p.menu("mnuAB(3)");
+            auto *about = p.home.findForm<frmQUORVELAbout>();
+            QVERIFY(about && WaitForFocus(about->cmdOK));
+            PressKey(closeBy == "about-esc" ? Qt::Key_Escape : Qt::Key_Return);
+        }
+        QVERIFY(FocusBackIn(&form));
+        QTest::qWait(100);
+        QCOMPARE(QApplication::focusWidget(), form.txtTI[0]);
+        QStringList after;
+        for (const auto &[caption, text] : form.shownInputs())
+            after << text;
+        QCOMPARE(after, before);
+        QVERIFY(p.user.seen.isEmpty());
+    }
+
+    // After a Tab round, a failed box check still gives the box the focus back, emptied, and the
+    // next leaving checks it again.
+    void aFailedBoxAfterATabRoundIsEnteredAgain()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        QVERIFY(TabRound(form, Qt::Key_Tab));
+        PressKey(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        TypeKeys("12abc");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(p.user.seen.size(), 1);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QTest::qWait(100);
+        QVERIFY(form.txtDeposit->hasFocus());
+        QCOMPARE(form.txtDeposit->text(), QString());
+        TypeKeys("7x");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(p.user.seen.size(), 2);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QCOMPARE(form.txtDeposit->text(), QString());
     }
 
     // The user presses Calculate while a box holds a wrong text: the check runs, its message is
