@@ -1,6 +1,8 @@
 // The mortgage input window: its controls, box checks, field help, sample data and Calculate.
 #include "mortgage/mortgage_input_form.h"
 
+#include <utility>
+
 #include "common/accessibility.h"
 #include "common/app_identity.h"
 #include "common/error_messages.h"
@@ -229,7 +231,7 @@ void frmVOZORURErazgageInput::wireList(EditableList *list, const QString &help)
     });
 }
 
-void frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
+bool frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
 {
     const bool valid = guarded(home_.context().messages, NumberedErrorForm(appIdentity().title),
         [&] { rule.box->setText(ValidateInputText(rule.box->text(), rule.defaultText)); });
@@ -237,6 +239,15 @@ void frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
         rule.box->setText(rule.defaultText);
         enterControl(rule.box);
     }
+    return valid;
+}
+
+bool frmVOZORURErazgageInput::checkBoxBeingEdited()
+{
+    for (const BoxRule &rule : std::as_const(rules_))
+        if (rule.box == activeControl())
+            return boxLostFocus(rule);
+    return true;
 }
 
 void frmVOZORURErazgageInput::formLoad()

@@ -14,11 +14,15 @@ namespace quorvel {
 namespace {
 
 // The explorer's chosen cell: its rate and length into the input form, then its Calculate, as if
-// the user had chosen them there. A form opened afresh starts from its design texts, so the last
-// Calculate's inputs go back into it first and the user's figures are not lost.
+// the user had chosen them there. The box the user was typing into is checked first, as leaving it
+// would; when it fails, nothing is calculated. A form opened afresh starts from its design texts,
+// so the last Calculate's inputs go back into it first and the user's figures are not lost.
 void CalculateWithChoice(WindowHost &host, int loanLengthIndex, int rateIndex)
 {
-    const bool wasOpen = host.findForm<frmVOZORURErazgageInput>() != nullptr;
+    auto *open = host.findForm<frmVOZORURErazgageInput>();
+    if (open && !open->checkBoxBeingEdited())
+        return;
+    const bool wasOpen = open != nullptr;
     frmVOZORURErazgageInput &input = frmVOZORURErazgageInput::Open(host);
     const std::optional<explorer::ExplorerSource> &last = host.context().state.explorer.lastCalculation;
     if (!wasOpen && last)

@@ -6,10 +6,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QTableView>
 #include <QTest>
 
 #include "budget/budget_form.h"
 #include "common/help_window.h"
+#include "explorer/explorer_form.h"
 #include "gui_support.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
@@ -256,6 +258,45 @@ private slots:
         QCOMPARE(p.user.seen.size(), 2);
         QVERIFY(WaitForFocus(form.txtDeposit));
         QCOMPARE(form.txtDeposit->text(), QString());
+    }
+
+    // A cell chosen in the explorer while a box of the input form holds a wrong text: that box is
+    // checked first, as leaving it would, and when it fails nothing is calculated.
+    void anExplorerCellChecksTheBoxBeingTypedFirst()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmdCalculate);
+        const double loan = p.state.mortgage.dblLoanAmount;
+        QCOMPARE(loan, 90000.0);
+        p.menu("mnuExplorer");
+        auto *explorer = p.home.findForm<frmAffordabilityExplorer>();
+        QVERIFY(explorer);
+        QAbstractItemModel *grid = explorer->grdAffordability->model();
+        const QString cellBefore = grid->data(grid->index(8, 2)).toString();
+
+        ClickInto(form.txtHousePrice);
+        QVERIFY(WaitForFocus(form.txtHousePrice));
+        TypeKeys("12abc");
+        p.home.mdiArea()->setActiveSubWindow(explorer->subWindow());
+        QVERIFY(FocusBackIn(explorer));
+        const QRect cell = explorer->grdAffordability->visualRect(grid->index(8, 2));
+        QTest::mouseClick(explorer->grdAffordability->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(explorer->grdAffordability->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QVERIFY(QTest::qWaitFor([&] { return !p.user.seen.isEmpty(); }, 10000));
+        QCOMPARE(p.user.seen.size(), 1);
+        QCOMPARE(p.user.seen[0].title, QString("Quorvel Mortgage Calculator"));
+        QCOMPARE(p.user.seen[0].prompt, QString("Error # 13\r\nType mismatch"));
+        QVERIFY(WaitForFocus(form.txtHousePrice));
+        QCOMPARE(form.txtHousePrice->text(), QString());
+        QCOMPARE(form.txtDeposit->text(), QString("10000"));
+        QCOMPARE(form.txtPI[0]->text(), QString("60000"));
+        QCOMPARE(p.state.mortgage.dblLoanAmount, loan);
+        QCOMPARE(form.cmbInt->currentText(), QString("6.00 %"));
+        QCOMPARE(grid->data(grid->index(8, 2)).toString(), cellBefore);
+        QTest::qWait(100);
+        QCOMPARE(p.user.seen.size(), 1);
     }
 
     // The user presses Calculate while a box holds a wrong text: the check runs, its message is
