@@ -31,6 +31,14 @@ void CalculateWithChoice(WindowHost &host, int loanLengthIndex, int rateIndex)
     input.cmdCalculate_Click();
 }
 
+// The offer of the mortgage calculator in the windows that follow its Calculate: the input form
+// comes forward, opened (and its menu item marked) when it is closed.
+void BringMortgageCalculator(WindowHost &host)
+{
+    host.showForm<frmVOZORURErazgageInput>();
+    host.setMarked(MenuItem::MortgageCalculator, true);
+}
+
 }  // namespace
 
 void WireWindow(WindowHost &host, ChildForm &form)
@@ -50,7 +58,7 @@ void WireWindow(WindowHost &host, ChildForm &form)
         QObject::connect(explorer, &frmAffordabilityExplorer::cellChosen, explorer,
             [&host](int loanLengthIndex, int rateIndex) { CalculateWithChoice(host, loanLengthIndex, rateIndex); });
         QObject::connect(explorer, &frmAffordabilityExplorer::mortgageCalculatorWanted, explorer,
-            [&host] { frmVOZORURErazgageInput::Open(host); });
+            [&host] { BringMortgageCalculator(host); });
     }
 
     // The output window's "Budget..." opens the budget in its monthly period.
@@ -64,12 +72,10 @@ void WireWindow(WindowHost &host, ChildForm &form)
             if (auto *schedule = host.findForm<frmPaymentSchedule>())
                 schedule->recompute();
         });
-    // Before any Calculate the schedule offers the mortgage calculator, as its menu item opens it.
+    // Before any Calculate the schedule offers the mortgage calculator, as the explorer does.
     if (auto *schedule = qobject_cast<frmPaymentSchedule *>(&form))
-        QObject::connect(schedule, &frmPaymentSchedule::mortgageCalculatorRequested, schedule, [&host] {
-            host.showForm<frmVOZORURErazgageInput>();
-            host.setMarked(MenuItem::MortgageCalculator, true);
-        });
+        QObject::connect(schedule, &frmPaymentSchedule::mortgageCalculatorRequested, schedule,
+            [&host] { BringMortgageCalculator(host); });
 
     if (auto *budget = qobject_cast<frmQUORVELBudget *>(&form)) {
         // The budget summary's double-click writes a letter of the story into the help window.
