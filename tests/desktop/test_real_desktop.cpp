@@ -149,9 +149,7 @@ private slots:
     void enterRightAfterCalculateClosesTheOutputWindow()
     {
         DesktopProgram p;
-        frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickInto(form.chkLoadSampleData);
-        ClickInto(form.cmdCalculate);
+        CalculateSample(p);
         auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
         QVERIFY(output);
         QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 10000));
@@ -265,9 +263,7 @@ private slots:
     void anExplorerCellChecksTheBoxBeingTypedFirst()
     {
         DesktopProgram p;
-        frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickInto(form.chkLoadSampleData);
-        ClickInto(form.cmdCalculate);
+        frmVOZORURErazgageInput &form = CalculateSample(p);
         const double loan = p.state.mortgage.dblLoanAmount;
         QCOMPARE(loan, 90000.0);
         p.menu("mnuExplorer");
