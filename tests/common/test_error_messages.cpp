@@ -66,7 +66,7 @@ private slots:
     // as error 7, or nothing; anything else is no failure of the program's and goes on up.
     void aStepsFailureIsItsErrorOrOutOfMemory()
     {
-        QVERIFY(!FailureOf([] { }));
+        QVERIFY(!FailureOf([] {}));
         QCOMPARE(FailureOf([] { RaiseError(ErrorNumber::Overflow); })->number, ErrorNumber::Overflow);
         QCOMPARE(FailureOf([] { throw std::bad_alloc(); })->number, ErrorNumber::OutOfMemory);
         QVERIFY_THROWS_EXCEPTION(std::logic_error, FailureOf([] { throw std::logic_error("a fault"); }));

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "common/desktop_platform.h"
+#include "common/form_controls.h"
 #include "fake_platform.h"
 #include "fake_print_dialogs.h"
-#include "common/form_controls.h"
 #include "mortgage/mortgage_input_form.h"
 #include "recording_messages.h"
 #include "shell/app_state.h"
