@@ -2,12 +2,15 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -46,6 +49,7 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
 
     buildMenus();
     // Keys the toolkit does not give here by itself: F10 opens the menu bar, Ctrl+F6 and
@@ -124,8 +128,32 @@ void mdiQUORVELHome::openMenuBar()
     }
 }
 
+void mdiQUORVELHome::followFocus(QWidget *now)
+{
+    QWidget *view = mdiArea_->viewport();
+    if (!now || !view->isAncestorOf(now) || qobject_cast<QMdiSubWindow *>(now))
+        return;
+    // A little room round the control, so its neighbours' edges show too.
+    const int room = 8;
+    const QRect shown = view->rect();
+    const QRect place = QRect(now->mapTo(view, QPoint(0, 0)), now->size()).adjusted(-room, -room, room, room);
+    const auto distance = [](int low, int high, int shownLow, int shownHigh) {
+        if (high > shownHigh)
+            return std::min(high - shownHigh, low - shownLow);
+        return low < shownLow ? low - shownLow : 0;
+    };
+    const int dx = distance(place.left(), place.right(), shown.left(), shown.right());
+    const int dy = distance(place.top(), place.bottom(), shown.top(), shown.bottom());
+    if (dx != 0)
+        mdiArea_->horizontalScrollBar()->setValue(mdiArea_->horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        mdiArea_->verticalScrollBar()->setValue(mdiArea_->verticalScrollBar()->value() + dy);
+}
+
 mdiQUORVELHome::~mdiQUORVELHome()
 {
+    // The child windows go after this destructor, and the focus leaves with them.
+    disconnect(qApp, nullptr, this, nullptr);
     // Windows of their own go with the program, before the records they read.
     for (const QPointer<QWidget> &window : topLevels_)
         delete window.data();

@@ -70,6 +70,9 @@ private:
     void buildMenus();
     // F10: opens the active window's own menu bar, or the main one.
     void openMenuBar();
+    // Scrolls the area so that the control that got the keyboard focus shows whole, when a child
+    // window reaches past the area (a small screen).
+    void followFocus(QWidget *now);
 
     AppContext context_;
     QMdiArea *mdiArea_;

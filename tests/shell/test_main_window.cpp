@@ -220,6 +220,32 @@ private slots:
         QVERIFY(p.action("mnuMC(0)")->isChecked());
         QVERIFY(p.messages.shown.isEmpty());
     }
+
+    // On a small screen a child window reaches past the main window: the scroll bars reach it, and
+    // the view follows the keyboard focus to the control that has it, down and back up.
+    void theViewFollowsTheFocusPastTheMainWindow()
+    {
+        Program p;
+        p.home.resize(1280, 700);
+        p.menu("mnuMC(0)");
+        auto *form = p.home.findForm<frmVOZORURErazgageInput>();
+        QWidget *view = p.home.mdiArea()->viewport();
+        const auto inView = [view](QWidget *control) {
+            return view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()));
+        };
+        QVERIFY(form->subWindow()->height() > view->height());
+        QVERIFY(p.home.mdiArea()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(!inView(form->cmdCalculate));
+        form->txtPI[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->txtPI[0], Qt::Key_Tab);
+        QTest::keyClick(form->chkLoadSampleData, Qt::Key_Tab);
+        QVERIFY(form->cmdCalculate->hasFocus());
+        QVERIFY(inView(form->cmdCalculate));
+        QTest::keyClick(form->cmdCalculate, Qt::Key_Tab);
+        QTest::keyClick(form->cmdClose01, Qt::Key_Tab);
+        QVERIFY(form->txtHousePrice->hasFocus());
+        QVERIFY(inView(form->txtHousePrice));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
