@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <algorithm>
@@ -302,6 +303,50 @@ void mdiQUORVELHome::adoptTopLevel(QWidget *window)
     topLevels_.removeAll(nullptr);
     if (!topLevels_.contains(window))
         topLevels_.append(window);
+}
+
+void mdiQUORVELHome::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if ((was & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
+        maximisedFrame_ = frameGeometry();
+        keepRestoredOnScreen();
+    }
+}
+
+void mdiQUORVELHome::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    keepRestoredOnScreen();
+}
+
+void mdiQUORVELHome::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    keepRestoredOnScreen();
+}
+
+void mdiQUORVELHome::keepRestoredOnScreen()
+{
+    // The window manager may place the restored window before or after it tells the new state:
+    // the first place that is no longer the maximised one is the restored place.
+    const QScreen *shownOn = screen();
+    const QRect frame = frameGeometry();
+    if (maximisedFrame_.isNull() || frame == maximisedFrame_ || !shownOn || windowState() != Qt::WindowNoState)
+        return;
+    maximisedFrame_ = QRect();
+    const QRect available = shownOn->availableGeometry();
+    if (available.contains(frame))
+        return;
+    // The frame's own edges (title bar and borders) stay as the window manager draws them.
+    const QMargins edges(geometry().left() - frame.left(), geometry().top() - frame.top(),
+        frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    QRect place(QPoint(), available.size() * 0.9);
+    place.moveCenter(available.center());
+    setGeometry(place.marginsRemoved(edges));
 }
 
 void mdiQUORVELHome::closeEvent(QCloseEvent *event)

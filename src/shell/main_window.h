@@ -58,6 +58,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QList<ChildForm *> childForms() const override;
     // Wires the window's commands to other features (WireWindow), then runs its load steps.
     void addChildForm(ChildForm *form) override;
@@ -73,6 +76,9 @@ private:
     // Scrolls the area so that the control that got the keyboard focus shows whole, when a child
     // window reaches past the area (a small screen).
     void followFocus(QWidget *now);
+    // A window restored from maximised keeps the size and place it had when they fit the screen
+    // with its frame; else it takes 90 % of the screen's free area, centred, its title bar showing.
+    void keepRestoredOnScreen();
 
     AppContext context_;
     QMdiArea *mdiArea_;
@@ -82,6 +88,7 @@ private:
     };
     std::map<MenuItem, Mark> marks_;
     QList<QPointer<QWidget>> topLevels_;
+    QRect maximisedFrame_;  // while a restore from maximised waits for its place
 };
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -372,6 +373,33 @@ private slots:
                     entries << entry->text();
             QCOMPARE(entries, QStringList({"&Move", "&Close"}));
         }
+    }
+
+    // The main window opens maximised over the whole screen, as the program starts it; restored,
+    // it fits the screen with its title bar showing, at 90 % of the screen's free area, centred.
+    void theMainWindowRestoresOntoTheScreen()
+    {
+        DesktopProgram p;
+        const QRect available = p.home.screen()->availableGeometry();
+        p.home.setGeometry(available);
+        p.home.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return p.home.isMaximized(); }, 10000));
+        QTest::qWait(300);
+        p.home.showNormal();
+        QVERIFY(QTest::qWaitFor([&] { return !p.home.isMaximized(); }, 10000));
+        const QSize wanted = available.size() * 0.9;
+        QVERIFY(QTest::qWaitFor([&] { return available.contains(p.home.frameGeometry()); }, 5000));
+        QTest::qWait(300);
+        const QRect frame = p.home.frameGeometry();
+        qInfo("restored: frame %d,%d %dx%d, client %dx%d, screen %dx%d", frame.x(), frame.y(), frame.width(),
+            frame.height(), p.home.width(), p.home.height(), available.width(), available.height());
+        QVERIFY(available.contains(frame));
+        // Without a window manager there is no frame: the whole screen fits, and the window keeps it.
+        if (frame == p.home.geometry())
+            return;
+        QVERIFY(qAbs(frame.width() - wanted.width()) <= 2 && qAbs(frame.height() - wanted.height()) <= 2);
+        QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 2);
+        QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 2);
     }
 
     // OK has the About box's first focus; the version label is one Tab away.
