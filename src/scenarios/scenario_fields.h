@@ -1,0 +1,41 @@
+// The typed boxes of a scenario: reading what the user typed into one, and the text it shows.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "scenarios/scenario.h"
+
+namespace quorvel::scenarios {
+
+// Every box of a scenario that takes a typed figure (closing costs have their own list).
+enum class ScenarioField {
+    Name,
+    Price,
+    AppraisedValue,  // optional: empty means none
+    DownPayment,  // an amount, or a percent when the text ends in "%"
+    FirstPayment,  // a date in the locale's short format or ISO 8601
+    TermYears,
+    Rate,
+    Points,
+    PropertyTax,  // a year: an amount, or a percent of the price when the text ends in "%"
+    HomeInsurance,  // a year
+    MortgageInsurance,  // a year, percent of the original loan
+    Hoa,  // a month
+    GrossIncome,  // a year
+    MonthlyDebts,
+};
+
+// The box's visible label, which is its accessible name too ("House price", "Rate (%)").
+QString FieldLabel(ScenarioField field);
+
+// Puts what was typed into the field of scenario. Returns an empty text when it was taken; otherwise
+// a message that names the box, the allowed range and what was read ("Rate: 31 is above 30 %"), and
+// scenario stays as it was. Numbers are read as every added window reads them (common/typed_number.h).
+QString ApplyField(
+    Scenario &scenario, ScenarioField field, const QString &text, const QLocale &locale = QLocale::system());
+
+// The text the box shows for the field's current value, which ApplyField takes back unchanged.
+QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale = QLocale::system());
+
+}  // namespace quorvel::scenarios
