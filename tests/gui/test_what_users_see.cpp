@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -19,6 +20,7 @@
 
 #include "budget/budget_form.h"
 #include "mortgage/mortgage_input_form.h"
+#include "shell/shared_palette_style.h"
 #include "window_catalogue.h"
 
 using namespace quorvel;
@@ -255,6 +257,28 @@ private slots:
             QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(label->objectName()).arg(contrast)));
         }
         QVERIFY(captions > 0);
+    }
+
+    // A window opened anew draws its controls with the palettes the last one drew with, so the
+    // style's pictures of them are found again instead of piling up.
+    void windowsOpenedAgainDrawWithTheSamePalettes()
+    {
+        WindowProgram p;
+        auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style());
+        QVERIFY(proxy);
+        auto *style = qobject_cast<SharedPaletteStyle *>(proxy->baseStyle());
+        QVERIFY(style);
+        const auto drawnWith = [&] {
+            auto *form = static_cast<frmVOZORURErazgageInput *>(Open(p, "mortgage input"));
+            const qint64 own = form->cmbLL->palette().cacheKey();
+            const qint64 drawn = style->shared(form->cmbLL->palette()).cacheKey();
+            form->cmdClose01->click();
+            QApplication::processEvents();
+            return std::pair(own, drawn);
+        };
+        const auto first = drawnWith(), second = drawnWith();
+        QVERIFY(first.first != second.first);  // each new list has a palette of its own
+        QCOMPARE(first.second, second.second);
     }
 
     // Under the light theme every window of fixed design keeps its pixels exactly. (The added
