@@ -1,8 +1,10 @@
 // The time from a key press or a click to the drawn frame on a real X display: the runner starts
 // the program (built with place_probe), presses keys and clicks through XTest, and takes the last
 // damage the X server reports before 200 ms without any. Each round starts the program anew; the
-// figures are the median and the 10th and 90th percentiles of the rounds, in milliseconds.
-// Usage: frame_latency ROUNDS PROGRAM   (DISPLAY names the X display, a window manager running)
+// figures are the median and the 10th and 90th percentiles of the rounds, in milliseconds. Given
+// more programs (another build with the same probe), each round runs each in turn, and the ratios
+// of each round's figures to the first program's are given the same way.
+// Usage: frame_latency ROUNDS PROGRAM [OTHER...]   (DISPLAY names the X display, a window manager running)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -149,10 +151,11 @@ double Percentile(std::vector<double> values, double p)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM [OTHER...]\n", argv[0]);
         return 2;
     }
+    const int programs = argc - 2;
     const int rounds = std::atoi(argv[1]);
     Display_ d;
     d.x = XOpenDisplay(nullptr);
@@ -166,10 +169,12 @@ int main(int argc, char **argv)
     d.damage = XDamageCreate(d.x, DefaultRootWindow(d.x), XDamageReportNonEmpty);
     const char *actions[] = {"first open: input form", "Calculate click", "first open: schedule", "first open: budget",
         "first open: explorer", "second open: explorer"};
-    std::map<std::string, std::vector<double>> times;
+    // Per program, per action, the figure of each round (-1 where it failed).
+    std::vector<std::map<std::string, std::vector<double>>> times(static_cast<size_t>(programs));
     int failed = 0;
-    for (int round = 0; round < rounds; ++round) {
-        Program program(argv[2]);
+    for (int turn = 0; turn < rounds * programs; ++turn) {
+        const int which = turn % programs;
+        Program program(argv[2 + which]);
         LastDamage(d);  // the main window comes up
         const auto measure = [&](const char *action, auto press) {
             LastDamage(d);
@@ -178,8 +183,7 @@ int main(int argc, char **argv)
             const double last = LastDamage(d);
             if (last < 0)
                 ++failed;
-            else
-                times[action].push_back(last - pressed);
+            times[size_t(which)][action].push_back(last < 0 ? -1 : last - pressed);
         };
         const auto menuItem = [&](int downs) {
             Key(d, XK_f, XK_Alt_L);
@@ -211,15 +215,28 @@ int main(int argc, char **argv)
         menuItem(3);
         measure(actions[5], [&] { Key(d, XK_Return); });
     }
-    for (const char *action : actions) {
-        const std::vector<double> &values = times[action];
+    const auto report = [](const char *what, const char *action, std::vector<double> values) {
+        values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }), values.end());
         if (values.empty()) {
-            std::printf("latency \"%s\" none\n", action);
-            continue;
+            std::printf("%s \"%s\" none\n", what, action);
+            return;
         }
-        std::printf("latency \"%s\" median %.1f p10 %.1f p90 %.1f rounds %zu\n", action, Percentile(values, 0.5),
+        std::printf("%s \"%s\" median %.2f p10 %.2f p90 %.2f rounds %zu\n", what, action, Percentile(values, 0.5),
             Percentile(values, 0.1), Percentile(values, 0.9), values.size());
-    }
+    };
+    for (int which = 0; which < programs; ++which)
+        for (const char *action : actions)
+            report(which == 0 ? "latency" : ("latency-" + std::to_string(which)).c_str(), action,
+                times[size_t(which)][action]);
+    for (int which = 1; which < programs; ++which)
+        for (const char *action : actions) {
+            const std::vector<double> &first = times[0][action], &other = times[size_t(which)][action];
+            std::vector<double> ratios;
+            for (size_t i = 0; i < std::min(first.size(), other.size()); ++i)
+                if (first[i] > 0 && other[i] > 0)
+                    ratios.push_back(first[i] / other[i]);
+            report(("paired-0/" + std::to_string(which)).c_str(), action, ratios);
+        }
     if (failed)
         std::printf("failed %d\n", failed);
     XCloseDisplay(d.x);
