@@ -120,7 +120,7 @@ void frmAffordabilityExplorer::buildControls()
 
     lblCell = addLabel("lblCell", QString());
     lblCell->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    NameAfterHeading(lblCell, lblGridHeading);
+    lblCell->setAccessibleName(QStringLiteral("Chosen cell"));
 
     lblComparisonHeading
         = addLabel("lblComparisonHeading", QStringLiteral("Kept calculations side by side (up to three)"));
@@ -133,6 +133,7 @@ void frmAffordabilityExplorer::buildControls()
     grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
     cmdKeep = addButton("cmdKeep", QStringLiteral("&Keep"));
+    lblKeepRefused = addLabel("lblKeepRefused", QString());
     cmdRemove = addButton("cmdRemove", QStringLiteral("&Remove"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     setCancelButton(cmdClose);
@@ -150,6 +151,7 @@ void frmAffordabilityExplorer::buildControls()
     layout->addWidget(grdComparison);
     layout->addStretch();  // takes up the room only while the grid is hidden
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblKeepRefused, 1);
     buttons->addStretch();
     for (CommandButton *button : {cmdKeep, cmdRemove, cmdClose}) {
         button->setMinimumWidth(96);
@@ -254,8 +256,6 @@ void frmAffordabilityExplorer::refresh()
                 grdAffordability->setCurrentIndex(grdAffordability->model()->index(rate, length));
             grdAffordability->resizeColumnsToContents();
             showCurrentCell();
-            if (const std::optional<AppError> failure = grid_->grid().firstFailure())
-                throw *failure;
         });
     }
     updateCommands();
@@ -271,6 +271,7 @@ void frmAffordabilityExplorer::showCurrentCell()
     const explorer::ExplorerCell &cell = grid_->grid().cell(index.row(), index.column());
     lblCell->setText(explorer::ChoiceText(cell.rateIndex, cell.loanLengthIndex, cell.figures) + QStringLiteral(": ")
         + explorer::CellVerdictText(cell) + QStringLiteral(". ") + explorer::CellDetailsText(cell));
+    lblCell->setAccessibleDescription(lblCell->text());
 }
 
 void frmAffordabilityExplorer::updateCommands()
@@ -279,6 +280,16 @@ void frmAffordabilityExplorer::updateCommands()
     const bool canKeep = figures.lastCalculation && figures.kept.canKeep(*figures.lastCalculation);
     cmdKeep->setEnabled(canKeep);
     actKeep->setEnabled(canKeep);
+    // A Keep that cannot be pressed says why, on the window, to the pointer and to assistive tools.
+    const QString refused
+        = figures.lastCalculation ? explorer::KeepRefusedText(figures.kept, *figures.lastCalculation) : QString();
+    lblKeepRefused->setText(refused);
+    lblKeepRefused->setVisible(figures.lastCalculation && !canKeep);
+    for (QWidget *keep : std::initializer_list<QWidget *> {cmdKeep, lblKeepRefused}) {
+        keep->setToolTip(refused);
+        keep->setAccessibleDescription(refused);
+    }
+    actKeep->setToolTip(refused.isEmpty() ? actKeep->text() : refused);
     const bool canRemove = grdComparison->currentIndex().isValid();
     cmdRemove->setEnabled(canRemove);
     actRemove->setEnabled(canRemove);

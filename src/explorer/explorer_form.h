@@ -27,8 +27,8 @@ public:
     explicit frmAffordabilityExplorer(WindowHost &home);
 
     void formLoad() override;
-    // Works the grid out anew from the last Calculate and shows it; a failure met in a cell is shown
-    // once, in the standard message, after the grid is filled.
+    // Works the grid out anew from the last Calculate and shows it. A part of a cell that cannot be
+    // worked out says why in the cell; the Calculate has shown its own message for its failures.
     void refresh();
 
     void grdAffordability_Activated(const QModelIndex &index);
@@ -36,7 +36,7 @@ public:
     void cmdRemove_Click();
     void cmdClose_Click();
 
-    Label *lblNeedsCalculate, *lblSource, *lblGridHeading, *lblCell, *lblComparisonHeading;
+    Label *lblNeedsCalculate, *lblSource, *lblGridHeading, *lblCell, *lblComparisonHeading, *lblKeepRefused;
     CommandButton *cmdMortgageCalculator, *cmdKeep, *cmdRemove, *cmdClose;
     QTableView *grdAffordability, *grdComparison;
     QAction *actCalculateCell, *actKeep, *actRemove;

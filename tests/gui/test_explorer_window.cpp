@@ -1,5 +1,6 @@
 // The affordability explorer as a person uses it: from a Calculate to the grid, from a cell back to
 // the input form, keeping calculations side by side, and the menu item's check mark.
+#include <QAccessible>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -203,21 +204,49 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    // A percentage of 0 sent with Enter (no box check runs): the incomes needed divide by zero,
-    // which the explorer tells once, in the standard message, with the rest of the grid shown.
-    void aFailureInTheGridIsShownOnceInTheStandardMessage()
+    // A price of 0: the Calculate's own message, once; the cells say in words what is wrong. A
+    // percentage of 0 sent with Enter (no box check runs): no message, the incomes say why.
+    void whatCannotBeWorkedOutIsSaidInTheCells()
     {
         Program p;
         frmVOZORURErazgageInput *input = calculateSample(p);
         frmAffordabilityExplorer *explorer = openExplorer(p);
-        input->txtTI[2]->setText("0");
+        input->txtHousePrice->setText("0");
         ClickInto(input->cmdCalculate);
         QCOMPARE(p.messages.shown.size(), 1);
-        QCOMPARE(p.messages.shown.first().title, appIdentity().executableName + " Error Number: 11");
-        QCOMPARE(p.messages.shown.first().prompt, QString("Division by zero"));
-        QVERIFY(explorer->lblCell->text().contains(
-            "Income needed for this house: cannot be worked out: Division by zero."));
+        QCOMPARE(p.messages.shown.first().prompt, QString("Error # 11\r\nDivision by zero"));
+        QCOMPARE(cellText(explorer, 4, 0), QString("\u26A0 price is 0 \u00B7 up to $131,508"));
+        QVERIFY(explorer->lblCell->text().startsWith(
+            "6.00 % over 20 years: The payment cannot be worked out (the house price is 0), up to $131,508."));
+
+        p.messages.shown.clear();
+        input->txtHousePrice->setText("100000");
+        input->txtTI[2]->setText("0");
+        ClickInto(input->cmdCalculate);
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(explorer->lblCell->text().endsWith(
+            "Income needed for this house: cannot be worked out (the allowed percentage is 0)."));
         QVERIFY(cellText(explorer, 4, 0).startsWith("\u2717 $894.40"));
+    }
+
+    // A disabled Keep says why; the chosen cell's line is known by its own name.
+    void aDisabledKeepSaysWhy()
+    {
+        Program p;
+        calculateSample(p);
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        QVERIFY(explorer->lblKeepRefused->isHidden());
+        QVERIFY(explorer->cmdKeep->toolTip().isEmpty());
+        ClickInto(explorer->cmdKeep);
+        QVERIFY(!explorer->cmdKeep->isEnabled());
+        QVERIFY(explorer->lblKeepRefused->isVisible());
+        QCOMPARE(explorer->lblKeepRefused->text(), QString("This calculation is kept already."));
+        QCOMPARE(explorer->cmdKeep->toolTip(), explorer->lblKeepRefused->text());
+        QCOMPARE(explorer->cmdKeep->accessibleDescription(), explorer->lblKeepRefused->text());
+
+        QAccessibleInterface *line = QAccessible::queryAccessibleInterface(explorer->lblCell);
+        QCOMPARE(line->text(QAccessible::Name), QString("Chosen cell"));
+        QCOMPARE(line->text(QAccessible::Description), explorer->lblCell->text());
     }
 
     void closesWithTheMainWindow()
