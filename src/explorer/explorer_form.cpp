@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QMdiSubWindow>
+#include <QStyle>
 
 #include "common/accessibility.h"
 #include "common/error_messages.h"
@@ -69,11 +71,22 @@ QTableView *addTable(QWidget *parent, const char *name, const QString &accessibl
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // Rows of one line; columns fitted to their texts after each change (see fitColumns), which
-    // costs far less than headers that fit themselves on every paint.
+    // Rows of one line, of a height fixed from the font: the header never measures its rows.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
+}
+
+// The grid's columns, as wide as a usual cell's text needs, fixed from the font, so no cell is
+// measured; extra room is shared out between them. A wider text (or the bold current choice on a
+// small screen) ends in "…" and shows whole in its tool tip and in the chosen cell's line.
+void FitGridColumns(QTableView *grid)
+{
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    const int text = grid->fontMetrics().horizontalAdvance(QStringLiteral("\u2713 $888.88 \u00B7 up to $888,888"));
+    QHeaderView *columns = grid->horizontalHeader();
+    columns->setMinimumSectionSize(text + margins);
+    columns->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 }  // namespace
@@ -116,7 +129,10 @@ void frmAffordabilityExplorer::buildControls()
     auto *colours = new VerdictColours(this);
     colours->setSourceModel(grid_);
     grdAffordability->setModel(colours);
-    grdAffordability->setMinimumHeight(240);
+    FitGridColumns(grdAffordability);
+    // Room for a few rates at least; the rest scroll.
+    grdAffordability->setMinimumHeight(grdAffordability->horizontalHeader()->sizeHint().height()
+        + 5 * grdAffordability->verticalHeader()->defaultSectionSize());
 
     lblCell = addLabel("lblCell", QString());
     lblCell->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -228,9 +244,8 @@ Printout frmAffordabilityExplorer::explorerPrintout() const
 
 void frmAffordabilityExplorer::formLoad()
 {
-    // Near the top left corner, as large as the whole grid needs, but never beyond the main window.
-    placeInArea(TwipsPoint(120, 120), TwipsSize(15900, 11520), TwipsSize(6000, 4500));
     refresh();
+    placeForContents();
     // The keyboard starts on the grid (at the current choice), or on the offer before a Calculate.
     QWidget *first = home_.context().state.explorer.lastCalculation ? static_cast<QWidget *>(grdAffordability)
                                                                     : cmdMortgageCalculator;
@@ -243,9 +258,12 @@ void frmAffordabilityExplorer::refresh()
     lblNeedsCalculate->setVisible(!last);
     cmdMortgageCalculator->setVisible(!last);
     // Before a Calculate there is nothing to show or keep: only the offer of the calculator.
-    for (QWidget *shown : std::initializer_list<QWidget *> {lblSource, lblGridHeading, grdAffordability, lblCell,
-             lblComparisonHeading, grdComparison, cmdKeep, cmdRemove})
+    for (QWidget *shown : std::initializer_list<QWidget *> {
+             lblSource, lblGridHeading, grdAffordability, lblCell, lblComparisonHeading, cmdKeep, cmdRemove})
         shown->setVisible(last.has_value());
+    showComparison();
+    if (placedForGrid_ && *placedForGrid_ != last.has_value())
+        placeForContents();
     if (last) {
         guarded(home_.context().messages, StandardErrorForm(), [&] {
             grid_->setSource(*last);
@@ -254,11 +272,32 @@ void frmAffordabilityExplorer::refresh()
             const int length = last->inputs.loanLengthIndex;
             if (rate >= 0 && length >= 0)
                 grdAffordability->setCurrentIndex(grdAffordability->model()->index(rate, length));
-            grdAffordability->resizeColumnsToContents();
             showCurrentCell();
         });
     }
     updateCommands();
+}
+
+void frmAffordabilityExplorer::placeForContents()
+{
+    placedForGrid_ = home_.context().state.explorer.lastCalculation.has_value();
+    QMdiSubWindow *window = subWindow();
+    if (!window)
+        return;
+    // Near the top left corner and never beyond the main window: as large as the whole grid needs,
+    // or, before a Calculate, as the offer of the calculator. Never smaller than every text and a
+    // few of the grid's rows need, so nothing is drawn over anything else.
+    layout()->activate();
+    const QSize frame = window->size() - size();
+    const QSize least = (layout()->minimumSize() + frame).expandedTo(TwipsSize(6000, 1800));
+    const QSize wanted = *placedForGrid_ ? TwipsSize(15900, 11520) : sizeHint() + frame;
+    placeInArea(TwipsPoint(120, 120), wanted.expandedTo(least), least);
+}
+
+// The kept calculations' table only once there is one: an empty table would take the grid's room.
+void frmAffordabilityExplorer::showComparison()
+{
+    grdComparison->setVisible(home_.context().state.explorer.lastCalculation && comparison_->columnCount() > 0);
 }
 
 void frmAffordabilityExplorer::showCurrentCell()
@@ -308,6 +347,7 @@ void frmAffordabilityExplorer::cmdKeep_Click()
     if (!figures.lastCalculation || !figures.kept.keep(*figures.lastCalculation))
         return;
     comparison_->refresh();
+    showComparison();
     grdComparison->resizeColumnsToContents();
     grdComparison->setCurrentIndex(comparison_->index(0, comparison_->columnCount() - 1));
     updateCommands();
@@ -320,6 +360,7 @@ void frmAffordabilityExplorer::cmdRemove_Click()
         return;
     home_.context().state.explorer.kept.remove(column);
     comparison_->refresh();
+    showComparison();
     grdComparison->resizeColumnsToContents();
     if (comparison_->columnCount() > 0)
         grdComparison->setCurrentIndex(comparison_->index(0, std::min(column, comparison_->columnCount() - 1)));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
@@ -61,12 +62,15 @@ private:
     void buildControls();
     void buildCommands();
     void addPrintCommands();
+    void placeForContents();
+    void showComparison();
     void showCurrentCell();
     void updateCommands();
 
     WindowHost &home_;
     explorer::AffordabilityModel *grid_;
     explorer::ComparisonModel *comparison_;
+    std::optional<bool> placedForGrid_;  // placed for the grid, or for the offer before a Calculate
 };
 
 }  // namespace quorvel

@@ -68,8 +68,8 @@ private slots:
         QMdiSubWindow *window = explorer->subWindow();
         QVERIFY(p.home.mdiArea()->viewport()->rect().contains(window->geometry()));
         const QSize before = window->size();
-        window->resize(before + QSize(-50, -50));
-        QCOMPARE(window->size(), before + QSize(-50, -50));
+        window->resize(before + QSize(50, 50));
+        QCOMPARE(window->size(), before + QSize(50, 50));
         p.menu("mnuExplorer");  // marked: nothing
         QCOMPARE(p.home.findForm<frmAffordabilityExplorer>(), explorer);
         ClickInto(explorer->cmdClose);
@@ -247,6 +247,59 @@ private slots:
         QAccessibleInterface *line = QAccessible::queryAccessibleInterface(explorer->lblCell);
         QCOMPARE(line->text(QAccessible::Name), QString("Chosen cell"));
         QCOMPARE(line->text(QAccessible::Description), explorer->lblCell->text());
+    }
+
+    // On a 1024 x 768 screen (a main window's client area of about 1024 x 740) and at 200 % on
+    // 1920 x 1080 (960 x 540 logical, as laid out at 100 %): before a Calculate the window is as
+    // small as its offer; after it every loan length shows, no text lies over the grid, and the
+    // empty comparison takes no room.
+    void fitsSmallScreensAndSizesToWhatItShows_data()
+    {
+        QTest::addColumn<QSize>("mainWindow");
+        QTest::addColumn<int>("ratesShown");
+        QTest::addColumn<bool>("everyLength");  // every column without scrolling
+        QTest::newRow("1024 x 768") << QSize(1024, 740) << 25 << true;
+        QTest::newRow("200 % on 1920 x 1080") << QSize(960, 510) << 10 << false;
+    }
+    void fitsSmallScreensAndSizesToWhatItShows()
+    {
+        QFETCH(QSize, mainWindow);
+        QFETCH(int, ratesShown);
+        QFETCH(bool, everyLength);
+        Program p;
+        p.home.resize(mainWindow);
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        QApplication::processEvents();
+        const QSize offer = explorer->subWindow()->size();
+        QVERIFY2(offer.height() < mainWindow.height() / 2 && offer.width() < mainWindow.width() / 2,
+            qPrintable(QStringLiteral("%1 x %2").arg(offer.width()).arg(offer.height())));
+        ClickInto(explorer->cmdClose);
+
+        calculateSample(p);
+        explorer = openExplorer(p);
+        QApplication::processEvents();
+        QTableView *grid = explorer->grdAffordability;
+        const QRect area = p.home.mdiArea()->viewport()->rect();
+        QVERIFY(area.contains(explorer->subWindow()->geometry()));
+        QVERIFY(!explorer->grdComparison->isVisible());
+        const int lastColumn = grid->columnViewportPosition(4) + grid->columnWidth(4);
+        QVERIFY2(!everyLength || lastColumn <= grid->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(lastColumn).arg(grid->viewport()->width())));
+        int shown = 0;
+        for (int rate = 0; rate < 25; ++rate)
+            shown += grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(rate, 0)));
+        QVERIFY2(shown >= ratesShown, qPrintable(QString::number(shown)));
+        // Every shown control within the window and below the one before it.
+        QWidget *above = nullptr;
+        for (QWidget *control : std::initializer_list<QWidget *> {explorer->lblSource, explorer->lblGridHeading, grid,
+                 explorer->lblCell, explorer->lblComparisonHeading, explorer->cmdKeep}) {
+            QVERIFY(explorer->rect().contains(control->geometry()));
+            if (above)
+                QVERIFY2(control->geometry().top() > above->geometry().bottom(), control->objectName().toLatin1());
+            above = control;
+        }
+        SaveToGallery(
+            explorer->subWindow(), QStringLiteral("explorer-%1x%2").arg(mainWindow.width()).arg(mainWindow.height()));
     }
 
     void closesWithTheMainWindow()
