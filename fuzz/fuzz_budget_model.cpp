@@ -29,7 +29,10 @@ constexpr double MortgageFigures::*kBudgetFields[]
 
 void checkShown(const QString &text, const char *what)
 {
-    Require(!testing::ShowsInfinityOrNaN(text), "no infinity or NaN shown", QString::fromLatin1(what) + ": " + text);
+    // The word check only where one of the words could be.
+    if (text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive))
+        Require(
+            !testing::ShowsInfinityOrNaN(text), "no infinity or NaN shown", QString::fromLatin1(what) + ": " + text);
 }
 
 // The texts a person reads, one kind per sequence (the fuzzer picks it): the window's captions
@@ -72,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     const QLocale &locale = FuzzLocale(data.ConsumeIntegralInRange<int>(0, 2));
-    const auto shown = static_cast<Shown>(std::min(data.ConsumeIntegralInRange<int>(0, 15), int(Shown::Nothing)));
+    const auto shown = static_cast<Shown>(std::min(data.ConsumeIntegralInRange<int>(0, 31), int(Shown::Nothing)));
     BudgetFigures budget;
     MortgageFigures mortgage;
     std::array<double, 8> captured {};  // the eight figures as the last capture took them
@@ -93,7 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             break;
         }
         case 1: {  // a load: the text of an entry box
-            const int entry = data.ConsumeIntegralInRange<int>(-1, kEnteredRowCount);
+            // Now and then an entry outside 0 to 15, which the model refuses.
+            const int entry = data.ConsumeIntegralInRange<int>(0, 31) == 0
+                ? (data.ConsumeBool() ? -1 : kEnteredRowCount)
+                : data.ConsumeIntegralInRange<int>(0, kEnteredRowCount - 1);
             const QString text = TakeNumberText(data);
             if (shown == Shown::LoadMessage)
                 loadOpening = LoadMessageOpening(budget);
@@ -119,15 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             for (const BudgetPeriodInfo &info : BudgetPeriods())
                 current += budget.*info.flag;
             Require(current == 1 && budget.*PeriodInfo(period).flag, "exactly the chosen period is current");
-            Require(budget.strPeriodName == QString(PeriodInfo(period).name), "the period's name");
+            Require(budget.strPeriodName == PeriodInfo(period).name, "the period's name");
             Require(std::isfinite(budget.dblTotalExpenses) && std::isfinite(budget.dblMoneyRemaining),
-                "the totals are finite", Describe(budget.dblTotalExpenses));
+                "the totals are finite", [&] { return Describe(budget.dblTotalExpenses); });
             if (period == BudgetPeriod::Monthly) {
                 if (capturedOnce)
                     for (std::size_t f = 0; f < std::size(kBudgetFields); ++f)
-                        Require(mortgage.*kBudgetFields[f] == captured[f], "monthly gives back the captured figures",
-                            QString::number(f) + ": " + Describe(mortgage.*kBudgetFields[f]) + " not "
-                                + Describe(captured[f]));
+                        Require(
+                            mortgage.*kBudgetFields[f] == captured[f], "monthly gives back the captured figures", [&] {
+                                return QString::number(f) + ": " + Describe(mortgage.*kBudgetFields[f]) + " not "
+                                    + Describe(captured[f]);
+                            });
                 for (int row = kFirstEnteredRow; row < kExpenseRowCount; ++row)
                     Require(budget.dblPeriodExpense[static_cast<std::size_t>(row)]
                             == budget.dblBaseExpense[static_cast<std::size_t>(row)],

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "display_patterns.h"
 
@@ -24,6 +25,16 @@ inline void Require(bool holds, const char *property, const QString &detail = QS
         return;
     std::fprintf(stderr, "property broken: %s\n%s\n", property, detail.toUtf8().constData());
     std::abort();
+}
+
+// The same, with the detail written only when the property does not hold: a check run on every
+// step of a sequence should not format numbers it will not show.
+template <typename Detail>
+requires std::is_invocable_r_v<QString, Detail>
+inline void Require(bool holds, const char *property, Detail &&detail)
+{
+    if (!holds)
+        Require(false, property, detail());
 }
 
 // The locales the targets run in: the tests' own, and two whose separators differ from it (French
