@@ -15,6 +15,7 @@
 #include "common/window_host.h"
 #include "explorer/explorer_figures.h"
 #include "explorer/explorer_texts.h"
+#include "explorer/grid_cell_painter.h"
 
 namespace quorvel {
 
@@ -77,13 +78,15 @@ QTableView *addTable(QWidget *parent, const char *name, const QString &accessibl
     return table;
 }
 
-// The grid's columns, as wide as a usual cell's text needs, fixed from the font, so no cell is
-// measured; extra room is shared out between them. A wider text (or the bold current choice on a
-// small screen) ends in "…" and shows whole in its tool tip and in the chosen cell's line.
+// The grid's columns, as wide as a usual cell's text needs in bold (the current choice), fixed
+// from the font, so no cell is measured; extra room is shared out between them. A wider text
+// ends in "…" and shows whole in its tool tip and in the chosen cell's line.
 void FitGridColumns(QTableView *grid)
 {
+    QFont bold = grid->font();
+    bold.setBold(true);
     const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
-    const int text = grid->fontMetrics().horizontalAdvance(QStringLiteral("\u2713 $888.88 \u00B7 up to $888,888"));
+    const int text = QFontMetrics(bold).horizontalAdvance(QStringLiteral("\u2713 $8,888.88 \u00B7 \u2264 $888,888"));
     QHeaderView *columns = grid->horizontalHeader();
     columns->setMinimumSectionSize(text + margins);
     columns->setSectionResizeMode(QHeaderView::Stretch);
@@ -121,7 +124,8 @@ void frmAffordabilityExplorer::buildControls()
     cmdMortgageCalculator = addButton("cmdMortgageCalculator", QStringLiteral("&Mortgage Calculator"));
     lblSource = addLabel("lblSource", QString());
     lblGridHeading = addLabel("lblGridHeading",
-        QStringLiteral("Every rate and loan length. Double-click a cell, or press Enter on it, to calculate with its "
+        QStringLiteral("Every rate and loan length: the payment with taxes and insurance, and the highest price "
+                       "you can afford (\u2264). Double-click a cell, or press Enter on it, to calculate with its "
                        "rate and length."));
     lblGridHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
 
@@ -129,6 +133,7 @@ void frmAffordabilityExplorer::buildControls()
     auto *colours = new VerdictColours(this);
     colours->setSourceModel(grid_);
     grdAffordability->setModel(colours);
+    grdAffordability->setItemDelegate(new explorer::GridCellPainter(grdAffordability));
     FitGridColumns(grdAffordability);
     // Room for a few rates at least; the rest scroll.
     grdAffordability->setMinimumHeight(grdAffordability->horizontalHeader()->sizeHint().height()
@@ -287,11 +292,28 @@ void frmAffordabilityExplorer::placeForContents()
     // Near the top left corner and never beyond the main window: as large as the whole grid needs,
     // or, before a Calculate, as the offer of the calculator. Never smaller than every text and a
     // few of the grid's rows need, so nothing is drawn over anything else.
-    layout()->activate();
-    const QSize frame = window->size() - size();
-    const QSize least = (layout()->minimumSize() + frame).expandedTo(TwipsSize(6000, 1800));
-    const QSize wanted = *placedForGrid_ ? TwipsSize(15900, 11520) : sizeHint() + frame;
+    // The window's size hint is the form's with its border and caption.
+    const QSize least = leastSize();
+    const QSize wanted = *placedForGrid_ ? TwipsSize(15900, 11520) : subWindow()->sizeHint();
     placeInArea(TwipsPoint(120, 120), wanted.expandedTo(least), least);
+}
+
+// The least the window can be: as wide as its widest caption and button row need, and as high as
+// its texts, wrapped at that width, and a few of the grid's rows need. The texts change with each
+// Calculate and each chosen cell, so this is worked out anew then.
+QSize frmAffordabilityExplorer::leastSize() const
+{
+    QMdiSubWindow *window = subWindow();
+    layout()->activate();
+    const QSize frame = window->minimumSizeHint() - minimumSizeHint();
+    const int width = std::max(window->minimumSizeHint().width(), TwipsSize(6000, 0).width());
+    return QSize(width, layout()->totalMinimumHeightForWidth(width - frame.width()) + frame.height());
+}
+
+void frmAffordabilityExplorer::keepLeastSize()
+{
+    if (placedForGrid_ && subWindow())
+        subWindow()->setMinimumSize(leastSize());
 }
 
 // The kept calculations' table only once there is one: an empty table would take the grid's room.
@@ -311,6 +333,7 @@ void frmAffordabilityExplorer::showCurrentCell()
     lblCell->setText(explorer::ChoiceText(cell.rateIndex, cell.loanLengthIndex, cell.figures) + QStringLiteral(": ")
         + explorer::CellVerdictText(cell) + QStringLiteral(". ") + explorer::CellDetailsText(cell));
     lblCell->setAccessibleDescription(lblCell->text());
+    keepLeastSize();
 }
 
 void frmAffordabilityExplorer::updateCommands()
@@ -329,6 +352,7 @@ void frmAffordabilityExplorer::updateCommands()
         keep->setAccessibleDescription(refused);
     }
     actKeep->setToolTip(refused.isEmpty() ? actKeep->text() : refused);
+    keepLeastSize();
     const bool canRemove = grdComparison->currentIndex().isValid();
     cmdRemove->setEnabled(canRemove);
     actRemove->setEnabled(canRemove);

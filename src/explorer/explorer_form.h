@@ -63,6 +63,8 @@ private:
     void buildCommands();
     void addPrintCommands();
     void placeForContents();
+    QSize leastSize() const;
+    void keepLeastSize();
     void showComparison();
     void showCurrentCell();
     void updateCommands();

@@ -87,7 +87,7 @@ QString CellVerdictText(const ExplorerCell &cell, const QLocale &locale)
 QString CellShortText(const ExplorerCell &cell, const QLocale &locale)
 {
     const QString price = cell.priceFailure ? QStringLiteral("no figure")
-        : cell.highestPrice                 ? QStringLiteral("up to ") + PriceText(*cell.highestPrice, locale)
+        : cell.highestPrice                 ? QStringLiteral("\u2264 ") + PriceText(*cell.highestPrice, locale)
                                             : QStringLiteral("no price");
     if (cell.failure) {
         const QString why = cell.figures.dblHousePrice == 0 ? QStringLiteral("price is 0")

@@ -17,8 +17,9 @@ namespace quorvel::explorer {
 // is at fault ("The payment cannot be worked out (the house price is 0), up to $121,508").
 QString CellVerdictText(const ExplorerCell &cell, const QLocale &locale = QLocale::system());
 
-// The same for the grid: a tick or a cross, the payment and the highest price
-// ("✓ $894.40 · up to $131,508", "✗ $1,374.00 · no price", "– nothing to repay · up to $293,564");
+// The same for the grid, short enough for five loan lengths side by side on a small screen: a
+// tick or a cross, the payment and the highest price ("✓ $894.40 · ≤ $131,508", "✗ $1,374.00 ·
+// no price", "– nothing to repay · ≤ $293,564");
 // a warning sign and a word or two of why where the figures could not be worked out ("⚠ price is 0").
 QString CellShortText(const ExplorerCell &cell, const QLocale &locale = QLocale::system());
 

@@ -303,7 +303,7 @@ private slots:
             QCOMPARE(*cell.highestPrice, upTo == "$121,508" ? 121508.0 : 131508.0);
             QCOMPARE(CellVerdictText(cell, kUs),
                 QString("The payment cannot be worked out (the house price is 0), up to " + upTo));
-            QCOMPARE(CellShortText(cell, kUs), QString("\u26A0 price is 0 \u00B7 up to " + upTo));
+            QCOMPARE(CellShortText(cell, kUs), QString("\u26A0 price is 0 \u00B7 \u2264 " + upTo));
             QCOMPARE(CellDetailsText(cell, kUs),
                 QString("Money left each month: cannot be worked out (the house price is 0). Income needed for this "
                         "house: cannot be worked out (the house price is 0)."));
@@ -340,10 +340,10 @@ private slots:
         QTest::addColumn<QString>("shortText");
         QTest::newRow("sample") << SampleMortgageInputs() << 4
                                 << "$894.40 a month with taxes and insurance, affordable, up to $131,508"
-                                << "\u2713 $894.40 \u00B7 up to $131,508";
+                                << "\u2713 $894.40 \u00B7 \u2264 $131,508";
         QTest::newRow("16.0 %") << SampleMortgageInputs() << 24
                                 << "$1,501.90 a month with taxes and insurance, not affordable, up to $72,544"
-                                << "\u2717 $1,501.90 \u00B7 up to $72,544";
+                                << "\u2717 $1,501.90 \u00B7 \u2264 $72,544";
         QTest::newRow("101 %") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; }) << 4
                                << "$894.40 a month with taxes and insurance, not affordable, no price is affordable: "
                                   "the allowed percentage is above 100"
@@ -365,7 +365,7 @@ private slots:
         // The deposit covers the price: no negative payment shown as affordable.
         QTest::newRow("deposit above the price") << sampleWith([](MortgageInputs &in) { in.txtDeposit = "150000"; })
                                                  << 4 << "Nothing to repay, up to $271,508"
-                                                 << "\u2013 nothing to repay \u00B7 up to $271,508";
+                                                 << "\u2013 nothing to repay \u00B7 \u2264 $271,508";
     }
     void cellTexts()
     {

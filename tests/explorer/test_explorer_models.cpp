@@ -50,7 +50,7 @@ private slots:
 
         const QModelIndex sample = model.index(4, 0);
         const QString verdict = "$894.40 a month with taxes and insurance, affordable, up to $131,508";
-        QCOMPARE(model.data(sample).toString(), QString("\u2713 $894.40 \u00B7 up to $131,508"));
+        QCOMPARE(model.data(sample).toString(), QString("\u2713 $894.40 \u00B7 \u2264 $131,508"));
         QCOMPARE(model.data(sample, Qt::AccessibleTextRole).toString(), verdict);
         QCOMPARE(model.data(sample, ExportRole).toString(), verdict);
         QCOMPARE(model.data(sample, Qt::AccessibleDescriptionRole).toString(),

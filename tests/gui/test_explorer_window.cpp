@@ -100,7 +100,7 @@ private slots:
         ClickInto(input->cmdCalculate);
         QVERIFY(!explorer->lblNeedsCalculate->isVisible());
         QVERIFY(explorer->grdAffordability->isVisible());
-        QCOMPARE(cellText(explorer, 4, 0), QString("\u2713 $894.40 \u00B7 up to $131,508"));
+        QCOMPARE(cellText(explorer, 4, 0), QString("\u2713 $894.40 \u00B7 \u2264 $131,508"));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
@@ -215,7 +215,7 @@ private slots:
         ClickInto(input->cmdCalculate);
         QCOMPARE(p.messages.shown.size(), 1);
         QCOMPARE(p.messages.shown.first().prompt, QString("Error # 11\r\nDivision by zero"));
-        QCOMPARE(cellText(explorer, 4, 0), QString("\u26A0 price is 0 \u00B7 up to $131,508"));
+        QCOMPARE(cellText(explorer, 4, 0), QString("\u26A0 price is 0 \u00B7 \u2264 $131,508"));
         QVERIFY(explorer->lblCell->text().startsWith(
             "6.00 % over 20 years: The payment cannot be worked out (the house price is 0), up to $131,508."));
 
@@ -289,15 +289,24 @@ private slots:
         for (int rate = 0; rate < 25; ++rate)
             shown += grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(rate, 0)));
         QVERIFY2(shown >= ratesShown, qPrintable(QString::number(shown)));
-        // Every shown control within the window and below the one before it.
-        QWidget *above = nullptr;
-        for (QWidget *control : std::initializer_list<QWidget *> {explorer->lblSource, explorer->lblGridHeading, grid,
-                 explorer->lblCell, explorer->lblComparisonHeading, explorer->cmdKeep}) {
-            QVERIFY(explorer->rect().contains(control->geometry()));
-            if (above)
-                QVERIFY2(control->geometry().top() > above->geometry().bottom(), control->objectName().toLatin1());
-            above = control;
-        }
+        // Every shown control within the window and below the one before it, also when the user
+        // makes the window as small as it goes.
+        const auto controlsStandApart = [&] {
+            QWidget *above = nullptr;
+            for (QWidget *control : std::initializer_list<QWidget *> {explorer->lblSource, explorer->lblGridHeading,
+                     grid, explorer->lblCell, explorer->lblComparisonHeading, explorer->cmdKeep}) {
+                QVERIFY(explorer->rect().contains(control->geometry()));
+                if (above)
+                    QVERIFY2(control->geometry().top() > above->geometry().bottom(), control->objectName().toLatin1());
+                above = control;
+            }
+        };
+        controlsStandApart();
+        const QSize placed = explorer->subWindow()->size();
+        explorer->subWindow()->resize(1, 1);
+        QApplication::processEvents();
+        controlsStandApart();
+        explorer->subWindow()->resize(placed);
         SaveToGallery(
             explorer->subWindow(), QStringLiteral("explorer-%1x%2").arg(mainWindow.width()).arg(mainWindow.height()));
     }
