@@ -80,7 +80,7 @@ MortgageInputs takeInputs(FuzzedDataProvider &data, const QLocale &locale)
 
 void checkShown(const QString &text, const char *what)
 {
-    Require(!testing::ShowsInfinityOrNaN(text), "no infinity or NaN shown", QString::fromLatin1(what) + ": " + text);
+    RequireNoInfinityOrNaN(text, QString::fromLatin1(what));
 }
 
 void checkModel(const QAbstractItemModel &model)

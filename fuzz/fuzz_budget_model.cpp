@@ -29,10 +29,7 @@ constexpr double MortgageFigures::*kBudgetFields[]
 
 void checkShown(const QString &text, const char *what)
 {
-    // The word check only where one of the words could be.
-    if (text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive))
-        Require(
-            !testing::ShowsInfinityOrNaN(text), "no infinity or NaN shown", QString::fromLatin1(what) + ": " + text);
+    RequireNoInfinityOrNaN(text, QString::fromLatin1(what));
 }
 
 // The texts a person reads, one kind per sequence (the fuzzer picks it): the window's captions

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "display_patterns.h"
+#include "shown_texts.h"
 
 namespace quorvel::fuzzing {
 
@@ -44,6 +45,14 @@ inline const QLocale &FuzzLocale(int index)
     static const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
         QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany)};
     return locales[index % 3];
+}
+
+// Stops the run when a text a person reads shows infinity or NaN. The word check runs only on a
+// text that holds one of the words, which keeps targets that check many texts fast.
+inline void RequireNoInfinityOrNaN(const QString &text, const QString &what)
+{
+    if (text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive))
+        Require(!testing::ShowsInfinityOrNaN(text), "no infinity or NaN shown", what + ": " + text);
 }
 
 // A character a user may type or paste into a box, biased towards the ones that mean something
