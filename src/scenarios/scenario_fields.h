@@ -1,0 +1,62 @@
+// The typed boxes of a scenario: reading what the user typed into one, and the text it shows.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "scenarios/scenario.h"
+
+namespace quorvel::scenarios {
+
+// Every box of a scenario that takes a typed figure (closing costs have their own list).
+enum class ScenarioField {
+    Name,
+    Price,
+    AppraisedValue,  // optional: empty means none
+    DownPayment,  // an amount, or a percent when the text ends in "%"
+    FirstPayment,  // a date in the locale's short format or ISO 8601
+    TermYears,
+    Rate,
+    Points,
+    PropertyTax,  // a year: an amount, or a percent of the price when the text ends in "%"
+    HomeInsurance,  // a year
+    MortgageInsurance,  // a year, percent of the original loan
+    Hoa,  // a month
+    GrossIncome,  // a year
+    MonthlyDebts,
+};
+
+// The box's visible label, which is its accessible name too ("House price", "Rate (%)").
+QString FieldLabel(ScenarioField field);
+
+// Puts what was typed into the field of scenario. Returns an empty text when it was taken; otherwise
+// a message that names the box, the allowed range and what was read ("Rate: 31 is above 30 %"), and
+// scenario stays as it was. Numbers are read as every added window reads them (common/typed_number.h).
+QString ApplyField(
+    Scenario &scenario, ScenarioField field, const QString &text, const QLocale &locale = QLocale::system());
+
+// The text the box shows for the field's current value, which ApplyField takes back unchanged.
+QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale = QLocale::system());
+
+// Every box in the order the window shows them.
+inline constexpr ScenarioField kScenarioFields[] = {ScenarioField::Name, ScenarioField::Price,
+    ScenarioField::AppraisedValue, ScenarioField::DownPayment, ScenarioField::FirstPayment, ScenarioField::TermYears,
+    ScenarioField::Rate, ScenarioField::Points, ScenarioField::PropertyTax, ScenarioField::HomeInsurance,
+    ScenarioField::MortgageInsurance, ScenarioField::Hoa, ScenarioField::GrossIncome, ScenarioField::MonthlyDebts};
+
+// A closing cost's name typed into its box: one line of at most kMaxNameLength characters, blanks
+// around it dropped, possibly empty ("Closing cost name: a name is one line of text"). Returns an
+// empty text and sets name when it was taken.
+QString ApplyClosingCostName(QString &name, const QString &text);
+
+// A closing cost's amount typed into its box ("Closing cost \"Title\": -5 is below $0"); the same
+// reading and range as an amount box. Returns an empty text and sets amount when it was taken.
+QString ApplyClosingCostAmount(
+    Cents &amount, const QString &costName, const QString &text, const QLocale &locale = QLocale::system());
+
+// The first figure of scenario that its box would not take, in the box's words ("Rate: 31 is above
+// 30 %"), closing costs included (at most kMaxClosingCosts, named, each within an amount's range);
+// empty when every figure is within its range. The figures are written as QLocale::c() writes them.
+QString ScenarioFault(const Scenario &scenario);
+
+}  // namespace quorvel::scenarios
