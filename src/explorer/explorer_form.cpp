@@ -292,9 +292,20 @@ void frmAffordabilityExplorer::placeForContents()
     // Near the top left corner and never beyond the main window: as large as the whole grid needs,
     // or, before a Calculate, as the offer of the calculator. Never smaller than every text and a
     // few of the grid's rows need, so nothing is drawn over anything else.
-    // The window's size hint is the form's with its border and caption.
+    // The window's size hint is the form's with its border and caption; with the grid, as high as
+    // every rate needs.
     const QSize least = leastSize();
-    const QSize wanted = *placedForGrid_ ? TwipsSize(15900, 11520) : subWindow()->sizeHint();
+    QSize wanted = window->sizeHint();
+    if (*placedForGrid_) {
+        const int width = TwipsSize(15900, 0).width();
+        const QSize frame = window->minimumSizeHint() - minimumSizeHint();
+        const int wholeGrid = grdAffordability->horizontalHeader()->sizeHint().height()
+            + modVOZORURErazgage::kRateCount * grdAffordability->verticalHeader()->defaultSectionSize()
+            + 2 * grdAffordability->frameWidth();
+        wanted = QSize(width,
+            layout()->totalMinimumHeightForWidth(width - frame.width()) - grdAffordability->minimumHeight() + wholeGrid
+                + frame.height());
+    }
     placeInArea(TwipsPoint(120, 120), wanted.expandedTo(least), least);
 }
 
