@@ -166,11 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
                 checkCell(source, cell, last.quiet, locale);
         return 0;
     }
-    // A few cells, each worked out on its own as the grid does.
-    for (int n = data.ConsumeIntegralInRange<int>(1, 3); n > 0 && data.remaining_bytes() > 0; --n) {
-        const int rate = data.ConsumeIntegralInRange<int>(0, kRateCount - 1);
-        const int length = data.ConsumeIntegralInRange<int>(0, kLoanLengthCount - 1);
-        checkCell(source, ComputeExplorerCell(source, length, rate, locale), last.quiet, locale);
-    }
+    // One cell, worked out on its own as the grid does: each takes a search and five Calculates.
+    const int rate = data.ConsumeIntegralInRange<int>(0, kRateCount - 1);
+    const int length = data.ConsumeIntegralInRange<int>(0, kLoanLengthCount - 1);
+    checkCell(source, ComputeExplorerCell(source, length, rate, locale), last.quiet, locale);
     return 0;
 }
