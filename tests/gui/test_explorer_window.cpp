@@ -175,8 +175,10 @@ private slots:
         QTableView *kept = explorer->grdComparison;
         QVERIFY(explorer->cmdKeep->isEnabled());
         QVERIFY(!explorer->cmdRemove->isEnabled());
+        QVERIFY(!kept->isVisible());  // no room taken while nothing is kept
         ClickInto(explorer->cmdKeep);
         QCOMPARE(kept->model()->columnCount(), 1);
+        QVERIFY(kept->isVisible());
         QVERIFY(!explorer->cmdKeep->isEnabled());  // this one is kept already
         QCOMPARE(kept->model()->data(kept->model()->index(4, 0)).toString(), QString("$894.40"));
         QCOMPARE(kept->model()->data(kept->model()->index(7, 0)).toString(), QString("\u2713 affordable"));
