@@ -117,6 +117,23 @@ QString CellDetailsText(const ExplorerCell &cell, const QLocale &locale)
         + income + QStringLiteral(".");
 }
 
+QString CellNote(const ExplorerCell &cell, const QLocale &locale)
+{
+    QStringList notes;
+    if (cell.failure)
+        notes << QStringLiteral("the payment cannot be worked out (") + paymentStopped(cell) + QStringLiteral(")");
+    else if (cell.nothingToRepay)
+        notes << QStringLiteral("nothing to repay: the deposit covers the whole house price");
+    if (cell.priceFailure)
+        notes << QStringLiteral("the highest price cannot be worked out (") + priceStopped(cell, locale)
+                + QStringLiteral(")");
+    else if (!cell.highestPrice)
+        notes << QStringLiteral("no price is affordable: ") + noPriceText(cell.noPriceReason);
+    if (cell.incomeFailure && !cell.failure)
+        notes << QStringLiteral("the income needed cannot be worked out (") + incomeStopped(cell) + QStringLiteral(")");
+    return notes.join(QStringLiteral("; "));
+}
+
 QString ChoiceText(int rateIndex, int loanLengthIndex, const MortgageFigures &figures, const QLocale &locale)
 {
     const QString rate = RateText(rateIndex).isEmpty() ? QStringLiteral("a typed rate (payment factor ")

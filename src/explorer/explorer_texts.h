@@ -29,6 +29,11 @@ QString CellShortText(const ExplorerCell &cell, const QLocale &locale = QLocale:
 // the taxes and insurance are.
 QString CellDetailsText(const ExplorerCell &cell, const QLocale &locale = QLocale::system());
 
+// What a file's record of the cell notes beside its figures, in the cells' words: each part that
+// is missing and why, joined with "; " ("the payment cannot be worked out (the house price is
+// 0)", "no price is affordable: the adjusted salary is below $0"), or an empty text.
+QString CellNote(const ExplorerCell &cell, const QLocale &locale = QLocale::system());
+
 // "6.00 % over 20 years" for list positions; a position of -1 (a typed text) names the figure
 // the Calculate kept instead: "a typed rate (payment factor 7.16)", "a typed length (20 years)".
 QString ChoiceText(

@@ -307,6 +307,7 @@ private slots:
             QCOMPARE(CellDetailsText(cell, kUs),
                 QString("Money left each month: cannot be worked out (the house price is 0). Income needed for this "
                         "house: cannot be worked out (the house price is 0)."));
+            QCOMPARE(CellNote(cell, kUs), QString("the payment cannot be worked out (the house price is 0)"));
         }
 
         // An allowed percentage of 0 typed and sent with Enter: the income needed divides by 0.
@@ -320,6 +321,9 @@ private slots:
         QCOMPARE(CellDetailsText(noShareGrid.cell(4, 0), kUs),
             QString("Money left each month: $1,605.60. Income needed for this house: cannot be worked out (the "
                     "allowed percentage is 0)."));
+        QCOMPARE(CellNote(noShareGrid.cell(4, 0), kUs),
+            QString("no price is affordable: the adjusted salary does not cover taxes and insurance; the income "
+                    "needed cannot be worked out (the allowed percentage is 0)"));
 
         // An income no house price of 15 digits can exhaust.
         MortgageInputs rich = SampleMortgageInputs();
@@ -387,6 +391,15 @@ private slots:
         const ExplorerSource covered = sourceOf(sampleWith([](MortgageInputs &in) { in.txtDeposit = "150000"; }));
         QCOMPARE(CellDetailsText(ComputeExplorerCell(covered, 0, 4, kUs), kUs),
             QString("The deposit covers the whole house price; taxes and insurance are $250.00 a month."));
+        QCOMPARE(CellNote(ComputeExplorerCell(covered, 0, 4, kUs), kUs),
+            QString("nothing to repay: the deposit covers the whole house price"));
+        QVERIFY(CellNote(ComputeExplorerCell(source, 0, 4, kUs), kUs).isEmpty());
+        const ExplorerSource noTaxes = sourceOf(sampleWith([](MortgageInputs &in) {
+            in.txtTI = {"0", "0", "28"};
+            in.txtPI[1] = "9000";
+        }));
+        QCOMPARE(CellNote(ComputeExplorerCell(noTaxes, 0, 4, kUs), kUs),
+            QString("no price is affordable: the adjusted salary is below $0"));
         QCOMPARE(SourceText(source, kUs),
             QString("Worked out from the figures of the last Calculate as they stand: house price $100,000.00, deposit "
                     "$10,000.00, 0 points, taxes and insurance $250.00 a month, gross income $5,000.00 a month, debts "
