@@ -300,35 +300,33 @@ void frmAffordabilityExplorer::placeForContents()
     if (!window)
         return;
     // Near the top left corner and never beyond the main window: as large as the whole grid needs,
-    // or, before a Calculate, as the offer of the calculator. Never smaller than every text and a
-    // few of the grid's rows need, so nothing is drawn over anything else.
-    // The window's size hint is the form's with its border and caption; with the grid, as high as
-    // every rate needs.
+    // or, before a Calculate, as the offer of the calculator (the window's size hint is the
+    // form's with its border and caption, once the layout has taken in what is shown).
     const QSize least = leastSize();
     QSize wanted = window->sizeHint();
     if (*placedForGrid_) {
         const int width = TwipsSize(15900, 0).width();
-        const QSize frame = window->minimumSizeHint() - minimumSizeHint();
         const int wholeGrid = grdAffordability->horizontalHeader()->sizeHint().height()
             + modVOZORURErazgage::kRateCount * grdAffordability->verticalHeader()->defaultSectionSize()
             + 2 * grdAffordability->frameWidth();
-        wanted = QSize(width,
-            layout()->totalMinimumHeightForWidth(width - frame.width()) - grdAffordability->minimumHeight() + wholeGrid
-                + frame.height());
+        wanted = QSize(width, heightFor(width, wholeGrid));
     }
     placeInArea(TwipsPoint(120, 120), wanted.expandedTo(least), least);
 }
 
-// The least the window can be: as wide as its widest caption and button row need, and as high as
-// its texts, wrapped at that width, and a few of the grid's rows need. The texts change with each
-// Calculate and each chosen cell, so this is worked out anew then.
+int frmAffordabilityExplorer::heightFor(int width, int gridHeight) const
+{
+    layout()->activate();  // the hints then count only what is shown
+    const QSize frame = subWindow()->minimumSizeHint() - minimumSizeHint();
+    return layout()->totalMinimumHeightForWidth(width - frame.width()) - grdAffordability->minimumHeight() + gridHeight
+        + frame.height();
+}
+
 QSize frmAffordabilityExplorer::leastSize() const
 {
-    QMdiSubWindow *window = subWindow();
     layout()->activate();
-    const QSize frame = window->minimumSizeHint() - minimumSizeHint();
-    const int width = std::max(window->minimumSizeHint().width(), TwipsSize(6000, 0).width());
-    return QSize(width, layout()->totalMinimumHeightForWidth(width - frame.width()) + frame.height());
+    const int width = std::max(subWindow()->minimumSizeHint().width(), TwipsSize(6000, 0).width());
+    return QSize(width, heightFor(width, grdAffordability->minimumHeight()));
 }
 
 void frmAffordabilityExplorer::keepLeastSize()

@@ -63,6 +63,11 @@ private:
     void buildCommands();
     void addPrintCommands();
     void placeForContents();
+    // The window's height at this width with the grid this high: the texts wrapped at that width.
+    int heightFor(int width, int gridHeight) const;
+    // The least the window can be, so that nothing is drawn over anything else: as wide as its
+    // widest caption and button row need, as high as its texts at that width and a few of the
+    // grid's rows need. The texts change with each Calculate and chosen cell: keepLeastSize then.
     QSize leastSize() const;
     void keepLeastSize();
     void showComparison();
