@@ -98,6 +98,7 @@ void checkCell(const ExplorerSource &source, const ExplorerCell &cell, bool calc
     checkShown(verdict, "a cell's verdict");
     checkShown(CellShortText(cell, locale), "a cell");
     checkShown(CellDetailsText(cell, locale), "a cell's details");
+    checkShown(CellNote(cell, locale), "a cell's note in a file");
     checkShown(ChoiceText(cell.rateIndex, cell.loanLengthIndex, cell.figures, locale), "a choice");
     Require(!(cell.nothingToRepay && cell.affordable), "nothing to repay is never shown as affordable", verdict);
     if (verdict.contains(QStringLiteral("does not cover taxes and insurance")))
