@@ -7,6 +7,7 @@
 #include "letters/text_box_letter_target.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
+#include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
 
 namespace quorvel {
@@ -38,6 +39,13 @@ void WireWindow(WindowHost &host, ChildForm &form)
             records.explorer.lastCalculation = explorer::ExplorerSource {records.mortgage, input->readInputs()};
             if (auto *explorer = host.findForm<frmAffordabilityExplorer>())
                 explorer->refresh();
+        });
+
+    // "From the last Calculate" of the loan scenarios follows each Calculate.
+    if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(&form))
+        QObject::connect(input, &frmVOZORURErazgageInput::calculated, input, [&host] {
+            if (auto *scenarios = host.findForm<frmLoanScenarios>())
+                scenarios->calculationChanged();
         });
 
     // The explorer's cells calculate with their rate and length; before any Calculate it offers
