@@ -20,9 +20,13 @@ using scenarios::ScenarioField;
 
 namespace {
 
-// A program whose scenarios are kept in a folder of the test's own.
-struct ScenariosProgram : WindowProgram {
+// The folder the scenarios are kept in; made before the program and removed after it.
+struct DataFolder {
     QTemporaryDir data;
+};
+
+// A program whose scenarios are kept in a folder of the test's own.
+struct ScenariosProgram : DataFolder, WindowProgram {
     ScenariosProgram()
     {
         platform.date = QDate(2026, 12, 26);
