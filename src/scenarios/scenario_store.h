@@ -28,9 +28,6 @@ class QLockFile;
 
 namespace quorvel::scenarios {
 
-// The most recently used files that the autosave remembers.
-inline constexpr int kMaxRecentFiles = 8;
-
 // The book in the scenarios file at path (the autosave, or a file the user opens). Throws
 // ScenarioFileProblem whose fault names the file and the first fault found ("… was not opened: it is
 // larger than 1 MiB."), for a file that cannot be read as for one that ReadScenarioFile refuses.

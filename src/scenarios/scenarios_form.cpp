@@ -55,14 +55,19 @@ ScenarioField fieldAt(int index)
     return ScenarioField(index);
 }
 
-// A name for a new scenario that no other has: "Scenario 1", "Scenario 2", ...
+// A name for a new scenario that no other has: the stem itself when free, else the stem and the first
+// free number ("Scenario 2").
 QString freeName(const std::vector<Scenario> &scenarios, const QString &stem)
 {
-    for (int n = 1;; ++n) {
-        const QString name
-            = n == 1 && !stem.startsWith(QStringLiteral("Scenario")) ? stem : QStringLiteral("%1 %2").arg(stem).arg(n);
-        if (std::none_of(scenarios.begin(), scenarios.end(), [&](const Scenario &s) { return s.name == name; }))
-            return name.left(scenarios::kMaxNameLength);
+    const auto taken = [&](const QString &name) {
+        return std::any_of(scenarios.begin(), scenarios.end(), [&](const Scenario &s) { return s.name == name; });
+    };
+    if (!taken(stem))
+        return stem;
+    for (int n = 2;; ++n) {
+        const QString name = QStringLiteral("%1 %2").arg(stem).arg(n);
+        if (!taken(name))
+            return name;
     }
 }
 
@@ -301,7 +306,12 @@ void frmLoanScenarios::buildCommands()
             typingField_ = i;
             typingTimer->start();
         });
-        connect(txtField[i], &QLineEdit::editingFinished, this, [this, i] { commitField(i); });
+        connect(txtField[i], &QLineEdit::editingFinished, this, [this, i] { commitField(i, true); });
+        // The box passes Enter on to the window, so it is seen here.
+        connect(txtField[i], &TextBox::keyDown, this, [this, i](int key) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                commitField(i, true);
+        });
     }
     connect(cmbGuideline, &QComboBox::activated, this, [this](int index) {
         ScenarioBook &book = store_.book();
@@ -449,10 +459,10 @@ void frmLoanScenarios::commitTyping()
 {
     typingTimer->stop();
     if (typingField_ >= 0)
-        commitField(typingField_);
+        commitField(typingField_, false);
 }
 
-void frmLoanScenarios::commitField(int field)
+void frmLoanScenarios::commitField(int field, bool leaving)
 {
     if (field == typingField_) {
         typingTimer->stop();
@@ -470,7 +480,14 @@ void frmLoanScenarios::commitField(int field)
     const Scenario before = scenario;
     const QString message = scenarios::ApplyField(scenario, fieldAt(field), text);
     lblFieldMessage[field]->setText(message);
-    if (!message.isEmpty() || scenario == before)
+    if (!message.isEmpty())
+        return;
+    // Once the box is left it shows what was read; while the user types on, the text stays theirs.
+    if (leaving) {
+        const QSignalBlocker quiet(txtField[field]);
+        txtField[field]->showText(scenarios::FieldText(scenario, fieldAt(field)));
+    }
+    if (scenario == before)
         return;
     if (fieldAt(field) == ScenarioField::Name)
         if (QListWidgetItem *item = lstScenarios->item(current))
@@ -561,7 +578,8 @@ void frmLoanScenarios::cmdNew_Click()
 {
     const ScenarioBook &book = store_.book();
     addScenario(
-        scenarios::NewScenario(freeName(book.scenarios, QStringLiteral("Scenario")), home_.context().platform.today()));
+        scenarios::NewScenario(freeName(book.scenarios, QStringLiteral("Scenario %1").arg(book.scenarios.size() + 1)),
+            home_.context().platform.today()));
 }
 
 void frmLoanScenarios::cmdDuplicate_Click()

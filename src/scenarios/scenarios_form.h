@@ -105,7 +105,8 @@ private:
     void showScenarioList();
     void refreshComparison();
     void updateCommands();
-    void commitField(int field);
+    // Takes the box's text; leaving: the box then shows the text of what was taken.
+    void commitField(int field, bool leaving);
     void commitClosingCost(int row, int column);
     // The book changed: the comparison follows and a save is due.
     void bookChanged();

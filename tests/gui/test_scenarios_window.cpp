@@ -141,8 +141,10 @@ private slots:
         price->selectAll();
         TypeText(price, QStringLiteral("300,000"));
         QCOMPARE(p.book().scenarios[0].price, Cents(0));  // nothing is taken while typing
-        if (leaveWith != 0)
+        if (leaveWith != 0) {
             PressKey(price, Qt::Key(leaveWith));
+            QCOMPARE(p.book().scenarios[0].price, Cents(30'000'000));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(p.book().scenarios[0].price, Cents(30'000'000), 1500);
         QTRY_VERIFY_WITH_TIMEOUT(!p.state.scenarios.hasPendingSave(), 1000);
         p.state.scenarios.savePending();  // waits for the writer, which was given the save already
@@ -196,14 +198,16 @@ private slots:
         QVERIFY(!form->actNew->isEnabled());
         QCOMPARE(form->comparison().columnCount(), scenarios::kMaxScenarios);
 
-        // Choosing another scenario shows its figures.
+        // Choosing another scenario shows its figures; Remove takes the chosen one away.
         form->lstScenarios->setCurrentRow(0);
-        QCOMPARE(
-            box(form, ScenarioField::Price)->text(), scenarios::FieldText(p.book().scenarios[0], ScenarioField::Price));
+        QCOMPARE(box(form, ScenarioField::Name)->text(), QStringLiteral("Scenario 1"));
+        form->lstScenarios->setCurrentRow(scenarios::kMaxScenarios - 1);
         while (form->cmdRemove->isEnabled())
             ClickInto(form->cmdRemove);
         QCOMPARE(p.book().scenarios.size(), std::size_t(1));
-        QCOMPARE(p.book().scenarios[0].name, QStringLiteral("Fifteen years"));
+        QCOMPARE(p.book().scenarios[0].name, QStringLiteral("Scenario 1"));
+        QCOMPARE(
+            box(form, ScenarioField::Price)->text(), scenarios::FieldText(p.book().scenarios[0], ScenarioField::Price));
         QVERIFY(form->cmdNew->isEnabled());
     }
 

@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(recent.size(), kMaxRecentFiles);
         QCOMPARE(recent.first(), QStringLiteral("/f5.json"));
         QCOMPARE(recent.count(QStringLiteral("/f5.json")), 1);
-        QCOMPARE(recent.at(1), QStringLiteral("/f9.json"));
+        QCOMPARE(recent.at(1), QStringLiteral("/f%1.json").arg(kMaxRecentFiles + 1));
         QVERIFY(store.hasPendingSave());
     }
 
