@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
-#include <optional>
 #include <malloc.h>
+#include <optional>
 #include <unistd.h>
 
 #include "budget/budget_form.h"
@@ -485,14 +485,14 @@ struct ScenariosProgram {
     ScenariosProgram()
     {
         p.emplace();
-        p->state.scenarios.setFolder(data.path(), disk);
+        p->state.scenarios.store.setFolder(data.path(), disk);
         p->home.showMarked<frmLoanScenarios>(MenuItem::LoanScenarios);
         form = p->home.findForm<frmLoanScenarios>();
-        for (const auto &[field, text] : {std::pair {scenarios::ScenarioField::Price, "300,000"},
-                 {scenarios::ScenarioField::DownPayment, "5%"}, {scenarios::ScenarioField::TermYears, "15"},
-                 {scenarios::ScenarioField::Rate, "6.875"}, {scenarios::ScenarioField::PropertyTax, "1.1%"},
-                 {scenarios::ScenarioField::MortgageInsurance, "0.5"}, {scenarios::ScenarioField::Hoa, "150"},
-                 {scenarios::ScenarioField::GrossIncome, "120,000"}})
+        for (const auto &[field, text] :
+            {std::pair {scenarios::ScenarioField::Price, "300,000"}, {scenarios::ScenarioField::DownPayment, "5%"},
+                {scenarios::ScenarioField::TermYears, "15"}, {scenarios::ScenarioField::Rate, "6.875"},
+                {scenarios::ScenarioField::PropertyTax, "1.1%"}, {scenarios::ScenarioField::MortgageInsurance, "0.5"},
+                {scenarios::ScenarioField::Hoa, "150"}, {scenarios::ScenarioField::GrossIncome, "120,000"}})
             edit(field, QString::fromLatin1(text));
         while (form->cmdDuplicate->isEnabled())
             form->cmdDuplicate->click();
@@ -501,7 +501,7 @@ struct ScenariosProgram {
     }
     ~ScenariosProgram()
     {
-        p->state.scenarios.savePending();
+        p->state.scenarios.store.savePending();
         p.reset();
     }
     // A typed figure taken by Enter: the scenario, its comparison and the first frame after it.
@@ -536,8 +536,8 @@ void ScenarioEditWhileSaving(benchmark::State &state)
     ScenariosProgram s;
     for (auto _ : state) {
         state.PauseTiming();
-        s.p->state.scenarios.changed();
-        s.p->state.scenarios.saveInBackground();
+        s.p->state.scenarios.store.changed();
+        s.p->state.scenarios.store.saveInBackground();
         state.ResumeTiming();
         s.nextPrice();
     }

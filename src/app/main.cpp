@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
 
     quorvel::AppState state;
     // The loan scenarios are kept in the user's data folder for the program (read when first shown).
-    state.scenarios.setFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    state.scenarios.store.setFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;
     quorvel::DesktopPrintDialogs printDialogs;
@@ -31,6 +31,6 @@ int main(int argc, char *argv[])
     home.showMaximized();
     const int code = application.exec();
     // However the program ended (Exit, its window closed, the letters box, SIGTERM), nothing taken is lost.
-    state.scenarios.savePending();
+    state.scenarios.store.savePending();
     return code;
 }

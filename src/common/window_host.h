@@ -31,7 +31,7 @@ namespace explorer {
 struct ExplorerFigures;
 }
 namespace scenarios {
-class ScenarioStore;
+struct ScenarioRecords;
 }
 
 // The process-wide records, owned by the shell and lent to every window; never cleared.
@@ -40,7 +40,7 @@ struct AppRecords {
     BudgetFigures &budget;
     CalculatorFigures &calculators;  // the calculators module's figures and the remembered price and rent
     explorer::ExplorerFigures &explorer;  // the last Calculate the explorer follows, and the kept calculations
-    scenarios::ScenarioStore &scenarios;  // the loan scenarios, kept on disk between runs
+    scenarios::ScenarioRecords &scenarios;  // the loan scenarios, kept on disk between runs, and the last Calculate
 };
 
 // What every window is given: the records and the program's seams.

@@ -247,7 +247,7 @@ QByteArray WriteScenarioFile(const ScenarioBook &book)
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("version"), kScenarioFileVersion},
         {QStringLiteral("current"), book.current},
-        {QStringLiteral("recentFiles"), QJsonArray::fromStringList(book.recentFiles)},
+        {QStringLiteral("recentFiles"), QJsonArray::fromStringList(book.recentFiles.mid(0, kMaxRecentFiles))},
         {QStringLiteral("scenarios"), scenarios},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -78,7 +78,9 @@ struct ScenarioFileProblem {
     QString fault;
 };
 
-// The file's bytes for book. Deterministic: the same book always gives the same bytes.
+// The file's bytes for book, with its newest kMaxRecentFiles recent files. Deterministic: the
+// same book always gives the same bytes. ReadScenarioFile takes them back when the book is within
+// the limits it checks (at most kMaxScenarios scenarios, each of which ScenarioFault accepts).
 QByteArray WriteScenarioFile(const ScenarioBook &book);
 
 // The book in bytes. Refuses (throws ScenarioFileProblem) a file of another format or a newer

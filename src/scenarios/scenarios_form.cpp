@@ -23,10 +23,9 @@
 #include "common/twips.h"
 #include "common/whole_file.h"
 #include "common/window_host.h"
-#include "explorer/explorer_figures.h"
-#include "scenarios/closing_cost_entry.h"
-#include "scenarios/last_calculate.h"
-#include "scenarios/scenario_store.h"
+#include "scenarios/scenario_figures.h"
+#include "scenarios/scenario_from_calculation.h"
+#include "scenarios/scenario_records.h"
 #include "scenarios/scenarios_help_texts.h"
 
 namespace quorvel {
@@ -55,6 +54,14 @@ ScenarioField fieldAt(int index)
     return ScenarioField(index);
 }
 
+// An amount as an amount box shows it, which ApplyClosingCostAmount takes back.
+QString amountText(Cents amount)
+{
+    Scenario holder;
+    holder.price = amount;
+    return scenarios::FieldText(holder, ScenarioField::Price);
+}
+
 // A name for a new scenario that no other has: the stem itself when free, else the stem and the first
 // free number ("Scenario 2").
 QString freeName(const std::vector<Scenario> &scenarios, const QString &stem)
@@ -71,11 +78,17 @@ QString freeName(const std::vector<Scenario> &scenarios, const QString &stem)
     }
 }
 
+QString fromCalculateName(const std::vector<Scenario> &scenarios)
+{
+    return freeName(scenarios, QStringLiteral("From the Calculate"));
+}
+
 }  // namespace
 
 frmLoanScenarios::frmLoanScenarios(WindowHost &home)
     : home_(home)
-    , store_(home.context().state.scenarios)
+    , records_(home.context().state.scenarios)
+    , store_(records_.store)
     , comparison_(new scenarios::ScenarioComparisonModel(QLocale::system(), this))
 {
     setObjectName(QStringLiteral("frmLoanScenarios"));
@@ -441,7 +454,7 @@ void frmLoanScenarios::showClosingCosts()
         tblClosingCosts->setRowCount(int(costs.size()));
         for (int row = 0; row < int(costs.size()); ++row) {
             tblClosingCosts->setItem(row, CostName, new QTableWidgetItem(costs[std::size_t(row)].name));
-            auto *amount = new QTableWidgetItem(scenarios::ClosingCostAmountText(costs[std::size_t(row)]));
+            auto *amount = new QTableWidgetItem(amountText(costs[std::size_t(row)].amount));
             amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tblClosingCosts->setItem(row, CostAmount, amount);
             auto *finance = new QTableWidgetItem(QStringLiteral("Finance charge"));
@@ -508,8 +521,8 @@ void frmLoanScenarios::commitClosingCost(int row, int column)
     const ClosingCost before = cost;
     QString message;
     switch (column) {
-    case CostName: message = scenarios::ApplyClosingCostName(cost, item->text()); break;
-    case CostAmount: message = scenarios::ApplyClosingCostAmount(cost, item->text()); break;
+    case CostName: message = scenarios::ApplyClosingCostName(cost.name, item->text()); break;
+    case CostAmount: message = scenarios::ApplyClosingCostAmount(cost.amount, cost.name, item->text()); break;
     case CostFinanceCharge: cost.financeCharge = item->checkState() == Qt::Checked; break;
     default: return;
     }
@@ -546,13 +559,21 @@ void frmLoanScenarios::updateCommands()
     for (const auto &[action, button] : {std::pair {actNew, cmdNew}, {actDuplicate, cmdDuplicate},
              {actRename, cmdRename}, {actRemove, cmdRemove}, {actShowSchedule, cmdShowSchedule}})
         button->setEnabled(action->isEnabled());
-    const scenarios::FromLastCalculate from = scenarios::ScenarioFromLastCalculate(
-        home_.context().state.explorer.lastCalculation, QString(), home_.context().platform.today());
-    const bool canFill = room && from.scenario.has_value();
-    actFromCalculate->setEnabled(canFill);
-    cmdFromCalculate->setEnabled(canFill);
-    lblFromCalculate->setText(
-        room ? from.missing : QStringLiteral("Up to %1 scenarios: remove one first.").arg(scenarios::kMaxScenarios));
+    QString missing;
+    if (!room)
+        missing = QStringLiteral("Up to %1 scenarios: remove one first.").arg(scenarios::kMaxScenarios);
+    else if (!records_.lastCalculate)
+        missing = QStringLiteral("Needs a Calculate in the Mortgage Calculator whose every step succeeded.");
+    else
+        try {
+            scenarios::ScenarioFromCalculation(
+                *records_.lastCalculate, fromCalculateName(store_.book().scenarios), home_.context().platform.today());
+        } catch (const scenarios::ScenarioProblem &problem) {
+            missing = problem.reason;
+        }
+    actFromCalculate->setEnabled(missing.isEmpty());
+    cmdFromCalculate->setEnabled(missing.isEmpty());
+    lblFromCalculate->setText(missing);
     lblFromCalculate->setVisible(!lblFromCalculate->text().isEmpty());
 }
 
@@ -618,12 +639,14 @@ void frmLoanScenarios::cmdRemove_Click()
 
 void frmLoanScenarios::cmdFromCalculate_Click()
 {
-    const ScenarioBook &book = store_.book();
-    scenarios::FromLastCalculate from
-        = scenarios::ScenarioFromLastCalculate(home_.context().state.explorer.lastCalculation,
-            freeName(book.scenarios, QStringLiteral("From the Calculate")), home_.context().platform.today());
-    if (from.scenario)
-        addScenario(std::move(*from.scenario));
+    if (!records_.lastCalculate)
+        return;
+    try {
+        addScenario(scenarios::ScenarioFromCalculation(
+            *records_.lastCalculate, fromCalculateName(store_.book().scenarios), home_.context().platform.today()));
+    } catch (const scenarios::ScenarioProblem &) {
+        // The command is offered only when the figures make a scenario.
+    }
 }
 
 void frmLoanScenarios::cmdShowSchedule_Click()

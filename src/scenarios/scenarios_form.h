@@ -27,7 +27,8 @@ class WindowHost;
 
 namespace scenarios {
 class ScenarioStore;
-}
+struct ScenarioRecords;
+}  // namespace scenarios
 
 // A resizable child window over the records' scenario store. What the user types into a box is
 // taken (committed) when the box is left, on Enter, or after a second without typing; a taken edit
@@ -114,6 +115,7 @@ private:
     void rebuildRecentMenu();
 
     WindowHost &home_;
+    scenarios::ScenarioRecords &records_;
     scenarios::ScenarioStore &store_;
     scenarios::ScenarioComparisonModel *comparison_;
     int typingField_ = -1;  // the box typed into since it was last taken, or -1

@@ -7,6 +7,7 @@
 #include "letters/text_box_letter_target.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
+#include "scenarios/scenario_records.h"
 #include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
 
@@ -41,9 +42,13 @@ void WireWindow(WindowHost &host, ChildForm &form)
                 explorer->refresh();
         });
 
-    // "From the last Calculate" of the loan scenarios follows each Calculate.
+    // The loan scenarios can be filled from each Calculate whose every step succeeded.
     if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(&form))
-        QObject::connect(input, &frmVOZORURErazgageInput::calculated, input, [&host] {
+        QObject::connect(input, &frmVOZORURErazgageInput::calculated, input, [&host, input] {
+            AppRecords &records = host.context().state;
+            records.scenarios.lastCalculate.reset();
+            if (input->calculateSucceeded())
+                records.scenarios.lastCalculate = records.mortgage;
             if (auto *scenarios = host.findForm<frmLoanScenarios>())
                 scenarios->calculationChanged();
         });

@@ -30,17 +30,17 @@ struct ScenariosProgram : DataFolder, WindowProgram {
     ScenariosProgram()
     {
         platform.date = QDate(2026, 12, 26);
-        state.scenarios.setFolder(data.path());
+        state.scenarios.store.setFolder(data.path());
     }
     frmLoanScenarios *open()
     {
         menu("mnuScenarios");
         return home.findForm<frmLoanScenarios>();
     }
-    scenarios::ScenarioBook &book() { return state.scenarios.book(); }
+    scenarios::ScenarioBook &book() { return state.scenarios.store.book(); }
     scenarios::ScenarioBook onDisk() const
     {
-        return scenarios::ReadScenarioFile(FileBytes(state.scenarios.autosavePath()));
+        return scenarios::ReadScenarioFile(FileBytes(state.scenarios.store.autosavePath()));
     }
 };
 
@@ -146,8 +146,8 @@ private slots:
             QCOMPARE(p.book().scenarios[0].price, Cents(30'000'000));
         }
         QTRY_COMPARE_WITH_TIMEOUT(p.book().scenarios[0].price, Cents(30'000'000), 1500);
-        QTRY_VERIFY_WITH_TIMEOUT(!p.state.scenarios.hasPendingSave(), 1000);
-        p.state.scenarios.savePending();  // waits for the writer, which was given the save already
+        QTRY_VERIFY_WITH_TIMEOUT(!p.state.scenarios.store.hasPendingSave(), 1000);
+        p.state.scenarios.store.savePending();  // waits for the writer, which was given the save already
         QCOMPARE(p.onDisk().scenarios[0].price, Cents(30'000'000));
         QCOMPARE(comparisonCell(form, form->comparison().headerData(0, Qt::Vertical).toString(), 0).isEmpty(), false);
     }
@@ -224,8 +224,8 @@ private slots:
         const scenarios::ClosingCost expected {QStringLiteral("Origination"), 150'000, true};
         QCOMPARE(p.book().scenarios[0].closingCosts, std::vector<scenarios::ClosingCost> {expected});
         costs->item(0, 1)->setText(QStringLiteral("1,50"));
-        QCOMPARE(
-            form->lblClosingCostsMessage->text(), QStringLiteral("Closing cost Origination: 1,50 is not a number"));
+        QCOMPARE(form->lblClosingCostsMessage->text(),
+            QStringLiteral("Closing cost \"Origination\": \"1,50\" is not a number"));
         QCOMPARE(p.book().scenarios[0].closingCosts[0].amount, Cents(150'000));
         costs->setCurrentCell(0, 0);
         ClickInto(form->cmdRemoveCost);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(!form->cmdFromCalculate->isEnabled());
         QVERIFY(!form->lblFromCalculate->text().isEmpty());
         Open(p, "output");  // a Calculate of the sample figures
-        QVERIFY(form->cmdFromCalculate->isEnabled());
+        QVERIFY2(form->cmdFromCalculate->isEnabled(), qPrintable(form->lblFromCalculate->text()));
         ClickInto(form->cmdFromCalculate);
         QCOMPARE(p.book().scenarios.size(), std::size_t(2));
         QCOMPARE(p.book().scenarios[1].price, Cents(10'000'000));
@@ -303,15 +303,15 @@ private slots:
         first.setFolder(shared.path());
         QVERIFY(!first.isReadOnly());
         ScenariosProgram p;
-        p.state.scenarios.setFolder(shared.path());
+        p.state.scenarios.store.setFolder(shared.path());
         frmLoanScenarios *form = p.open();
         QVERIFY(form->lblReadOnly->isVisibleTo(form));
         QCOMPARE(form->lblReadOnly->text(),
             QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open; changes here are not saved "
                            "automatically."));
         typeInto(box(form, ScenarioField::Price), QStringLiteral("410000"));
-        p.state.scenarios.savePending();
-        QVERIFY(!QFileInfo::exists(p.state.scenarios.autosavePath()));
+        p.state.scenarios.store.savePending();
+        QVERIFY(!QFileInfo::exists(p.state.scenarios.store.autosavePath()));
         // Save As still works.
         const QString path = QDir(p.dir.path()).filePath(QStringLiteral("copy.json"));
         p.printDialogs.saveAnswer = FileChoice {path, 0};
@@ -324,13 +324,13 @@ private slots:
         QTemporaryDir shared;
         {
             ScenariosProgram p;
-            p.state.scenarios.setFolder(shared.path());
+            p.state.scenarios.store.setFolder(shared.path());
             frmLoanScenarios *form = p.open();
             typeInto(box(form, ScenarioField::Price), QStringLiteral("333000"));
             ClickInto(form->cmdNew);
         }
         ScenariosProgram next;
-        next.state.scenarios.setFolder(shared.path());
+        next.state.scenarios.store.setFolder(shared.path());
         frmLoanScenarios *form = next.open();
         QCOMPARE(form->lstScenarios->count(), 2);
         QCOMPARE(form->lstScenarios->currentRow(), 1);

@@ -171,6 +171,10 @@ private slots:
         Scenario costs = Filled();
         costs.closingCosts.assign(kMaxClosingCosts + 1, ClosingCost {QStringLiteral("Fee"), 100, true});
         QTest::newRow("too many closing costs") << costs << QStringLiteral("Closing costs: 21 are more than 20");
+        Scenario unnamed = Filled();
+        unnamed.closingCosts = {{QString(), 100, false}};
+        QTest::newRow("a closing cost without a name")
+            << unnamed << QStringLiteral("Closing cost name: nothing is typed; a closing cost needs a name");
         Scenario cost = Filled();
         cost.closingCosts = {{QStringLiteral("Title"), kMaxScenarioAmount + 1, false}};
         QTest::newRow("closing cost above the limit")

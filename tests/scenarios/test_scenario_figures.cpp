@@ -331,6 +331,12 @@ private slots:
         QCOMPARE(terms.hoa, Cents(15'000));
         // The schedule's first payment falls on the scenario's first payment date.
         QCOMPARE(BuildMonthlySchedule(terms.loan).rows.front().date, QDate(2027, 1, 1));
+        // With 500 more every month the borrower may ask to cancel after payment 30 (on the actual
+        // balance) instead of 44; the automatic end stays on the original schedule's payment 49.
+        ExtraPayments extras;
+        extras.monthly = 50'000;
+        QCOMPARE(FirstPaymentAtOrBelow(BuildMonthlySchedule(terms.loan, extras), terms.originalValue, 80), 30);
+        QCOMPARE(ScheduleTermsOf(UsersQuote()).insuranceLastPayment, 49);
         QVERIFY_THROWS_EXCEPTION(ScheduleProblem, ScheduleTermsOf(Loan(1'000'000, Percent(100'000), 6'000, 30)));
     }
 };

@@ -123,6 +123,10 @@ private slots:
         QCOMPARE(ReadScenarioFile(bytes), book);
         QCOMPARE(WriteScenarioFile(ReadScenarioFile(bytes)), bytes);
         QCOMPARE(ReadScenarioFile(WriteScenarioFile(ScenarioBook())), ScenarioBook());
+        ScenarioBook many = book;
+        for (int i = 0; i < kMaxRecentFiles; ++i)
+            many.recentFiles << QStringLiteral("/tmp/%1.json").arg(i);
+        QCOMPARE(ReadScenarioFile(WriteScenarioFile(many)).recentFiles, many.recentFiles.mid(0, kMaxRecentFiles));
     }
 
     void refused_data()
