@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Works out the loan scenario test figures on its own, in exact decimals, from the lenders'
 conventions (not from the program's code): run it to see where the literals of the tests come from.
 
@@ -151,29 +151,29 @@ def highest_price(down_percent, rate, years, mi, tax, insurance, hoa, income, de
 
 
 if __name__ == "__main__":
-#Appendix J(c) examples.
+    # Appendix J (c) examples.
     print("J1", f"{apr(Decimal(500000), [23000] * 24):.4f}")
     print("J2", f"{apr(Decimal(500000), [25000] + [23000] * 23):.4f}")
     print("J3", f"{apr(Decimal(500000), [23000] * 23 + [28000]):.4f}")
     scenario("plain 200k", 20_000_000, 0, 6875, 15)
-#The user's quote: 300,000, 5 % down, 6.875 % for 15 years, MI 0.5 %, tax 1.1 %, HOA 150;
-#home insurance 1, 200 a year, income 90, 000, debts 400, 1 point, 3, 000 of lender fees, 2, 000 title.
+    # The user's quote: 300,000, 5 % down, 6.875 % for 15 years, MI 0.5 %, tax 1.1 %, HOA 150;
+    # home insurance 1,200 a year, income 90,000, debts 400, 1 point, 3,000 of lender fees, 2,000 title.
     scenario("quote", 30_000_000, 1_500_000, 6875, 15, mi=500, tax=1100, insurance=120_000, hoa=15_000,
              income=9_000_000, debts=40_000, points=1000, finance_costs=300_000, other_costs=200_000)
-#A long term at a high rate, where the midpoint ends the insurance before 78 %.
+    # A long term at a high rate, where the midpoint ends the insurance before 78 %.
     scenario("midpoint", 40_000_000, 2_000_000, 12_000, 40, mi=800)
-#An appraisal below the price : the value is the appraisal.
+    # An appraisal below the price: the value is the appraisal.
     scenario("appraisal", 25_000_000, 5_000_000, 6000, 30, mi=600, appraisal=24_000_000)
     scenario("zero rate", 1_200_000, 0, 0, 1)
     print("highest quote 28/36", highest_price(5000, 6875, 15, 500, 1100, 120_000, 15_000, 9_000_000, 40_000, 28, 36))
     print("highest quote 43", highest_price(5000, 6875, 15, 500, 1100, 120_000, 15_000, 9_000_000, 40_000, 0, 43))
     print("highest 60,000 down 31/43", highest_price(0, 6000, 30, 500, 0, 120_000, 0, 6_000_000, 50_000, 31, 43,
                                                      down_amount=6_000_000))
-#The quote without points at 7.25 % against the quote with 1 point at 6.875 %.
+    # The quote without points at 7.25 % against the quote with 1 point at 6.875 %.
     print("points break-even", break_even(stream(30_000_000, 1_500_000, 7250, 15, 500, 0, 300_000, 200_000),
                                           stream(30_000_000, 1_500_000, 6875, 15, 500, 1000, 300_000, 200_000), 180))
     print("5 points for 7 %", break_even(stream(30_000_000, 1_500_000, 7250, 15, 500, 0, 300_000, 200_000),
                                          stream(30_000_000, 1_500_000, 7000, 15, 500, 5000, 300_000, 200_000), 180))
-#The quote with 500 more every month : the request month follows the actual balance.
+    # The quote with 500 more every month: the request month follows the actual balance.
     print("quote with 500 extra: k80", first_at_or_below(schedule_with_extra(28_500_000, 6875, 180, 50_000),
                                                          30_000_000, 80))
