@@ -143,6 +143,7 @@ void frmLoanScenarios::buildControls()
         const QString label = scenarios::FieldLabel(field);
         lblField[i] = new Label(label, this);
         lblField[i]->setObjectName(QStringLiteral("lblField(%1)").arg(i));
+        lblField[i]->setWordWrap(false);
         txtField[i] = new TextBox(this);
         txtField[i]->setObjectName(QStringLiteral("txtField(%1)").arg(i));
         txtField[i]->setAccessibleName(label);
@@ -151,14 +152,14 @@ void frmLoanScenarios::buildControls()
         lblFieldMessage[i] = new Label(QString(), this);
         lblFieldMessage[i]->setObjectName(QStringLiteral("lblFieldMessage(%1)").arg(i));
         lblFieldMessage[i]->setWordWrap(true);
-        lblFieldMessage[i]->setMinimumWidth(160);
+        lblFieldMessage[i]->setMinimumWidth(120);
         // Two columns of boxes, each box with its label before it and its message after it.
         const int half = (kFieldCount + 1) / 2;
         const int row = i % half;
         const int column = (i / half) * 3;
-        fields->addWidget(lblField[i], row, column);
+        fields->addWidget(lblField[i], row, column, Qt::AlignVCenter);
         fields->addWidget(txtField[i], row, column + 1);
-        fields->addWidget(lblFieldMessage[i], row, column + 2);
+        fields->addWidget(lblFieldMessage[i], row, column + 2, Qt::AlignVCenter);
     }
     lblGuideline = new Label(QStringLiteral("Ratio guideline"), this);
     lblGuideline->setObjectName(QStringLiteral("lblGuideline"));
@@ -168,7 +169,7 @@ void frmLoanScenarios::buildControls()
     cmbGuideline->setAccessibleName(lblGuideline->text());
     lblGuideline->setBuddy(cmbGuideline);
     const int guidelineRow = (kFieldCount + 1) / 2;
-    fields->addWidget(lblGuideline, guidelineRow, 0);
+    fields->addWidget(lblGuideline, guidelineRow, 0, Qt::AlignVCenter);
     fields->addWidget(cmbGuideline, guidelineRow, 1, 1, 2);
     fields->setColumnStretch(2, 1);
     fields->setColumnStretch(5, 1);
@@ -183,8 +184,8 @@ void frmLoanScenarios::buildControls()
     tblClosingCosts->horizontalHeader()->setSectionResizeMode(CostName, QHeaderView::Stretch);
     tblClosingCosts->verticalHeader()->setVisible(false);
     tblClosingCosts->setTabKeyNavigation(false);
-    tblClosingCosts->setMinimumHeight(90);
-    tblClosingCosts->setMaximumHeight(150);
+    tblClosingCosts->setMinimumHeight(80);
+    tblClosingCosts->setMaximumHeight(110);
     lblClosingCostsMessage = addLabel("lblClosingCostsMessage", QString());
     cmdAddCost = addButton("cmdAddCost", QStringLiteral("&Add cost"));
     cmdRemoveCost = addButton("cmdRemoveCost", QStringLiteral("Remove &cost"));
@@ -389,6 +390,9 @@ void frmLoanScenarios::wireHelp()
 
 void frmLoanScenarios::formLoad()
 {
+    // Every label whole, in the font the window has once it is in the frame.
+    for (Label *label : lblField)
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 4);
     placeInArea(TwipsPoint(360, 360), TwipsSize(16500, 11500), TwipsSize(9000, 6000));
     ScenarioBook &book = store_.book();
     lblReadOnly->setVisible(store_.isReadOnly());
@@ -544,6 +548,11 @@ void frmLoanScenarios::refreshComparison()
 {
     comparison_->setScenarios(store_.book().scenarios);
     grdComparison->resizeColumnsToContents();
+    // A long reason in one cell does not push the other scenarios out of sight; it shows in full
+    // when the column is widened, and to a screen reader always.
+    const int widest = grdComparison->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28;
+    for (int column = 0; column < comparison_->columnCount(); ++column)
+        grdComparison->setColumnWidth(column, std::min(grdComparison->columnWidth(column), widest));
 }
 
 void frmLoanScenarios::updateCommands()

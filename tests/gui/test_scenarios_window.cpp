@@ -341,7 +341,19 @@ private slots:
     {
         ScenariosProgram p;
         frmLoanScenarios *form = p.open();
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("300000"));
+        // The user's quote of 300,000, 5 % down, 6.875 % for 15 years, and a second scenario.
+        for (const auto &[field, text] : {std::pair {ScenarioField::Price, "300,000"},
+                 {ScenarioField::DownPayment, "5 %"}, {ScenarioField::TermYears, "15"}, {ScenarioField::Rate, "6.875"},
+                 {ScenarioField::PropertyTax, "1.1 %"}, {ScenarioField::HomeInsurance, "1,200"},
+                 {ScenarioField::MortgageInsurance, "0.5"}, {ScenarioField::Hoa, "150"},
+                 {ScenarioField::GrossIncome, "90,000"}, {ScenarioField::MonthlyDebts, "400"}})
+            typeInto(box(form, field), QString::fromUtf8(text));
+        ClickInto(form->cmdDuplicate);
+        typeInto(box(form, ScenarioField::TermYears), QStringLiteral("30"));
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("7.25"));
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("31"));
+        SaveToGallery(form->subWindow(), QStringLiteral("loan_scenarios"));
+        QCOMPARE(comparisonCell(form, QStringLiteral("Principal and interest a month"), 0), QStringLiteral("$2,541.78"));
         const QString path = QDir(p.dir.path()).filePath(QStringLiteral("comparison.csv"));
         p.printDialogs.saveAnswer = FileChoice {path, 0};
         QVERIFY(form->commands->exportCsv());
