@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -244,6 +245,33 @@ private slots:
         QCOMPARE(p.book().scenarios.size(), std::size_t(2));
         QCOMPARE(p.book().scenarios[1].price, Cents(10'000'000));
         QCOMPARE(p.book().scenarios[1].termYears, 20);
+
+        // A Calculate with a failed step leaves figures that are not its own: none is offered.
+        auto *input = p.home.findForm<frmVOZORURErazgageInput>();
+        input->txtHousePrice->setText(QStringLiteral("12abc"));  // not a number: that step fails
+        ClickInto(input->cmdCalculate);
+        QVERIFY(!p.messages.shown.isEmpty());
+        QVERIFY(!form->cmdFromCalculate->isEnabled());
+        QVERIFY(!form->lblFromCalculate->text().isEmpty());
+    }
+
+    void showScheduleSendsTheScenariosLoan()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        QSignalSpy wanted(form, &frmLoanScenarios::scheduleWanted);
+        ClickInto(form->cmdShowSchedule);  // nothing to repay: the reason, no schedule
+        QCOMPARE(wanted.size(), 0);
+        QCOMPARE(p.messages.shown.size(), 1);
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("200,000"));
+        typeInto(box(form, ScenarioField::TermYears), QStringLiteral("15"));
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("6.875"));
+        ClickInto(form->cmdShowSchedule);
+        QCOMPARE(wanted.size(), 1);
+        const auto terms = wanted.at(0).at(0).value<scenarios::ScenarioScheduleTerms>();
+        QCOMPARE(terms.name, QStringLiteral("Scenario 1"));
+        QCOMPARE(terms.loan.principal, Cents(20'000'000));
+        QCOMPARE(terms.loan.months, 180);
     }
 
     void savedAsAndOpenedAgain()
@@ -353,7 +381,8 @@ private slots:
         typeInto(box(form, ScenarioField::Rate), QStringLiteral("7.25"));
         typeInto(box(form, ScenarioField::Rate), QStringLiteral("31"));
         SaveToGallery(form->subWindow(), QStringLiteral("loan_scenarios"));
-        QCOMPARE(comparisonCell(form, QStringLiteral("Principal and interest a month"), 0), QStringLiteral("$2,541.78"));
+        QCOMPARE(
+            comparisonCell(form, QStringLiteral("Principal and interest a month"), 0), QStringLiteral("$2,541.78"));
         const QString path = QDir(p.dir.path()).filePath(QStringLiteral("comparison.csv"));
         p.printDialogs.saveAnswer = FileChoice {path, 0};
         QVERIFY(form->commands->exportCsv());
