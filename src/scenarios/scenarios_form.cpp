@@ -26,6 +26,7 @@
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_from_calculation.h"
 #include "scenarios/scenario_records.h"
+#include "scenarios/scenario_texts.h"
 #include "scenarios/scenarios_help_texts.h"
 
 namespace quorvel {
@@ -442,6 +443,7 @@ void frmLoanScenarios::showScenario(int index)
     }
     cmbGuideline->setCurrentIndex(int(scenario.guideline));
     showing_ = false;
+    showDownPaymentAside();
     showClosingCosts();
     updateCommands();
 }
@@ -544,8 +546,27 @@ void frmLoanScenarios::bookChanged()
     updateCommands();
 }
 
+void frmLoanScenarios::showDownPaymentAside()
+{
+    Label *aside = lblFieldMessage[int(ScenarioField::DownPayment)];
+    const int current = currentScenario();
+    if (current < 0 || (!aside->text().isEmpty() && !aside->text().startsWith(QLatin1Char('='))))
+        return;  // a message for a text the box did not take stays
+    aside->clear();
+    const Scenario &scenario = store_.book().scenarios[std::size_t(current)];
+    try {
+        const scenarios::ScenarioFigures figures = scenarios::WorkOutScenario(scenario);
+        aside->setText(QStringLiteral("= ")
+            + (scenario.downPayment.isPercent ? scenarios::MoneyText(figures.downPayment)
+                                              : scenarios::PercentText(figures.downPaymentPercent)));
+    } catch (const scenarios::ScenarioProblem &) {
+        // Without a price there is no other form to show.
+    }
+}
+
 void frmLoanScenarios::refreshComparison()
 {
+    showDownPaymentAside();
     comparison_->setScenarios(store_.book().scenarios);
     grdComparison->resizeColumnsToContents();
     // A long reason in one cell does not push the other scenarios out of sight; it shows in full

@@ -105,6 +105,8 @@ private:
     void showClosingCosts();
     void showScenarioList();
     void refreshComparison();
+    // Beside the down payment, its other form: the amount of a percent, the percent of an amount.
+    void showDownPaymentAside();
     void updateCommands();
     // Takes the box's text; leaving: the box then shows the text of what was taken.
     void commitField(int field, bool leaving);

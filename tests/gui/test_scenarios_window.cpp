@@ -381,6 +381,7 @@ private slots:
         typeInto(box(form, ScenarioField::Rate), QStringLiteral("7.25"));
         typeInto(box(form, ScenarioField::Rate), QStringLiteral("31"));
         SaveToGallery(form->subWindow(), QStringLiteral("loan_scenarios"));
+        QCOMPARE(form->lblFieldMessage[int(ScenarioField::DownPayment)]->text(), QStringLiteral("= $15,000.00"));
         QCOMPARE(
             comparisonCell(form, QStringLiteral("Principal and interest a month"), 0), QStringLiteral("$2,541.78"));
         const QString path = QDir(p.dir.path()).filePath(QStringLiteral("comparison.csv"));
