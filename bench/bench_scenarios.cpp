@@ -2,6 +2,7 @@
 // table the window shows (goal: under 2 ms for all six).
 #include <benchmark/benchmark.h>
 
+#include "sample_scenario.h"
 #include "scenarios/scenario_comparison.h"
 #include "scenarios/scenario_figures.h"
 
@@ -12,26 +13,15 @@ namespace {
 
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
 
-// Six offers on a 300,000 house, the longest at 50 years: the longest schedules and APR sums.
+// Six offers on the user's quote, the longest at 50 years: the longest schedules and APR sums.
 std::vector<Scenario> SixScenarios()
 {
     std::vector<Scenario> scenarios;
     const int years[] = {15, 20, 30, 30, 40, 50};
     for (int i = 0; i < kMaxScenarios; ++i) {
-        Scenario scenario = NewScenario(QStringLiteral("Offer %1").arg(i + 1), QDate(2026, 12, 10));
-        scenario.price = 30'000'000;
-        scenario.downPayment = {true, 0, 5'000};
+        Scenario scenario = testing::UsersQuote(QStringLiteral("Offer %1").arg(i + 1), 6'000 + 250 * i, 500 * i);
         scenario.termYears = years[i];
-        scenario.rate = 6'000 + 250 * i;
-        scenario.points = 500 * i;
-        scenario.closingCosts
-            = {{QStringLiteral("Lender fees"), 300'000, true}, {QStringLiteral("Title"), 200'000, false}};
-        scenario.propertyTax = {true, 0, 1'100};
-        scenario.homeInsurance = 120'000;
-        scenario.mortgageInsurance = 500;
-        scenario.hoa = 15'000;
         scenario.grossIncome = 12'000'000;
-        scenario.monthlyDebts = 40'000;
         scenario.guideline = static_cast<Guideline>(i % 3);
         scenarios.push_back(scenario);
     }

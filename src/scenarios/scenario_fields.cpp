@@ -124,7 +124,9 @@ Reading ReadNumber(const Box &box, const QString &name, const QString &typed, in
         reading.message = QStringLiteral("%1: \"%2\" is not a number").arg(name, shown);
         return reading;
     case TypedNumberStatus::TooLong:
-        reading.message = QStringLiteral("%1: %2 is above %3").arg(name, shown, LimitText(box, max, percent, locale));
+        reading.message
+            = QStringLiteral("%1: %2 has more than 18 digits; type %3 to %4")
+                  .arg(name, shown, LimitText(box, min, percent, locale), LimitText(box, max, percent, locale));
         return reading;
     case TypedNumberStatus::Number: break;
     }
@@ -189,12 +191,13 @@ QString ApplyDate(QDate &date, const Box &box, const QString &text, const QLocal
     return {};
 }
 
-// A name of one line, 1 to kMaxNameLength characters, blanks around it dropped; box and what
-// says who needs it for the messages ("Name", "a scenario").
+// A name of one line, at most kMaxNameLength characters, blanks around it dropped; what names the
+// owner that needs one ("a scenario"), or is empty where a name may be left out. box is how the
+// messages name the box.
 QString ApplyName(QString &name, const QString &text, const QString &box, const QString &what)
 {
     const QString typed = text.trimmed();
-    if (typed.isEmpty())
+    if (typed.isEmpty() && !what.isEmpty())
         return QStringLiteral("%1: nothing is typed; %2 needs a name").arg(box, what);
     if (typed.size() > kMaxNameLength)
         return QStringLiteral("%1: %2 characters are more than %3").arg(box).arg(typed.size()).arg(kMaxNameLength);
@@ -305,7 +308,8 @@ QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &
 
 QString ApplyClosingCostName(QString &name, const QString &text)
 {
-    return ApplyName(name, text, QStringLiteral("Closing cost name"), QStringLiteral("a closing cost"));
+    // The amount is what counts; a cost may stay unnamed.
+    return ApplyName(name, text, QStringLiteral("Closing cost name"), QString());
 }
 
 QString ApplyClosingCostAmount(Cents &amount, const QString &costName, const QString &text, const QLocale &locale)

@@ -44,9 +44,9 @@ inline constexpr ScenarioField kScenarioFields[] = {ScenarioField::Name, Scenari
     ScenarioField::Rate, ScenarioField::Points, ScenarioField::PropertyTax, ScenarioField::HomeInsurance,
     ScenarioField::MortgageInsurance, ScenarioField::Hoa, ScenarioField::GrossIncome, ScenarioField::MonthlyDebts};
 
-// A closing cost's name typed into its box, one line of 1 to kMaxNameLength characters, blanks
-// around it dropped ("Closing cost name: nothing is typed; a closing cost needs a name"). Returns
-// an empty text and sets name when it was taken.
+// A closing cost's name typed into its box: one line of at most kMaxNameLength characters, blanks
+// around it dropped, possibly empty ("Closing cost name: a name is one line of text"). Returns an
+// empty text and sets name when it was taken.
 QString ApplyClosingCostName(QString &name, const QString &text);
 
 // A closing cost's amount typed into its box ("Closing cost \"Title\": -5 is below $0"); the same

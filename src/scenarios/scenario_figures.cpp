@@ -48,8 +48,8 @@ int TermMonths(const Scenario &scenario)
 }
 
 // The first month's housing payment (principal and interest, tax, insurance, mortgage insurance,
-// HOA) had the house cost price: the down payment keeps the form it was typed in, a tax in percent
-// follows the price and mortgage insurance is decided again.
+// HOA) if the house cost price: the down payment keeps the form it was typed in, a tax in percent
+// follows the price, an appraisal stays as typed, and mortgage insurance is decided again.
 Cents HousingAt(const Scenario &scenario, Cents price)
 {
     const Cents loan = price - DownPaymentAt(scenario, price);

@@ -68,7 +68,11 @@ QString GuidelineName(Guideline guideline);
 bool WithinLimit(Cents monthly, int limitPercent, Cents yearlyIncome);
 
 // The highest price, to the dollar, whose first-month payments meet both limits of the scenario's
-// guideline with its rate, term and costs.
+// guideline with its rate, term and costs. At each price the down payment keeps the form it was
+// typed in (an amount stays, a percent follows the price), a tax in percent follows the price, an
+// appraisal stays as typed (the lesser of it and the price is the value), and mortgage insurance
+// is decided again. The search runs from $1 (or the down payment typed as an amount) to
+// kMaxScenarioAmount; every cost rises with the price, so the prices that meet are those up to one.
 struct HighestPrice {
     enum class Outcome {
         Found,  // price meets the limits and price + $1 does not

@@ -73,7 +73,8 @@ struct ScenarioBook {
     bool operator==(const ScenarioBook &) const = default;
 };
 
-// Thrown by ReadScenarioFile: the first fault found, in words ("line 3: a rate of 31 % is above 30 %").
+// Thrown by ReadScenarioFile: the first fault found, in words ("scenario 2 (\"Bank B\"): Rate: 31 is
+// above 30 %", "line 12: unterminated object (damaged or cut short)"), without the file's name.
 struct ScenarioFileProblem {
     QString fault;
 };

@@ -24,23 +24,8 @@ def payment(loan, rate_milli, months):
     return cents(m)
 
 
-def schedule(loan, rate_milli, months):
-    """Rows of (payment, interest, balance after)."""
-    m = payment(loan, rate_milli, months)
-    rows, balance = [], loan
-    for k in range(1, months + 1):
-        interest = cents(Fraction(balance * rate_milli, 1_200_000))
-        due = balance + interest
-        pay = due if (k == months or due <= m) else m
-        balance = due - pay
-        rows.append((pay, interest, balance))
-        if balance == 0:
-            break
-    return m, rows
-
-
-def schedule_with_extra(loan, rate_milli, months, extra):
-    """Rows with the same extra paid with every payment: the actual balance, for the 80 % request."""
+def schedule(loan, rate_milli, months, extra=0):
+    """Rows of (payment, interest, balance after), with extra paid beside every payment."""
     m = payment(loan, rate_milli, months)
     rows, balance = [], loan
     for k in range(1, months + 1):
@@ -52,7 +37,7 @@ def schedule_with_extra(loan, rate_milli, months, extra):
         rows.append((pay, interest, balance))
         if balance == 0:
             break
-    return rows
+    return m, rows
 
 
 def first_at_or_below(rows, value, percent):
@@ -164,6 +149,7 @@ if __name__ == "__main__":
     scenario("midpoint", 40_000_000, 2_000_000, 12_000, 40, mi=800)
     # An appraisal below the price: the value is the appraisal.
     scenario("appraisal", 25_000_000, 5_000_000, 6000, 30, mi=600, appraisal=24_000_000)
+    scenario("exactly 80 %", 25_000_000, 5_000_000, 6000, 30, mi=600)
     scenario("zero rate", 1_200_000, 0, 0, 1)
     print("highest quote 28/36", highest_price(5000, 6875, 15, 500, 1100, 120_000, 15_000, 9_000_000, 40_000, 28, 36))
     print("highest quote 43", highest_price(5000, 6875, 15, 500, 1100, 120_000, 15_000, 9_000_000, 40_000, 0, 43))
@@ -175,5 +161,5 @@ if __name__ == "__main__":
     print("5 points for 7 %", break_even(stream(30_000_000, 1_500_000, 7250, 15, 500, 0, 300_000, 200_000),
                                          stream(30_000_000, 1_500_000, 7000, 15, 500, 5000, 300_000, 200_000), 180))
     # The quote with 500 more every month: the request month follows the actual balance.
-    print("quote with 500 extra: k80", first_at_or_below(schedule_with_extra(28_500_000, 6875, 180, 50_000),
+    print("quote with 500 extra: k80", first_at_or_below(schedule(28_500_000, 6875, 180, 50_000)[1],
                                                          30_000_000, 80))

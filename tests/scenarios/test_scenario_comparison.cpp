@@ -2,33 +2,16 @@
 // values a spreadsheet gets, break-even against the first scenario, and a column without figures.
 #include <QTest>
 
+#include "sample_scenario.h"
 #include "scenarios/scenario_comparison.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
+using quorvel::testing::UsersQuote;
 
 namespace {
 
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
-
-// The user's quote (see the figures' test) at a rate and a number of points.
-Scenario Quote(const QString &name, MilliPercent rate, MilliPercent points)
-{
-    Scenario scenario = NewScenario(name, QDate(2026, 12, 10));
-    scenario.price = 30'000'000;
-    scenario.downPayment = {true, 0, 5'000};
-    scenario.termYears = 15;
-    scenario.rate = rate;
-    scenario.points = points;
-    scenario.closingCosts = {{QStringLiteral("Lender fees"), 300'000, true}, {QStringLiteral("Title"), 200'000, false}};
-    scenario.propertyTax = {true, 0, 1'100};
-    scenario.homeInsurance = 120'000;
-    scenario.mortgageInsurance = 500;
-    scenario.hoa = 15'000;
-    scenario.grossIncome = 9'000'000;
-    scenario.monthlyDebts = 40'000;
-    return scenario;
-}
 
 const ComparisonCell &Cell(const ComparisonTable &table, const QString &row, int column)
 {
@@ -47,7 +30,7 @@ private slots:
     void tableShape()
     {
         const ComparisonTable table = CompareScenarios(
-            {Quote(QStringLiteral("A"), 7'250, 0), Quote(QStringLiteral("B"), 6'875, 1'000)}, kLocale);
+            {UsersQuote(QStringLiteral("A"), 7'250, 0), UsersQuote(QStringLiteral("B"), 6'875, 1'000)}, kLocale);
         QCOMPARE(table.columns, QStringList({QStringLiteral("A"), QStringLiteral("B")}));
         QCOMPARE(static_cast<qsizetype>(table.cells.size()), table.rows.size());
         QStringList rows = table.rows;
@@ -110,14 +93,14 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(int, column);
-        Scenario cash = Quote(QStringLiteral("Cash"), 6'875, 0);
+        Scenario cash = UsersQuote(QStringLiteral("Cash"), 6'875, 0);
         cash.downPayment = {true, 0, 100'000};
         Scenario empty = NewScenario(QStringLiteral("New"), QDate(2026, 12, 10));
         // The first pays no points at 7.25 %; a point buys 6.875 %, back by month 48 (worked out
         // outside the program); five points for 7 % never pay back within the 15 years.
         const ComparisonTable table = CompareScenarios(
-            {Quote(QStringLiteral("No points"), 7'250, 0), Quote(QStringLiteral("One point"), 6'875, 1'000),
-                Quote(QStringLiteral("Five points"), 7'000, 5'000), cash, empty},
+            {UsersQuote(QStringLiteral("No points"), 7'250, 0), UsersQuote(QStringLiteral("One point"), 6'875, 1'000),
+                UsersQuote(QStringLiteral("Five points"), 7'000, 5'000), cash, empty},
             kLocale);
         const ComparisonCell &cell = Cell(table, row, column);
         QTEST(cell.text, "text");

@@ -7,35 +7,19 @@
 
 #include <functional>
 
+#include "sample_scenario.h"
 #include "scenarios/scenario_file.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
+using quorvel::testing::UsersQuote;
 
 namespace {
-
-Scenario Quote(const QString &name)
-{
-    Scenario scenario = NewScenario(name, QDate(2026, 12, 10));
-    scenario.price = 30'000'000;
-    scenario.downPayment = {true, 0, 5'000};
-    scenario.termYears = 15;
-    scenario.rate = 6'875;
-    scenario.points = 1'000;
-    scenario.closingCosts = {{QStringLiteral("Lender fees"), 300'000, true}, {QStringLiteral("Title"), 200'000, false}};
-    scenario.propertyTax = {true, 0, 1'100};
-    scenario.homeInsurance = 120'000;
-    scenario.mortgageInsurance = 500;
-    scenario.hoa = 15'000;
-    scenario.grossIncome = 9'000'000;
-    scenario.monthlyDebts = 40'000;
-    return scenario;
-}
 
 ScenarioBook Book()
 {
     ScenarioBook book;
-    book.scenarios = {Quote(QStringLiteral("Bank A")), Quote(QStringLiteral("Maison à Lyon \"B\""))};
+    book.scenarios = {UsersQuote(QStringLiteral("Bank A")), UsersQuote(QStringLiteral("Maison à Lyon \"B\""))};
     book.scenarios[1].downPayment = {false, 6'000'000, 0};
     book.scenarios[1].appraisedValue = 29'000'000;
     book.scenarios[1].propertyTax = {false, 330'000, 0};
@@ -158,7 +142,7 @@ private slots:
                                                 "written by a newer version of the program (format version 2; "
                                                 "this one reads 1)");
         ScenarioBook seven = Book();
-        seven.scenarios.resize(7, Quote(QStringLiteral("C")));
+        seven.scenarios.resize(7, UsersQuote(QStringLiteral("C")));
         QTest::newRow("7 scenarios") << WriteScenarioFile(seven)
                                      << QStringLiteral("7 scenarios; a file holds at most 6");
         ScenarioBook rate = Book();
