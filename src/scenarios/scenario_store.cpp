@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <utility>
+
 #include "common/app_error.h"
 
 namespace quorvel::scenarios {
@@ -86,10 +88,10 @@ bool ScenarioStore::isReadOnly()
     return readOnly_;
 }
 
-QString ScenarioStore::openingProblem()
+QString ScenarioStore::takeOpeningProblem()
 {
     open();
-    return openingProblem_;
+    return std::exchange(openingProblem_, QString());
 }
 
 void ScenarioStore::open()

@@ -53,9 +53,9 @@ public:
     // Another program holds the lock: changes are kept in memory only, never written here.
     bool isReadOnly();
     // Why the autosave found at the first call could not be taken, naming the file and its first
-    // fault; empty when it was taken or there was none. A damaged file is kept beside the autosave
-    // (see damagedPath()) before anything replaces it.
-    QString openingProblem();
+    // fault; empty when it was taken or there was none, and at every later call, so it is told
+    // once. A damaged file is kept beside the autosave (see damagedPath()) before anything replaces it.
+    QString takeOpeningProblem();
     QString damagedPath() const;
 
     // The book was changed: a save is pending until the next saveInBackground() or savePending().

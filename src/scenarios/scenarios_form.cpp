@@ -299,6 +299,7 @@ void frmLoanScenarios::buildCommands()
 
     actOpen = addCommand(mnuFile, "actOpen", QStringLiteral("&Open..."), &frmLoanScenarios::mnuOpen_Click, nullptr);
     actOpen->setShortcut(QKeySequence::Open);
+    actOpen->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // this window's, not the other windows'
     actSaveAs
         = addCommand(mnuFile, "actSaveAs", QStringLiteral("Save &As..."), &frmLoanScenarios::mnuSaveAs_Click, nullptr);
     mnuRecent = mnuFile->addMenu(QStringLiteral("&Recent"));
@@ -406,7 +407,7 @@ void frmLoanScenarios::formLoad()
     refreshComparison();
     calculationChanged();
     txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
-    if (const QString problem = store_.openingProblem(); !problem.isEmpty())
+    if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
         home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
 }
 

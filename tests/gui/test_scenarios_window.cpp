@@ -347,6 +347,22 @@ private slots:
         QCOMPARE(scenarios::ReadScenarioFile(FileBytes(path)).scenarios[0].price, Cents(41'000'000));
     }
 
+    // A damaged autosave is named once, when the window first opens; the scenarios start afresh.
+    void aDamagedAutosaveIsNamedOnce()
+    {
+        ScenariosProgram p;
+        WriteFileBytes(p.state.scenarios.store.autosavePath(), "{ not the scenarios");
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].prompt.startsWith(
+                     QDir::toNativeSeparators(p.state.scenarios.store.autosavePath()) + " was not opened: "),
+            qPrintable(p.messages.shown[0].prompt));
+        QCOMPARE(form->lstScenarios->count(), 1);
+        ClickInto(form->cmdClose);
+        p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+    }
+
     void whatWasSavedComesBackInTheNextWindow()
     {
         QTemporaryDir shared;

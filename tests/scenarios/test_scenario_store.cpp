@@ -76,7 +76,7 @@ private slots:
         store.savePending();
         QVERIFY(store.autosavePath().isEmpty());
         QVERIFY(!store.isReadOnly());
-        QVERIFY(store.openingProblem().isEmpty());
+        QVERIFY(store.takeOpeningProblem().isEmpty());
     }
 
     void whatIsSavedComesBackAtTheNextStart()
@@ -189,7 +189,7 @@ private slots:
         ScenarioStore next;
         next.setFolder(dir.path());
         QCOMPARE(next.book(), sampleBook());
-        QVERIFY(next.openingProblem().isEmpty());
+        QVERIFY(next.takeOpeningProblem().isEmpty());
     }
 
     void aFailedSaveIsReportedAndKeepsThePreviousCopy()
@@ -230,11 +230,12 @@ private slots:
         store.setFolder(dir.path());
         WriteFileBytes(store.autosavePath(), bytes);
         QCOMPARE(store.book(), ScenarioBook());
-        const QString problem = store.openingProblem();
+        const QString problem = store.takeOpeningProblem();
         QVERIFY2(
             problem.startsWith(QDir::toNativeSeparators(store.autosavePath()) + QStringLiteral(" was not opened: ")),
             qPrintable(problem));
         QVERIFY2(problem.contains(QDir::toNativeSeparators(store.damagedPath())), qPrintable(problem));
+        QVERIFY(store.takeOpeningProblem().isEmpty());  // told once
         QCOMPARE(FileBytes(store.damagedPath()), bytes);
         QVERIFY(!QFileInfo::exists(store.autosavePath()));
     }
