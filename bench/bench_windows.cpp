@@ -155,6 +155,7 @@ void RegisterChildWindows()
     RegisterChildWindow<frmQUORVELCalculator>("QuickCalculator", &ShowForm<frmQUORVELCalculator>);
     RegisterChildWindow<frmQUORVELAbout>("AboutBox", &ShowForm<frmQUORVELAbout>);
     RegisterChildWindow<frmCodeBox>("LettersBox", &ShowForm<frmCodeBox>);
+    RegisterChildWindow<frmLoanScenarios>("LoanScenariosWindow", &ShowForm<frmLoanScenarios>);
     benchmark::RegisterBenchmark("ReportViewer", &ReportViewer)->Unit(benchmark::kMillisecond);
 }
 
