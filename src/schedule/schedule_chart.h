@@ -27,6 +27,11 @@ public:
     // Whether the line under the chart tells how to pick a year (not on paper, where nobody can).
     void setPickingHintShown(bool shown) { pickingHintShown_ = shown; }
 
+    // Draws the chart as it shows on screen, at the chart's size, with painter and its font: the
+    // window's own paint and, straight onto paper, the printout's (a widget's render() would go
+    // through a picture of the whole page at the printer's resolution).
+    void paint(QPainter &painter) const;
+
     QSize sizeHint() const override { return {320, 240}; }
     QSize minimumSizeHint() const override { return {200, 160}; }
 

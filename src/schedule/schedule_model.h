@@ -13,7 +13,9 @@ enum class ScheduleView { Payments, Years };
 // Columns, payments view: "No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance";
 // years view: "Year", "Payments", "Paid", "Interest", "Principal", "Extra", "Balance" (closing).
 // Display texts use the schedule's amount pattern in the locale; ExportRole gives every cell
-// plainly ("1264.14", "2027-01-22", "12"); amounts and numbers are aligned right.
+// plainly ("1264.14", "2027-01-22", "12"); amounts and numbers are aligned right. The headings
+// answer ColumnKindRole, and ExportTotalRole with the totals a file ends with: by payment the
+// payments (extras apart), interest, principal and extras; by year also the count of payments.
 class PaymentScheduleModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -40,6 +42,7 @@ public:
 private:
     QString cellText(int row, int column, bool plain) const;
     qint64 cellValue(int row, int column) const;
+    QVariant totalOf(int column) const;
 
     QLocale locale_;
     ScheduleView view_ = ScheduleView::Payments;
