@@ -336,6 +336,7 @@ BENCHMARK(CalculatePress)->Unit(benchmark::kMicrosecond);
 struct ScheduleProgram : Program {
     ScheduleProgram()
     {
+        state.mortgage.dblHousePrice = 350000;
         state.mortgage.dblLoanAmount = 350000;
         state.mortgage.dblInterestRate = 7.5;
         state.mortgage.intLoanYears = 40;

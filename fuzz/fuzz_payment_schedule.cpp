@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     MortgageFigures figures;
     figures.dblLoanAmount
         = data.ConsumeBool() ? data.ConsumeIntegralInRange<int>(-1000, 2'000'000) : TakeAnyDouble(data);
+    // Mostly the price of a Calculate whose loan step succeeded; now and then one that failed.
+    figures.dblHousePrice = data.ConsumeBool() ? figures.dblLoanAmount : TakeAnyDouble(data);
     figures.dblInterestRate
         = data.ConsumeBool() ? 4.0 + 0.5 * data.ConsumeIntegralInRange<int>(-1, 24) : TakeAnyDouble(data);
     figures.intLoanYears = data.ConsumeBool()

@@ -12,17 +12,32 @@ enum class ScheduleView { Payments, Years };
 
 // Columns, payments view: "No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance";
 // years view: "Year", "Payments", "Paid", "Interest", "Principal", "Extra", "Balance" (closing).
-// Display texts use the schedule's amount pattern in the locale; ExportRole gives every cell
-// plainly ("1264.14", "2027-01-22", "12"); amounts and numbers are aligned right.
+// A schedule with costs (PaymentSchedule::withCosts) adds "Escrow", "Mortgage insurance" and "HOA"
+// after them. Display texts use the schedule's amount pattern in the locale; ExportRole gives every
+// cell plainly ("1264.14", "2027-01-22", "12"); amounts and numbers are aligned right.
 class PaymentScheduleModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Number, Date, Payment, Interest, Principal, Extra, Balance, ColumnCount };
+    enum Column {
+        Number,
+        Date,
+        Payment,
+        Interest,
+        Principal,
+        Extra,
+        Balance,
+        Escrow,
+        MortgageInsurance,
+        Hoa,
+        ColumnCount
+    };
 
     explicit PaymentScheduleModel(const QLocale &locale = QLocale::system(), QObject *parent = nullptr);
 
-    // Replaces the schedule; an empty one (the default) shows no rows.
-    void setSchedule(const PaymentSchedule &schedule);
+    // Replaces the schedule; an empty one (the default) shows no rows. The money columns are sized
+    // (widthSamples) for widestAmount too, so that a schedule of the same loan with other extras
+    // keeps the table's width.
+    void setSchedule(const PaymentSchedule &schedule, Cents widestAmount = 0);
     void setView(ScheduleView view);
     ScheduleView view() const { return view_; }
     const PaymentSchedule &schedule() const { return schedule_; }
@@ -45,6 +60,7 @@ private:
     ScheduleView view_ = ScheduleView::Payments;
     PaymentSchedule schedule_;
     std::vector<ScheduleYear> years_;
+    Cents widestAmount_ = 0;
 };
 
 }  // namespace quorvel
