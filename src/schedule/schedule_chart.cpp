@@ -18,6 +18,7 @@ const QColor kPlainColour(0x1f, 0x4e, 0x9c);  // dark blue
 const QColor kChosenColour(0xd0, 0x5a, 0x00);  // dark orange
 const QColor kInterestColour(0xb0, 0x30, 0x30);  // dark red
 const QColor kPrincipalColour(0x3a, 0x8a, 0x3a);  // green
+const QColor kExtraColour(0x9c, 0xd0, 0x8c);  // light green, above the principal it adds to
 
 constexpr int kMargin = 8;
 
@@ -61,11 +62,50 @@ QString ScheduleChart::pickedText() const
     return picked_ < 0 ? QString() : ChartYearText(years_[static_cast<std::size_t>(picked_)], kind_, locale_);
 }
 
+QString ScheduleChart::readoutText() const
+{
+    if (picked_ >= 0)
+        return pickedText();
+    return pickingHintShown_ ? QStringLiteral("Point at a year, or use the arrow keys, to see its figures.")
+                             : QString();
+}
+
+QRectF ScheduleChart::readoutRect(qreal top) const
+{
+    // As tall as the longest of the lines it may show needs, wrapped at the chart's width, so the
+    // whole line shows and the panels above keep their place whichever year is picked.
+    const int textWidth = std::max(1, width() - 2 * kMargin);
+    QStringList texts {readoutText()};
+    if (!years_.empty()) {
+        texts << ChartYearText(years_.front(), kind_, locale_) << ChartYearText(years_.back(), kind_, locale_);
+        if (picked_ >= 0)
+            texts << pickedText();
+    }
+    int height = fontMetrics().height();
+    for (const QString &text : texts)
+        height = std::max(height, fontMetrics().boundingRect(0, 0, textWidth, 0, Qt::TextWordWrap, text).height());
+    return QRectF(kMargin, top, textWidth, height);
+}
+
+Cents ScheduleChart::largestYear() const
+{
+    Cents largest = 1;
+    for (const ChartYear &year : years_)
+        largest = std::max(largest, year.interest + year.principal + year.extra);
+    return largest;
+}
+
 QRectF ScheduleChart::plotArea() const
 {
     const int line = fontMetrics().height();
-    // A legend line above, the years and the picked year's figures below.
-    return QRectF(kMargin, kMargin + line + 4, width() - 2 * kMargin, height() - 2 * kMargin - 3 * line - 12);
+    // A legend line above; the scale's amounts in a margin of their own at the left, so they cover
+    // no bar and no line; the years and the picked year's figures below.
+    const int scale = std::max(fontMetrics().horizontalAdvance(FormatCents(principal_, locale_)),
+                          fontMetrics().horizontalAdvance(FormatCents(largestYear(), locale_)))
+        + 6;
+    const qreal readout = readoutRect(0).height();
+    return QRectF(kMargin + scale, kMargin + line + 4, width() - 2 * kMargin - scale,
+        height() - 2 * kMargin - 2 * line - readout - 12);
 }
 
 void ScheduleChart::paintEvent(QPaintEvent *)
@@ -88,6 +128,8 @@ void ScheduleChart::paintEvent(QPaintEvent *)
         legend.append({kChosenColour, chosenName});
     legend.append({kInterestColour, QStringLiteral("Interest")});
     legend.append({kPrincipalColour, QStringLiteral("Principal")});
+    if (kind_ == ScheduleKind::WithExtras)
+        legend.append({kExtraColour, QStringLiteral("Extra")});
     qreal x = kMargin;
     for (const auto &[colour, name] : legend) {
         painter.fillRect(QRectF(x, kMargin + line / 4.0, line / 2.0, line / 2.0), colour);
@@ -124,44 +166,39 @@ void ScheduleChart::paintEvent(QPaintEvent *)
         painter.setPen(QPen(colour, 2));
         painter.drawPath(path);
     };
+    painter.save();
+    painter.setClipRect(balanceArea);  // the line's width stays inside the frame at the top and bottom
     drawBalance(&ChartYear::plainBalance, kPlainColour);
     if (kind_ != ScheduleKind::Plain)
         drawBalance(&ChartYear::chosenBalance, kChosenColour);
+    painter.restore();
 
-    // Each year's payments: interest at the bottom, principal on top.
-    Cents largest = 1;
-    for (const ChartYear &year : years_)
-        largest = std::max(largest, year.interest + year.principal);
+    // Each year's payments: interest at the bottom, principal on it, the extras on top.
+    const Cents largest = largestYear();
     const qreal scale = barArea.height() / static_cast<qreal>(largest);
     const qreal barWidth = std::max<qreal>(1, step * 0.7);
     for (std::size_t i = 0; i < years_.size(); ++i) {
         const qreal interest = static_cast<qreal>(years_[i].interest) * scale;
         const qreal principal = static_cast<qreal>(years_[i].principal) * scale;
+        const qreal extra = static_cast<qreal>(years_[i].extra) * scale;
         const qreal left = centre(i) - barWidth / 2;
         painter.fillRect(QRectF(left, barArea.bottom() - interest, barWidth, interest), kInterestColour);
         painter.fillRect(QRectF(left, barArea.bottom() - interest - principal, barWidth, principal), kPrincipalColour);
+        painter.fillRect(QRectF(left, barArea.bottom() - interest - principal - extra, barWidth, extra), kExtraColour);
     }
 
     // The scale and the years at both ends, then the picked year's figures.
     painter.setPen(colours.color(QPalette::Text));
     const auto scaleLabel = [&](const QRectF &panel, Cents top) {
-        const QString text = FormatCents(top, locale_);
-        const QRectF place(panel.left() + 1, panel.top() + 1, fontMetrics().horizontalAdvance(text) + 6, line);
-        painter.fillRect(place, colours.color(QPalette::Base));
-        painter.drawText(place, Qt::AlignCenter, text);
+        const QRectF place(kMargin, panel.top(), panel.left() - kMargin - 4, line);
+        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, FormatCents(top, locale_));
     };
     scaleLabel(balanceArea, principal_);
     scaleLabel(barArea, largest);
     const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
     painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
     painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
-    QString picked;
-    if (picked_ >= 0)
-        picked = pickedText();
-    else if (pickingHintShown_)
-        picked = QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
-    painter.drawText(QRectF(kMargin, yearLine.bottom() + 4, width() - 2 * kMargin, line), Qt::AlignLeft,
-        fontMetrics().elidedText(picked, Qt::ElideRight, width() - 2 * kMargin));
+    painter.drawText(readoutRect(yearLine.bottom() + 4), Qt::AlignLeft | Qt::TextWordWrap, readoutText());
 }
 
 void ScheduleChart::pick(int index)

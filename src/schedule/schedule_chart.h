@@ -38,6 +38,10 @@ protected:
 
 private:
     QRectF plotArea() const;
+    Cents largestYear() const;  // the most paid in one year, the bars' scale
+    // The line under the chart: the picked year's figures, or how to pick one; and where it goes.
+    QString readoutText() const;
+    QRectF readoutRect(qreal top) const;
     void pick(int index);
 
     QLocale locale_;

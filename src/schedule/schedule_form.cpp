@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QShortcut>
@@ -38,13 +39,44 @@ Label *Caption(QWidget *parent, const char *name, const char *text)
     return label;
 }
 
-// A date box that Tab leaves at once, as every other box, instead of going through day, month and year.
+// A date box that Tab leaves at once, as every other box, instead of going through day, month and
+// year. While the user types, a full part moves on to the next part, as a separator does; a
+// separator typed just after such a move is the one already passed, so it moves no further.
 class DateBox : public QDateEdit {
 public:
     using QDateEdit::QDateEdit;
 
 protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        const bool digit = text.size() == 1 && text.front().isDigit();
+        const bool separator = text.size() == 1 && text.front().isPrint() && !digit;
+        if (separator && justMovedOn_) {
+            justMovedOn_ = false;
+            event->accept();
+            return;
+        }
+        const Section before = currentSection();
+        typing_ = true;
+        QDateEdit::keyPressEvent(event);
+        typing_ = false;
+        justMovedOn_ = digit && currentSection() != before;
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        justMovedOn_ = false;
+        QDateEdit::focusOutEvent(event);
+    }
+    bool focusNextPrevChild(bool next) override
+    {
+        // The date edit moves between its parts through this too, while it handles a key.
+        return typing_ ? QDateEdit::focusNextPrevChild(next) : QWidget::focusNextPrevChild(next);
+    }
+
+private:
+    bool typing_ = false;
+    bool justMovedOn_ = false;
 };
 
 TextBox *AmountBox(QWidget *parent, const char *name)
@@ -65,9 +97,22 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     setFont(WindowFont());
 
     auto *layout = new QVBoxLayout(this);
+    const QFont bold = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    lblHeading = Add<Label>(this, "lblHeading", QString());
+    lblHeading->setFont(bold);
+    cmdFollowCalculator
+        = Add<CommandButton>(this, "cmdFollowCalculator", QStringLiteral("&Follow the mortgage calculator"));
+    auto *headingRow = new QHBoxLayout;
+    headingRow->addWidget(lblHeading, 1);
+    headingRow->addWidget(cmdFollowCalculator);
+    layout->addLayout(headingRow);
+    for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
+        scenarioOnly->hide();
     lblMessage = Add<Label>(this, "lblMessage", QString());
-    lblMessage->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lblMessage->setFont(bold);
     cmdOpenMortgage = Add<CommandButton>(this, "cmdOpenMortgage", QStringLiteral("Open the &Mortgage Calculator"));
+    // The line keeps its height with or without a message or the button, so nothing below moves.
+    lblMessage->setMinimumHeight(std::max(QFontMetrics(bold).height(), cmdOpenMortgage->sizeHint().height()));
     auto *messageRow = new QHBoxLayout;
     messageRow->addWidget(lblMessage, 1);
     messageRow->addWidget(cmdOpenMortgage);
@@ -77,9 +122,9 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
 
     wireHelp();
     // Reading order for the Tab key.
-    SetTabChain({cmdOpenMortgage, dtpStart, chkEveryTwoWeeks, txtMonthlyExtra, spnMonthlyFrom, txtYearlyExtra,
-        cmbYearlyMonth, txtOneOffExtra, spnOneOffMonth, cmdAddOneOff, lstOneOffs, cmdRemoveOneOff, optView[0],
-        optView[1], tblSchedule, chtSchedule});
+    SetTabChain({cmdFollowCalculator, cmdOpenMortgage, dtpStart, chkEveryTwoWeeks, txtMonthlyExtra, spnMonthlyFrom,
+        txtYearlyExtra, cmbYearlyMonth, txtOneOffExtra, spnOneOffMonth, cmdAddOneOff, lstOneOffs, cmdRemoveOneOff,
+        optView[0], optView[1], tblSchedule, chtSchedule});
     const auto caption = [this](const char *name) { return findChild<QLabel *>(QString::fromLatin1(name)); };
     NameAfterCaptions({{dtpStart, caption("lblStart")}, {txtMonthlyExtra, caption("lblMonthlyExtra")},
         {spnMonthlyFrom, caption("lblMonthlyFrom")}, {txtYearlyExtra, caption("lblYearlyExtra")},
@@ -100,7 +145,12 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
         recompute();
     });
     for (TextBox *box : {txtMonthlyExtra, txtYearlyExtra})
-        connect(box, &QLineEdit::textChanged, this, follow);
+        connect(box, &QLineEdit::textChanged, this, [this, box] { recompute(box); });
+    // Typing a one-off computes nothing yet, but ends the note on the last edit.
+    connect(txtOneOffExtra, &QLineEdit::textChanged, this, [this] {
+        if (!problemShown_)
+            lblMessage->clear();
+    });
     connect(spnMonthlyFrom, &QSpinBox::valueChanged, this, follow);
     connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this, follow);
     connect(cmdAddOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdAddOneOff_Click);
@@ -111,6 +161,7 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     });
     connect(cmdRemoveOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdRemoveOneOff_Click);
     connect(cmdOpenMortgage, &QPushButton::clicked, this, &frmPaymentSchedule::mortgageCalculatorRequested);
+    connect(cmdFollowCalculator, &QPushButton::clicked, this, &frmPaymentSchedule::followCalculator);
     connect(viewGroup, &OptionGroup::selected, this, [this](int id) {
         model->setView(id == 0 ? ScheduleView::Payments : ScheduleView::Years);
         fitColumns();
@@ -157,7 +208,7 @@ QWidget *frmPaymentSchedule::buildInputs()
     extras->addWidget(Caption(fraExtras, "lblYearlyMonth", "in:"), 1, 2);
     cmbYearlyMonth = Add<QComboBox>(fraExtras, "cmbYearlyMonth");
     for (int month = 1; month <= 12; ++month)
-        cmbYearlyMonth->addItem(locale().standaloneMonthName(month));
+        cmbYearlyMonth->addItem(QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(month));
     extras->addWidget(cmbYearlyMonth, 1, 3);
 
     extras->addWidget(Caption(fraExtras, "lblOneOffExtra", "One-off extra: $"), 2, 0);
@@ -334,22 +385,25 @@ ScheduleInputs frmPaymentSchedule::readInputs() const
     inputs.yearlyMonth = cmbYearlyMonth->currentIndex() + 1;
     inputs.oneOffs = oneOffs_;
     inputs.everyTwoWeeks = chkEveryTwoWeeks->isChecked();
+    if (scenario_)
+        inputs.ownLoan = scenario_->loan;
     return inputs;
 }
 
 void frmPaymentSchedule::showProblem(const QString &message)
 {
     lblMessage->setText(message);
+    problemShown_ = true;
     for (Label *text : {lblPayment, lblTablePayment, lblSavings, lblTotals})
         text->clear();
     model->setSchedule({});
     chtSchedule->clear();
 }
 
-void frmPaymentSchedule::recompute()
+void frmPaymentSchedule::recompute(const TextBox *edited)
 {
     const MortgageFigures &figures = home_.context().state.mortgage;
-    cmdOpenMortgage->setVisible(!HasCalculation(figures));
+    cmdOpenMortgage->setVisible(!scenario_ && !HasCalculation(figures));
     SchedulePlan plan;
     try {
         plan = PlanSchedule(figures, readInputs(), locale());
@@ -357,14 +411,59 @@ void frmPaymentSchedule::recompute()
         showProblem(problem.message);
         return;
     }
+    problemShown_ = false;
     lblMessage->clear();
+    if (edited && !edited->text().trimmed().isEmpty()) {
+        const QString field
+            = edited == txtMonthlyExtra ? QStringLiteral("Extra every month") : QStringLiteral("Extra once a year");
+        lblMessage->setText(ReadAsText(field, ReadExtraAmount(edited->text(), field, locale()), locale()));
+    }
     lblPayment->setText(PaymentText(plan, locale()));
-    lblTablePayment->setText(TablePaymentText(plan, figures, locale()));
+    lblTablePayment->setText(scenario_ ? CostsText(plan, locale()) : TablePaymentText(plan, figures, locale()));
     lblSavings->setText(SavingsText(plan, locale()));
     lblTotals->setText(TotalsText(plan.chosen, locale()));
-    model->setSchedule(plan.chosen);
+    // Sized for the schedule without extras, whose amounts are the largest, so extras move nothing.
+    model->setSchedule(plan.chosen, std::max(plan.plain.totalPaid, plan.chosen.totalPaid));
     fitColumns();
     chtSchedule->setPlan(plan);
+}
+
+void frmPaymentSchedule::showScenario(const scenarios::ScenarioScheduleTerms &terms)
+{
+    const QDate calculatorStart = scenario_ ? scenario_->calculatorStart : dtpStart->date();
+    const MonthlyCosts costs {terms.monthlyEscrow, terms.monthlyMortgageInsurance, terms.insuranceLastPayment,
+        terms.originalValue, terms.hoa};
+    scenario_ = ShownScenario {terms.name, OwnLoan {terms.loan, costs}, calculatorStart};
+    lblHeading->setText(OwnLoanHeading(terms.name, terms.loan, locale()));
+    for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
+        scenarioOnly->show();
+    {
+        // The scenario's own first payment; the box shows it and waits for the calculator again.
+        const QSignalBlocker blockDate(dtpStart);
+        if (terms.loan.start.isValid())
+            dtpStart->setDate(terms.loan.start);
+        dtpStart->setEnabled(false);
+    }
+    recompute();
+}
+
+void frmPaymentSchedule::followCalculator()
+{
+    if (!scenario_)
+        return;
+    const QDate calculatorStart = scenario_->calculatorStart;
+    scenario_.reset();
+    if (cmdFollowCalculator->hasFocus())
+        dtpStart->setFocus();
+    for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
+        scenarioOnly->hide();
+    lblHeading->clear();
+    {
+        const QSignalBlocker blockDate(dtpStart);
+        dtpStart->setDate(calculatorStart);
+        dtpStart->setEnabled(true);
+    }
+    recompute();
 }
 
 void frmPaymentSchedule::cmdAddOneOff_Click()
@@ -373,7 +472,9 @@ void frmPaymentSchedule::cmdAddOneOff_Click()
     try {
         amount = ReadExtraAmount(txtOneOffExtra->text(), QStringLiteral("one-off extra"), locale());
     } catch (const ScheduleProblem &problem) {
-        showProblem(problem.message);
+        // Only this box is wrong: the schedule stays as it is, the message says why nothing was added.
+        if (!problemShown_)
+            lblMessage->setText(problem.message);
         return;
     }
     if (amount == 0)
@@ -383,6 +484,8 @@ void frmPaymentSchedule::cmdAddOneOff_Click()
     lstOneOffs->addItem(QStringLiteral("Payment %1: %2").arg(payment.month).arg(FormatCents(payment.amount, locale())));
     txtOneOffExtra->clear();
     recompute();
+    if (!problemShown_)
+        lblMessage->setText(ReadAsText(QStringLiteral("One-off extra"), amount, locale()));
 }
 
 void frmPaymentSchedule::cmdRemoveOneOff_Click()
