@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QtMath>
 #include <algorithm>
 
 #include "schedule/schedule_texts.h"
@@ -20,7 +21,7 @@ const QColor kInterestColour(0xb0, 0x30, 0x30);  // dark red
 const QColor kPrincipalColour(0x3a, 0x8a, 0x3a);  // green
 const QColor kExtraColour(0x9c, 0xd0, 0x8c);  // light green, above the principal it adds to
 
-constexpr int kMargin = 8;
+constexpr int kMargin = 6;
 
 const QString kChartName = QStringLiteral("Chart of the balance and of each year's interest and principal");
 
@@ -45,6 +46,7 @@ void ScheduleChart::setPlan(const SchedulePlan &plan)
     picked_ = -1;
     setAccessibleName(kChartName);
     setAccessibleDescription(ChartDescription(plan, locale_));
+    updateGeometry();  // the legend's and the readout's lines, and so the least height, may change
     update();
 }
 
@@ -54,12 +56,51 @@ void ScheduleChart::clear()
     picked_ = -1;
     setAccessibleName(kChartName);
     setAccessibleDescription(QString());
+    updateGeometry();
     update();
 }
 
 QString ScheduleChart::pickedText() const
 {
     return picked_ < 0 ? QString() : ChartYearText(years_[static_cast<std::size_t>(picked_)], kind_, locale_);
+}
+
+std::vector<ScheduleChart::LegendEntry> ScheduleChart::legend(int chartWidth) const
+{
+    const QString chosenName = kind_ == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
+                                                                 : QStringLiteral("Every two weeks");
+    QList<QPair<QColor, QString>> entries {{kPlainColour, QStringLiteral("Balance")}};
+    if (kind_ != ScheduleKind::Plain)
+        entries.append({kChosenColour, chosenName});
+    entries.append({kInterestColour, QStringLiteral("Interest")});
+    entries.append({kPrincipalColour, QStringLiteral("Principal")});
+    if (kind_ == ScheduleKind::WithExtras)
+        entries.append({kExtraColour, QStringLiteral("Extra")});
+    // Side by side, on as many lines as the chart's width needs.
+    const int line = fontMetrics().height();
+    std::vector<LegendEntry> placed;
+    QPointF at(kMargin, kMargin);
+    for (const auto &[colour, name] : entries) {
+        const qreal entryWidth = line * 0.75 + fontMetrics().horizontalAdvance(name);
+        if (at.x() > kMargin && at.x() + entryWidth > chartWidth - kMargin)
+            at = QPointF(kMargin, at.y() + line);
+        placed.push_back({colour, name, at});
+        at.rx() += entryWidth + line;
+    }
+    return placed;
+}
+
+QSize ScheduleChart::minimumSizeHint() const
+{
+    // At its least width: the legend and the readout as they wrap there, the years, and both
+    // panels at least two lines high each.
+    const int line = fontMetrics().height();
+    const int least = 45 * fontMetrics().averageCharWidth();
+    const qreal legendHeight = legend(least).back().at.y() + line - kMargin;
+    const qreal panels = 4 * line + 8;
+    const int height
+        = qCeil(kMargin + legendHeight + 4 + panels + 2 + line + 4 + readoutRect(0, least).height() + kMargin);
+    return {least, height};
 }
 
 QString ScheduleChart::readoutText() const
@@ -70,11 +111,11 @@ QString ScheduleChart::readoutText() const
                              : QString();
 }
 
-QRectF ScheduleChart::readoutRect(qreal top) const
+QRectF ScheduleChart::readoutRect(qreal top, int chartWidth) const
 {
     // As tall as the longest of the lines it may show needs, wrapped at the chart's width, so the
     // whole line shows and the panels above keep their place whichever year is picked.
-    const int textWidth = std::max(1, width() - 2 * kMargin);
+    const int textWidth = std::max(1, chartWidth - 2 * kMargin);
     QStringList texts {readoutText()};
     if (!years_.empty()) {
         texts << ChartYearText(years_.front(), kind_, locale_) << ChartYearText(years_.back(), kind_, locale_);
@@ -103,9 +144,9 @@ QRectF ScheduleChart::plotArea() const
     const int scale = std::max(fontMetrics().horizontalAdvance(FormatCents(principal_, locale_)),
                           fontMetrics().horizontalAdvance(FormatCents(largestYear(), locale_)))
         + 6;
-    const qreal readout = readoutRect(0).height();
-    return QRectF(kMargin + scale, kMargin + line + 4, width() - 2 * kMargin - scale,
-        height() - 2 * kMargin - 2 * line - readout - 12);
+    const qreal readout = readoutRect(0, width()).height();
+    const qreal top = legend(width()).back().at.y() + line + 4;
+    return QRectF(kMargin + scale, top, width() - 2 * kMargin - scale, height() - kMargin - top - line - readout - 8);
 }
 
 void ScheduleChart::paintEvent(QPaintEvent *)
@@ -120,22 +161,9 @@ void ScheduleChart::paintEvent(QPaintEvent *)
         return;
     }
 
-    // Legend.
-    const QString chosenName = kind_ == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
-                                                                 : QStringLiteral("Every two weeks");
-    QList<QPair<QColor, QString>> legend {{kPlainColour, QStringLiteral("Balance")}};
-    if (kind_ != ScheduleKind::Plain)
-        legend.append({kChosenColour, chosenName});
-    legend.append({kInterestColour, QStringLiteral("Interest")});
-    legend.append({kPrincipalColour, QStringLiteral("Principal")});
-    if (kind_ == ScheduleKind::WithExtras)
-        legend.append({kExtraColour, QStringLiteral("Extra")});
-    qreal x = kMargin;
-    for (const auto &[colour, name] : legend) {
-        painter.fillRect(QRectF(x, kMargin + line / 4.0, line / 2.0, line / 2.0), colour);
-        x += line * 0.75;
-        painter.drawText(QPointF(x, kMargin + fontMetrics().ascent()), name);
-        x += fontMetrics().horizontalAdvance(name) + line;
+    for (const LegendEntry &entry : legend(width())) {
+        painter.fillRect(QRectF(entry.at.x(), entry.at.y() + line / 4.0, line / 2.0, line / 2.0), entry.colour);
+        painter.drawText(QPointF(entry.at.x() + line * 0.75, entry.at.y() + fontMetrics().ascent()), entry.name);
     }
 
     const QRectF area = plotArea();
@@ -198,7 +226,7 @@ void ScheduleChart::paintEvent(QPaintEvent *)
     const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
     painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
     painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
-    painter.drawText(readoutRect(yearLine.bottom() + 4), Qt::AlignLeft | Qt::TextWordWrap, readoutText());
+    painter.drawText(readoutRect(yearLine.bottom() + 4, width()), Qt::AlignLeft | Qt::TextWordWrap, readoutText());
 }
 
 void ScheduleChart::pick(int index)

@@ -28,7 +28,8 @@ public:
     void setPickingHintShown(bool shown) { pickingHintShown_ = shown; }
 
     QSize sizeHint() const override { return {320, 240}; }
-    QSize minimumSizeHint() const override { return {200, 160}; }
+    // Room for the legend, the years, two lines of the readout and both panels.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,11 +38,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct LegendEntry {
+        QColor colour;
+        QString name;
+        QPointF at;  // top left
+    };
+    std::vector<LegendEntry> legend(int chartWidth) const;
     QRectF plotArea() const;
     Cents largestYear() const;  // the most paid in one year, the bars' scale
     // The line under the chart: the picked year's figures, or how to pick one; and where it goes.
     QString readoutText() const;
-    QRectF readoutRect(qreal top) const;
+    QRectF readoutRect(qreal top, int chartWidth) const;
     void pick(int index);
 
     QLocale locale_;

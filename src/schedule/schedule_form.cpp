@@ -2,6 +2,7 @@
 #include "schedule/schedule_form.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,6 +85,8 @@ TextBox *AmountBox(QWidget *parent, const char *name)
     auto *box = Add<TextBox>(parent, name);
     box->setAlignment(Qt::AlignRight);
     box->setPlaceholderText(QStringLiteral("0"));
+    // Room for an amount such as 9,999,999.99 and the box's frame.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999.99")) + 12);
     return box;
 }
 
@@ -102,10 +105,7 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     lblHeading->setFont(bold);
     cmdFollowCalculator
         = Add<CommandButton>(this, "cmdFollowCalculator", QStringLiteral("&Follow the mortgage calculator"));
-    auto *headingRow = new QHBoxLayout;
-    headingRow->addWidget(lblHeading, 1);
-    headingRow->addWidget(cmdFollowCalculator);
-    layout->addLayout(headingRow);
+    layout->addWidget(lblHeading);
     for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
         scenarioOnly->hide();
     lblMessage = Add<Label>(this, "lblMessage", QString());
@@ -113,12 +113,15 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     cmdOpenMortgage = Add<CommandButton>(this, "cmdOpenMortgage", QStringLiteral("Open the &Mortgage Calculator"));
     // The line keeps its height with or without a message or the button, so nothing below moves.
     lblMessage->setMinimumHeight(std::max(QFontMetrics(bold).height(), cmdOpenMortgage->sizeHint().height()));
+    // The two buttons are never shown together: the second only while a scenario is shown.
     auto *messageRow = new QHBoxLayout;
     messageRow->addWidget(lblMessage, 1);
     messageRow->addWidget(cmdOpenMortgage);
+    messageRow->addWidget(cmdFollowCalculator);
     layout->addLayout(messageRow);
     layout->addWidget(buildInputs());
-    layout->addWidget(buildResults(), 1);
+    // The results straight in the window's column, so that the lines that wrap count in its least height.
+    buildResults(layout);
 
     wireHelp();
     // Reading order for the Tab key.
@@ -222,31 +225,33 @@ QWidget *frmPaymentSchedule::buildInputs()
     for (QSpinBox *number : {spnMonthlyFrom, spnOneOffMonth})
         number->setRange(1, kMaxScheduleMonths);
 
+    // The one-offs added so far beside the boxes, with Remove under them, so the inputs take three
+    // lines of the window's height and leave the rest to the table and the chart.
     Label *oneOffsCaption = Caption(fraExtras, "lblOneOffs", "One-off extras:");
-    oneOffsCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    extras->addWidget(oneOffsCaption, 3, 0);
+    oneOffsCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    extras->addWidget(oneOffsCaption, 0, 5);
     lstOneOffs = Add<QListWidget>(fraExtras, "lstOneOffs");
-    lstOneOffs->setMaximumHeight(fontMetrics().height() * 4);
-    extras->addWidget(lstOneOffs, 3, 1, 1, 3);
+    lstOneOffs->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Payment 1200: $9,999,999.99")));
+    lstOneOffs->setMinimumHeight(fontMetrics().height() * 2);
+    extras->addWidget(lstOneOffs, 1, 5, 2, 2);
     cmdRemoveOneOff = Add<CommandButton>(fraExtras, "cmdRemoveOneOff", QStringLiteral("&Remove"));
-    extras->addWidget(cmdRemoveOneOff, 3, 4, Qt::AlignTop);
+    extras->addWidget(cmdRemoveOneOff, 0, 6);
+    extras->setColumnStretch(1, 1);
+    extras->setColumnStretch(5, 2);
     row->addWidget(fraExtras, 1);
     return inputs;
 }
 
-QWidget *frmPaymentSchedule::buildResults()
+void frmPaymentSchedule::buildResults(QVBoxLayout *column)
 {
-    auto *results = new QWidget(this);
-    auto *column = new QVBoxLayout(results);
-    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *results = this;
     lblPayment = Add<Label>(results, "lblPayment", QString());
     lblPayment->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lblTablePayment = Add<Label>(results, "lblTablePayment", QString());
     lblSavings = Add<Label>(results, "lblSavings", QString());
-    for (Label *text : {lblPayment, lblTablePayment, lblSavings})
-        column->addWidget(text);
-
+    // The views at the end of the payment's line.
     auto *viewRow = new QHBoxLayout;
+    viewRow->addWidget(lblPayment, 1);
     viewGroup = new OptionGroup(this);
     const char *const views[] = {"By &payment", "By &year"};
     for (int i = 0; i < 2; ++i) {
@@ -256,8 +261,9 @@ QWidget *frmPaymentSchedule::buildResults()
         viewGroup->add(optView[i], i);
         viewRow->addWidget(optView[i]);
     }
-    viewRow->addStretch(1);
     column->addLayout(viewRow);
+    for (Label *text : {lblTablePayment, lblSavings})
+        column->addWidget(text);
 
     auto *split = new QSplitter(Qt::Horizontal, results);
     split->setObjectName(QStringLiteral("splSchedule"));
@@ -294,25 +300,37 @@ QWidget *frmPaymentSchedule::buildResults()
     actByYear->setObjectName(QStringLiteral("actByYear"));
     connect(actByPayment, &QAction::triggered, this, [this] { viewGroup->select(0); });
     connect(actByYear, &QAction::triggered, this, [this] { viewGroup->select(1); });
-    return results;
 }
 
 void frmPaymentSchedule::fitColumns()
 {
-    // Each column as wide as its widest text or its heading, measured once rather than cell by cell;
-    // the table as wide as its columns, so every amount shows whole; the chart takes the rest.
+    // Each column as wide as its widest text or its heading, measured once rather than cell by cell.
+    // The table takes the width of all its columns where the window has it; at its least, that of
+    // the loan's own (number to balance), a scenario's costs then within its scroll bar; the chart
+    // takes the rest.
     const QFontMetrics metrics = tblSchedule->fontMetrics();
-    const int padding = 3 * metrics.averageCharWidth();
+    const int padding = 2 * metrics.averageCharWidth();
     QHeaderView *header = tblSchedule->horizontalHeader();
-    int width = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
+    const int frame = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
+    int all = frame, loan = frame;
     for (int column = 0; column < model->columnCount(); ++column) {
         int wanted = header->sectionSizeHint(column);
         for (const QString &sample : model->widthSamples(column))
             wanted = std::max(wanted, metrics.horizontalAdvance(sample) + padding);
         header->resizeSection(column, wanted);
-        width += wanted;
+        all += wanted;
+        if (column <= PaymentScheduleModel::Balance)
+            loan += wanted;
     }
-    tblSchedule->setMinimumWidth(width);
+    tblSchedule->setMinimumWidth(loan);
+    if (all != tableWidth_) {
+        // Only when the columns change, so a splitter the user moved stays where it is.
+        tableWidth_ = all;
+        auto *split = static_cast<QSplitter *>(tblSchedule->parentWidget());
+        const int room = split->width() - split->handleWidth() - chtSchedule->minimumSizeHint().width();
+        const int table = std::clamp(room, loan, all);
+        split->setSizes({table, std::max(split->width() - split->handleWidth() - table, 1)});
+    }
 }
 
 void frmPaymentSchedule::addScheduleCommand(QAction *command)
@@ -367,12 +385,52 @@ void frmPaymentSchedule::formLoad()
 {
     if (QMdiSubWindow *window = subWindow())
         window->setWindowFlags(window->windowFlags() | Qt::WindowMaximizeButtonHint);
-    // Near the top left corner, as large as table and chart side by side need, within the main window.
-    placeInArea(TwipsPoint(240, 240), TwipsSize(13500, 9600), TwipsSize(7200, 5400));
+    // Near the top left corner, as large as table and chart side by side need, within the main
+    // window; in a main window too small for that, from its corner, to leave the most room.
+    const QSize wanted = TwipsSize(13500, 9600);
+    QPoint corner = TwipsPoint(240, 240);
+    if (const QWidget *area = subWindow() ? subWindow()->parentWidget() : nullptr;
+        area && (area->width() < wanted.width() + 2 * corner.x() || area->height() < wanted.height() + 2 * corner.y()))
+        corner = QPoint();
+    placeInArea(corner, wanted, TwipsSize(7200, 5400));
     const QSignalBlocker blockDate(dtpStart);
     dtpStart->setDate(home_.context().platform.today());
     viewGroup->select(0);
     recompute();
+}
+
+void frmPaymentSchedule::keepEveryCaptionWhole()
+{
+    // The least size of the window is the least its layout needs (every caption whole, the table's
+    // columns, the chart's legend), and never below the size the window was opened with as its least.
+    QMdiSubWindow *window = subWindow();
+    if (!window)
+        return;
+    // The table's new width reaches the layouts through posted requests: take them now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize frame = window->size() - size();
+    // At its least width the texts wrap the most: the least height has room for their lines there
+    // (the layout counts one line for each). Each text has the row's width less what stands beside it.
+    QSize content = minimumSizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    const auto besides = [&](std::initializer_list<QWidget *> others) {
+        int width = content.width() - margins.left() - margins.right();
+        for (QWidget *other : others)
+            if (other->isVisibleTo(this))
+                width -= other->sizeHint().width() + spacing;
+        return std::max(width, 1);
+    };
+    const QList<QPair<Label *, int>> texts {{lblHeading, besides({})},
+        {lblMessage, besides({cmdOpenMortgage, cmdFollowCalculator})}, {lblPayment, besides({optView[0], optView[1]})},
+        {lblTablePayment, besides({})}, {lblSavings, besides({})}, {lblTotals, besides({})}};
+    for (const auto &[text, width] : texts)
+        if (text->isVisibleTo(this) && text->wordWrap() && !text->text().isEmpty())
+            content.rheight() += std::max(0, text->heightForWidth(width) - text->minimumSizeHint().height());
+    const QSize least = (content + frame).expandedTo(TwipsSize(7200, 5400));
+    window->setMinimumSize(least);
+    if (window->width() < least.width() || window->height() < least.height())
+        window->resize(window->size().expandedTo(least));
 }
 
 ScheduleInputs frmPaymentSchedule::readInputs() const
@@ -426,6 +484,7 @@ void frmPaymentSchedule::recompute(const TextBox *edited)
     model->setSchedule(plan.chosen, std::max(plan.plain.totalPaid, plan.chosen.totalPaid));
     fitColumns();
     chtSchedule->setPlan(plan);
+    keepEveryCaptionWhole();
 }
 
 void frmPaymentSchedule::showScenario(const scenarios::ScenarioScheduleTerms &terms)

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
@@ -85,12 +86,13 @@ protected:
 
 private:
     QWidget *buildInputs();
-    QWidget *buildResults();
+    void buildResults(QVBoxLayout *column);
     void wireHelp();
     void addPrintCommands();
     ScheduleInputs readInputs() const;
     void showProblem(const QString &message);
     void fitColumns();
+    void keepEveryCaptionWhole();
 
     struct ShownScenario {
         QString name;
@@ -101,7 +103,9 @@ private:
     WindowHost &home_;
     std::vector<OneOffPayment> oneOffs_;
     std::optional<ShownScenario> scenario_;
-    bool problemShown_ = false;  // the message line holds a problem, not a note on the last edit
+    bool problemShown_ = false;
+    int tableWidth_
+        = 0;  // of all its columns, as last fitted  // the message line holds a problem, not a note on the last edit
 };
 
 }  // namespace quorvel

@@ -54,7 +54,7 @@ QStringList PaymentScheduleModel::widthSamples(int column) const
         }
     }
     QStringList samples {cellText(widestRow, column, false)};
-    if (column >= Payment)
+    if (column >= Payment && column <= Balance)
         samples << FormatCents(widestAmount_, locale_);
     return samples;
 }

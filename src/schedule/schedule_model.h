@@ -34,9 +34,9 @@ public:
 
     explicit PaymentScheduleModel(const QLocale &locale = QLocale::system(), QObject *parent = nullptr);
 
-    // Replaces the schedule; an empty one (the default) shows no rows. The money columns are sized
-    // (widthSamples) for widestAmount too, so that a schedule of the same loan with other extras
-    // keeps the table's width.
+    // Replaces the schedule; an empty one (the default) shows no rows. The loan's money columns
+    // (payment to balance) are sized (widthSamples) for widestAmount too, so that a schedule of the same loan with
+    // other extras keeps the table's width.
     void setSchedule(const PaymentSchedule &schedule, Cents widestAmount = 0);
     void setView(ScheduleView view);
     ScheduleView view() const { return view_; }

@@ -12,6 +12,10 @@
 #include "shown_texts.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QSplitter>
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -47,6 +51,46 @@ void typeInto(TextBox *box, const QString &text)
 QString cell(const frmPaymentSchedule &form, int row, int column, int role = Qt::DisplayRole)
 {
     return form.model->index(row, column).data(role).toString();
+}
+
+// Every visible caption, box and button of the form is as large as its text needs, and none
+// covers another.
+void CheckCaptionsWhole(const frmPaymentSchedule &form)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : form.findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(&form) || control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+            continue;
+        if (!qobject_cast<QLabel *>(control) && !qobject_cast<QAbstractButton *>(control)
+            && !qobject_cast<QLineEdit *>(control) && !qobject_cast<QAbstractSpinBox *>(control)
+            && !qobject_cast<QComboBox *>(control))
+            continue;
+        controls << control;
+        const auto *label = qobject_cast<QLabel *>(control);
+        const bool wraps = label && label->wordWrap();
+        if (!wraps)
+            QVERIFY2(control->width() >= control->minimumSizeHint().width(),
+                qPrintable(QString("%1: %2 < %3")
+                               .arg(control->objectName())
+                               .arg(control->width())
+                               .arg(control->minimumSizeHint().width())));
+        if (wraps && !label->text().isEmpty())
+            QVERIFY2(control->height() >= label->heightForWidth(control->width()),
+                qPrintable(QString("%1 cut: %2 < %3")
+                               .arg(control->objectName())
+                               .arg(control->height())
+                               .arg(label->heightForWidth(control->width()))));
+        QVERIFY2(control->height() >= std::min(control->minimumSizeHint().height(), control->sizeHint().height()),
+            qPrintable(control->objectName()));
+    }
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect a(controls[i]->mapTo(&form, QPoint()), controls[i]->size());
+            const QRect b(controls[j]->mapTo(&form, QPoint()), controls[j]->size());
+            if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i]))
+                continue;
+            QVERIFY2(!a.intersects(b), qPrintable(controls[i]->objectName() + " over " + controls[j]->objectName()));
+        }
 }
 
 // Keys as a person types them: each to whatever has the focus by then.
@@ -441,6 +485,51 @@ private slots:
         QApplication::processEvents();
         QVERIFY(form.lblMessage->text().isEmpty());
         QCOMPARE(form.fraLoan->mapTo(&form, QPoint()), inputs);
+    }
+
+    // At 100 % from 1024 × 768 up and at 200 % from 1920 × 1080 up (960 × 540 in the toolkit's
+    // pixels), the window fits the main window, with every caption whole and nothing overlapping.
+    void fitsSmallScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1920 x 1080 at 200 %") << QSize(960, 540);
+    }
+    void fitsSmallScreens()
+    {
+        QFETCH(QSize, screen);
+        Program p;
+        p.home.resize(screen);
+        calculateSample(p);
+        frmPaymentSchedule &form = openSchedule(p);
+        QMdiSubWindow *window = form.subWindow();
+        const QWidget *area = window->parentWidget();
+        // As opened, following the calculator; then with the most it shows (a scenario's heading,
+        // costs and insurance, extras); then each at its least size.
+        const auto check = [&](const QString &name, int leastRows) {
+            QApplication::processEvents();
+            SaveToGallery(window, QString("payment_schedule_%1_%2").arg(name).arg(screen.width()));
+            QVERIFY2(QRect(QPoint(), area->size()).contains(window->geometry()),
+                qPrintable(
+                    name + ": " + QDebug::toString(window->geometry()) + " in " + QDebug::toString(area->size())));
+            CheckCaptionsWhole(form);
+            QVERIFY2(form.chtSchedule->height() >= form.chtSchedule->minimumSizeHint().height()
+                    && form.chtSchedule->width() >= form.chtSchedule->minimumSizeHint().width(),
+                qPrintable(name + ": " + QDebug::toString(form.chtSchedule->size())));
+            const int rows
+                = form.tblSchedule->viewport()->height() / form.tblSchedule->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= leastRows, qPrintable(name + ": " + QString::number(rows)));
+        };
+        check("calculator", 8);
+        form.showScenario(QuoteTerms());
+        typeInto(form.txtMonthlyExtra, "100");
+        check("scenario", 6);
+        window->resize(window->minimumSize());
+        QCOMPARE(window->size(), window->minimumSize());
+        check("scenario_smallest", 3);
+        form.followCalculator();
+        window->resize(window->minimumSize());
+        check("calculator_smallest", 3);
     }
 
     void f1HelpForEachField()
