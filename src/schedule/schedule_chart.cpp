@@ -136,6 +136,11 @@ Cents ScheduleChart::largestYear() const
     return largest;
 }
 
+QRect ScheduleChart::readoutGeometry() const
+{
+    return readoutRect(plotArea().bottom() + fontMetrics().height() + 6, width()).toAlignedRect();
+}
+
 QRectF ScheduleChart::plotArea() const
 {
     const int line = fontMetrics().height();
@@ -226,7 +231,7 @@ void ScheduleChart::paintEvent(QPaintEvent *)
     const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
     painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
     painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
-    painter.drawText(readoutRect(yearLine.bottom() + 4, width()), Qt::AlignLeft | Qt::TextWordWrap, readoutText());
+    painter.drawText(readoutGeometry(), Qt::AlignLeft | Qt::TextWordWrap, readoutText());
 }
 
 void ScheduleChart::pick(int index)

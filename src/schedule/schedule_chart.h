@@ -24,6 +24,8 @@ public:
     int pickedIndex() const { return picked_; }
     QString pickedText() const;
     const std::vector<ChartYear> &years() const { return years_; }
+    // Where the picked year's figures (or how to pick one) stand under the chart, whole, wrapped.
+    QRect readoutGeometry() const;
     // Whether the line under the chart tells how to pick a year (not on paper, where nobody can).
     void setPickingHintShown(bool shown) { pickingHintShown_ = shown; }
 

@@ -12,6 +12,9 @@
 #include "shown_texts.h"
 
 #include <QApplication>
+#include <QPdfWriter>
+
+#include "printing/page_layout.h"
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -331,6 +334,13 @@ private slots:
         QCOMPARE(form.chtSchedule->pickedIndex(), 19);
         QVERIFY(form.chtSchedule->pickedText().startsWith("2046: balance $0.00, with the extra payments $0.00"));
         QCOMPARE(form.chtSchedule->accessibleName(), form.chtSchedule->pickedText());
+        // The whole line shows under the chart, wrapped, even at the chart's least width.
+        form.chtSchedule->resize(form.chtSchedule->minimumSizeHint());
+        const QRect readout = form.chtSchedule->readoutGeometry();
+        const QRect needed = form.chtSchedule->fontMetrics().boundingRect(
+            QRect(readout.topLeft(), QSize(readout.width(), 10'000)), Qt::TextWordWrap, form.chtSchedule->pickedText());
+        QVERIFY2(readout.contains(needed), qPrintable(QDebug::toString(readout) + QDebug::toString(needed)));
+        QVERIFY(readout.bottom() < form.chtSchedule->height());
         // A new schedule picks no year.
         typeInto(form.txtMonthlyExtra, "200");
         QCOMPARE(form.chtSchedule->pickedIndex(), -1);
@@ -427,6 +437,12 @@ private slots:
         QCOMPARE(
             form.model->headerData(PaymentScheduleModel::Hoa, Qt::Horizontal, ExportRole).toString(), QString("HOA"));
         SaveToGallery(form.subWindow(), "payment_schedule_scenario");
+        // On paper too: the heading's scenario, its costs, every column, all pages laid out.
+        const Printout printout = form.schedulePrintout();
+        QPdfWriter pdf(QDir::tempPath() + "/quorvel-schedule-scenario-test.pdf");
+        SetUpPage(pdf, QLocale());
+        QVERIFY(PaintPrintout(printout, pdf) > 1);
+        QFile::remove(QDir::tempPath() + "/quorvel-schedule-scenario-test.pdf");
 
         // Extras work as for the calculator's loan; the 80 % month follows the actual balance.
         typeInto(form.txtMonthlyExtra, "500");
