@@ -58,7 +58,8 @@ Cents ReadExtraAmount(const QString &text, const QString &field, const QLocale &
         throw ScheduleProblem {
             QStringLiteral("The %1 is not a number: type an amount such as 100, or leave the box empty.").arg(field)};
     case TypedNumberStatus::TooLong:
-        throw ScheduleProblem {QStringLiteral("The %1 is too large a number to read.").arg(field)};
+        throw ScheduleProblem {
+            QStringLiteral("The %1 has more than 18 digits: type an amount such as 100.").arg(field)};
     case TypedNumberStatus::Number: break;
     }
     if (typed.value.units < 0)

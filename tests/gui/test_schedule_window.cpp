@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 
 #include "printing/page_layout.h"
+#include "sample_scenario.h"
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -217,7 +218,7 @@ private slots:
         // Bad amounts: a message in place, nothing computed; a good one brings the schedule back.
         const QList<QPair<QString, QString>> bad {{"-5", "The extra every month cannot be negative."},
             {"abc", "The extra every month is not a number: type an amount such as 100, or leave the box empty."},
-            {"1234567890123456789", "The extra every month is too large a number to read."},
+            {"1234567890123456789", "The extra every month has more than 18 digits: type an amount such as 100."},
             // Strictly read: no comma for the point in English, groups of three only.
             {"100,50", "The extra every month is not a number: type an amount such as 100, or leave the box empty."},
             {"1,00,000", "The extra every month is not a number: type an amount such as 100, or leave the box empty."}};
@@ -479,6 +480,21 @@ private slots:
         QVERIFY(form.lblMessage->text().contains("nothing to repay"));
         QCOMPARE(form.model->rowCount(), 0);
         QVERIFY(!form.cmdOpenMortgage->isVisible());
+    }
+
+    void showsTheScenariosOwnTerms()
+    {
+        // The scenarios' own terms of the same quote give the same schedule as the terms by hand.
+        Program p;
+        frmPaymentSchedule &form = openSchedule(p);
+        form.showScenario(scenarios::ScheduleTermsOf(UsersQuote("The quote")));
+        const QString costs = form.lblTablePayment->text();
+        const QString totals = form.lblTotals->text();
+        QCOMPARE(form.model->rowCount(), 180);
+        form.showScenario(QuoteTerms());
+        QCOMPARE(form.lblTablePayment->text(), costs);
+        QCOMPARE(form.lblTotals->text(), totals);
+        QVERIFY(form.lblMessage->text().isEmpty());
     }
 
     void layoutStaysPut()

@@ -471,8 +471,9 @@ private slots:
         QTest::newRow("two points") << QStringLiteral("1.2.3") << us << qint64(-1) << QStringLiteral("is not a number");
         QTest::newRow("NaN") << QStringLiteral("NaN") << us << qint64(-1) << QStringLiteral("is not a number");
         QTest::newRow("an exponent") << QStringLiteral("1e3") << us << qint64(-1) << QStringLiteral("is not a number");
-        QTest::newRow("more than 18 digits") << QStringLiteral("1234567890123456789") << us << qint64(-1)
-                                             << QStringLiteral("The extra every month is too large a number to read.");
+        QTest::newRow("more than 18 digits")
+            << QStringLiteral("1234567890123456789") << us << qint64(-1)
+            << QStringLiteral("The extra every month has more than 18 digits: type an amount such as 100.");
     }
     void readExtraAmount()
     {
