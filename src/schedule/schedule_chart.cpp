@@ -46,7 +46,7 @@ void ScheduleChart::setPlan(const SchedulePlan &plan)
     picked_ = -1;
     setAccessibleName(kChartName);
     setAccessibleDescription(ChartDescription(plan, locale_));
-    updateGeometry();  // the legend's and the readout's lines, and so the least height, may change
+    forgetLayout();
     update();
 }
 
@@ -56,7 +56,7 @@ void ScheduleChart::clear()
     picked_ = -1;
     setAccessibleName(kChartName);
     setAccessibleDescription(QString());
-    updateGeometry();
+    forgetLayout();
     update();
 }
 
@@ -92,6 +92,8 @@ std::vector<ScheduleChart::LegendEntry> ScheduleChart::legend(int chartWidth) co
 
 QSize ScheduleChart::minimumSizeHint() const
 {
+    if (leastSize_.isValid())
+        return leastSize_;
     // At its least width: the legend and the readout as they wrap there, the years, and both
     // panels at least two lines high each.
     const int line = fontMetrics().height();
@@ -100,7 +102,22 @@ QSize ScheduleChart::minimumSizeHint() const
     const qreal panels = 4 * line + 8;
     const int height
         = qCeil(kMargin + legendHeight + 4 + panels + 2 + line + 4 + readoutRect(0, least).height() + kMargin);
-    return {least, height};
+    leastSize_ = QSize(least, height);
+    return leastSize_;
+}
+
+void ScheduleChart::forgetLayout()
+{
+    readoutCache_ = {};
+    leastSize_ = QSize();
+    updateGeometry();  // the legend's and the readout's lines, and so the least height, may change
+}
+
+void ScheduleChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        forgetLayout();
+    QWidget::changeEvent(event);
 }
 
 QString ScheduleChart::readoutText() const
@@ -116,16 +133,20 @@ QRectF ScheduleChart::readoutRect(qreal top, int chartWidth) const
     // As tall as the longest of the lines it may show needs, wrapped at the chart's width, so the
     // whole line shows and the panels above keep their place whichever year is picked.
     const int textWidth = std::max(1, chartWidth - 2 * kMargin);
-    QStringList texts {readoutText()};
-    if (!years_.empty()) {
-        texts << ChartYearText(years_.front(), kind_, locale_) << ChartYearText(years_.back(), kind_, locale_);
-        if (picked_ >= 0)
-            texts << pickedText();
+    // Laying the texts out takes time, and layouts and paints ask often: kept for a width and a pick.
+    if (readoutCache_.width != chartWidth || readoutCache_.picked != picked_) {
+        QStringList texts {readoutText()};
+        if (!years_.empty()) {
+            texts << ChartYearText(years_.front(), kind_, locale_) << ChartYearText(years_.back(), kind_, locale_);
+            if (picked_ >= 0)
+                texts << pickedText();
+        }
+        int height = fontMetrics().height();
+        for (const QString &text : texts)
+            height = std::max(height, fontMetrics().boundingRect(0, 0, textWidth, 0, Qt::TextWordWrap, text).height());
+        readoutCache_ = {chartWidth, picked_, height};
     }
-    int height = fontMetrics().height();
-    for (const QString &text : texts)
-        height = std::max(height, fontMetrics().boundingRect(0, 0, textWidth, 0, Qt::TextWordWrap, text).height());
-    return QRectF(kMargin, top, textWidth, height);
+    return QRectF(kMargin, top, textWidth, readoutCache_.height);
 }
 
 Cents ScheduleChart::largestYear() const

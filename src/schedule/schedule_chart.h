@@ -27,7 +27,11 @@ public:
     // Where the picked year's figures (or how to pick one) stand under the chart, whole, wrapped.
     QRect readoutGeometry() const;
     // Whether the line under the chart tells how to pick a year (not on paper, where nobody can).
-    void setPickingHintShown(bool shown) { pickingHintShown_ = shown; }
+    void setPickingHintShown(bool shown)
+    {
+        pickingHintShown_ = shown;
+        forgetLayout();
+    }
 
     QSize sizeHint() const override { return {320, 240}; }
     // Room for the legend, the years, two lines of the readout and both panels.
@@ -38,6 +42,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct LegendEntry {
@@ -51,6 +56,7 @@ private:
     // The line under the chart: the picked year's figures, or how to pick one; and where it goes.
     QString readoutText() const;
     QRectF readoutRect(qreal top, int chartWidth) const;
+    void forgetLayout();  // after a change of what it shows or of its font
     void pick(int index);
 
     QLocale locale_;
@@ -58,6 +64,13 @@ private:
     ScheduleKind kind_ = ScheduleKind::Plain;
     Cents principal_ = 0;
     int picked_ = -1;
+    struct ReadoutCache {
+        int width = -1;
+        int picked = -2;
+        int height = 0;
+    };
+    mutable ReadoutCache readoutCache_;
+    mutable QSize leastSize_;  // invalid until asked
     bool pickingHintShown_ = true;
 };
 
