@@ -22,15 +22,8 @@ bool affordableAt(const ExplorerSource &source, int loanLengthIndex, int rateInd
 // Runs work; a failure it meets goes into failure. Returns true when work ran to its end.
 template <typename Work> bool attempt(std::optional<AppError> &failure, Work &&work)
 {
-    try {
-        work();
-        return true;
-    } catch (const AppError &error) {
-        failure = error;
-    } catch (const std::bad_alloc &) {
-        failure = MakeError(ErrorNumber::OutOfMemory);
-    }
-    return false;
+    failure = FailureOf(std::forward<Work>(work));
+    return !failure;
 }
 
 }  // namespace

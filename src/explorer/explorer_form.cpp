@@ -11,11 +11,13 @@
 #include "common/platform.h"
 #include "common/twips.h"
 #include "common/window_host.h"
+#include "explorer/affordability_export.h"
 #include "explorer/explorer_figures.h"
 #include "explorer/explorer_texts.h"
 
 namespace quorvel {
 
+using explorer::AffordabilityExportModel;
 using explorer::AffordabilityModel;
 
 namespace {
@@ -191,9 +193,15 @@ void frmAffordabilityExplorer::buildCommands()
 void frmAffordabilityExplorer::addPrintCommands()
 {
     commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return explorerPrintout(); },
-        QStringLiteral("Affordability explorer"));
-    commands->addTableCommands(grid_);
+        this, home_.context(), [this] { return explorerPrintout(); }, QStringLiteral("Affordability explorer"));
+    // Files get each figure of a cell in a column of its own.
+    commands->addTableCommands(new AffordabilityExportModel(*grid_, this), [this] {
+        WorkbookAbout about;
+        about.title = QStringLiteral("Affordability by rate and loan length");
+        if (grid_->hasGrid())
+            about.facts.append({QStringLiteral("Worked out from"), SourceText(grid_->grid().source), ColumnKind::Text});
+        return about;
+    });
     for (QTableView *table : {grdAffordability, grdComparison}) {
         auto *separator = new QAction(this);
         separator->setSeparator(true);
@@ -201,6 +209,8 @@ void frmAffordabilityExplorer::addPrintCommands()
     }
     grdAffordability->addActions(commands->actions());
     grdComparison->addActions({commands->printAction, commands->previewAction, commands->pdfAction});
+    for (QTableView *table : {grdAffordability, grdComparison})
+        AddContextMenuKey(table);
 }
 
 Printout frmAffordabilityExplorer::explorerPrintout() const

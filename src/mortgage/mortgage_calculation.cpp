@@ -21,14 +21,13 @@ const QString kAmount = QStringLiteral("$###,000.00");
 template <typename Step>
 void runComputingStep(MortgageInputs &inputs, MortgageOutput &output, Messages &messages, Step &&step)
 {
-    try {
-        step();
-    } catch (const AppError &error) {
-        if (error.number == ErrorNumber::TypeMismatch)
-            ResetMortgageInputs(inputs, output, messages);
-        else
-            ShowNumberedError(messages, appIdentity().companyName, error);
-    }
+    const std::optional<AppError> failure = FailureOf(std::forward<Step>(step));
+    if (!failure)
+        return;
+    if (failure->number == ErrorNumber::TypeMismatch)
+        ResetMortgageInputs(inputs, output, messages);
+    else
+        ShowNumberedError(messages, appIdentity().companyName, *failure);
 }
 
 QString amount(double value, const QLocale &locale)

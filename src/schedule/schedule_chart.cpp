@@ -178,6 +178,11 @@ QRectF ScheduleChart::plotArea() const
 void ScheduleChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paint(painter);
+}
+
+void ScheduleChart::paint(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette colours = palette();
     painter.setPen(colours.color(QPalette::Text));

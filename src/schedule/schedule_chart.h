@@ -33,6 +33,11 @@ public:
         forgetLayout();
     }
 
+    // Draws the chart as it shows on screen, at the chart's size, with painter and its font: the
+    // window's own paint and, straight onto paper, the printout's (a widget's render() would go
+    // through a picture of the whole page at the printer's resolution).
+    void paint(QPainter &painter) const;
+
     QSize sizeHint() const override { return {320, 240}; }
     // Room for the legend, the years, two lines of the readout and both panels.
     QSize minimumSizeHint() const override;

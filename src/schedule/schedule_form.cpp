@@ -2,6 +2,7 @@
 #include "schedule/schedule_form.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -292,10 +293,14 @@ void frmPaymentSchedule::buildResults(QVBoxLayout *column)
     // The views as commands too, the first of the window's commands and of the table's menu.
     actByPayment = new QAction(QStringLiteral("Show by payment"), this);
     actByYear = new QAction(QStringLiteral("Show by year"), this);
+    // One view is shown, so one is ticked.
+    auto *shownView = new QActionGroup(this);
     for (QAction *view : {actByPayment, actByYear}) {
         view->setCheckable(true);
+        shownView->addAction(view);
         addScheduleCommand(view);
     }
+    actByPayment->setChecked(true);
     actByPayment->setObjectName(QStringLiteral("actByPayment"));
     actByYear->setObjectName(QStringLiteral("actByYear"));
     connect(actByPayment, &QAction::triggered, this, [this] { viewGroup->select(0); });
@@ -343,18 +348,41 @@ void frmPaymentSchedule::addScheduleCommand(QAction *command)
 void frmPaymentSchedule::addPrintCommands()
 {
     commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return schedulePrintout(); },
-        QStringLiteral("Payment schedule"));
-    commands->addTableCommands(model);
+        this, home_.context(), [this] { return schedulePrintout(); }, QStringLiteral("Payment schedule"));
+    commands->addTableCommands(model, [this] {
+        WorkbookAbout about;
+        about.title = QStringLiteral("Payment schedule");
+        try {
+            about.facts = ScheduleFacts(
+                PlanSchedule(home_.context().state.mortgage, readInputs(), locale()), readInputs(), locale());
+        } catch (const ScheduleProblem &) {
+            // No loan to state: the sheet names the table alone.
+        }
+        return about;
+    });
+    commands->suggestFileName([this] {
+        try {
+            const SchedulePlan plan = PlanSchedule(home_.context().state.mortgage, readInputs(), locale());
+            return ScheduleFileName(&plan, locale());
+        } catch (const ScheduleProblem &) {
+            return ScheduleFileName(nullptr, locale());
+        }
+    });
+    // The chosen years alone, one more of the window's commands.
+    auto *years = new QAction(QStringLiteral("Print &Years..."), this);
+    years->setObjectName(QStringLiteral("mnuPrintYears"));
+    connect(years, &QAction::triggered, this, &frmPaymentSchedule::printYears);
+    commands->addCommand(years);
     // After the views in the table's menu, set apart from them.
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     tblSchedule->addAction(separator);
     for (QAction *command : commands->actions())
         addScheduleCommand(command);
+    AddContextMenuKey(tblSchedule);
 }
 
-Printout frmPaymentSchedule::schedulePrintout() const
+Printout frmPaymentSchedule::schedulePrintout(const std::optional<std::pair<int, int>> &years) const
 {
     std::optional<SchedulePlan> plan;
     try {
@@ -362,8 +390,24 @@ Printout frmPaymentSchedule::schedulePrintout() const
     } catch (const ScheduleProblem &) {
         // The window shows the problem in its message, which the printout carries instead.
     }
-    return SchedulePrintout({lblMessage->text(), lblPayment->text(), lblTablePayment->text(), lblSavings->text()},
-        *model, lblTotals->text(), plan, home_.context().platform.today(), locale());
+    const QList<WorkbookFact> facts = plan ? ScheduleFacts(*plan, readInputs(), locale()) : QList<WorkbookFact>();
+    return SchedulePrintout(facts,
+        {lblMessage->text(), lblPayment->text(), lblTablePayment->text(), lblSavings->text()}, *model,
+        lblTotals->text(), plan, home_.context().platform.today(), locale(), years);
+}
+
+bool frmPaymentSchedule::printYears()
+{
+    const PaymentSchedule &shown = model->schedule();
+    if (shown.rows.empty())
+        return commands->print();
+    const std::optional<std::pair<int, int>> years
+        = home_.context().printDialogs.chooseRange(this, QStringLiteral("Print Years"), QStringLiteral("year"),
+            shown.rows.front().date.year(), shown.payoffDate().year());
+    if (!years)
+        return false;
+    return commands->printPrintout(
+        QStringLiteral("Print &Years..."), [this, years] { return schedulePrintout(years); });
 }
 
 void frmPaymentSchedule::wireHelp()

@@ -75,7 +75,10 @@ public:
     PrintCommands *commands;
 
     // The schedule as it stands on paper (schedule_printout.h).
-    Printout schedulePrintout() const;
+    // The printout, of the calendar years in years alone when given.
+    Printout schedulePrintout(const std::optional<std::pair<int, int>> &years = std::nullopt) const;
+    // Asks which years to print, then prints them.
+    bool printYears();
 
 signals:
     // "Open the Mortgage Calculator", shown before any Calculate.

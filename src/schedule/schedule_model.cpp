@@ -137,10 +137,35 @@ QVariant PaymentScheduleModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant PaymentScheduleModel::totalOf(int column) const
+{
+    const Cents principal = schedule_.totalPaid - schedule_.totalInterest - schedule_.totalExtra;
+    const bool payments = view_ == ScheduleView::Payments;
+    switch (column) {
+    case Date: return payments ? QVariant() : QVariant(QString::number(schedule_.paymentCount()));
+    case Payment: return PlainCents(payments ? schedule_.totalPaid - schedule_.totalExtra : schedule_.totalPaid);
+    case Interest: return PlainCents(schedule_.totalInterest);
+    case Principal: return PlainCents(principal);
+    case Extra: return PlainCents(schedule_.totalExtra);
+    case Escrow: return PlainCents(schedule_.totalEscrow);
+    case MortgageInsurance: return PlainCents(schedule_.totalInsurance);
+    case Hoa: return PlainCents(schedule_.totalHoa);
+    default: return QVariant();
+    }
+}
+
 QVariant PaymentScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()
-        || (role != Qt::DisplayRole && role != ExportRole))
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return QVariant();
+    if (role == ColumnKindRole) {
+        if (section == Number || (section == Date && view_ == ScheduleView::Years))
+            return int(ColumnKind::Number);
+        return int(section == Date ? ColumnKind::Date : ColumnKind::Money);
+    }
+    if (role == ExportTotalRole)
+        return schedule_.rows.empty() ? QVariant() : totalOf(section);
+    if (role != Qt::DisplayRole && role != ExportRole)
         return QVariant();
     static const char *const payments[] = {
         "No.", "Date", "Payment", "Interest", "Principal", "Extra", "Balance", "Escrow", "Mortgage insurance", "HOA"};

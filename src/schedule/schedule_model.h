@@ -14,7 +14,10 @@ enum class ScheduleView { Payments, Years };
 // years view: "Year", "Payments", "Paid", "Interest", "Principal", "Extra", "Balance" (closing).
 // A schedule with costs (PaymentSchedule::withCosts) adds "Escrow", "Mortgage insurance" and "HOA"
 // after them. Display texts use the schedule's amount pattern in the locale; ExportRole gives every
-// cell plainly ("1264.14", "2027-01-22", "12"); amounts and numbers are aligned right.
+// cell plainly ("1264.14", "2027-01-22", "12"); amounts and numbers are aligned right. The headings
+// answer ColumnKindRole, and ExportTotalRole with the totals a file ends with: by payment the
+// payments (extras apart), interest, principal and extras; by year also the count of payments; and
+// the costs' totals where they are shown.
 class PaymentScheduleModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -55,6 +58,7 @@ public:
 private:
     QString cellText(int row, int column, bool plain) const;
     qint64 cellValue(int row, int column) const;
+    QVariant totalOf(int column) const;
 
     QLocale locale_;
     ScheduleView view_ = ScheduleView::Payments;
