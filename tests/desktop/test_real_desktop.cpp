@@ -397,9 +397,11 @@ private slots:
         // Without a window manager there is no frame: the whole screen fits, and the window keeps it.
         if (frame == p.home.geometry())
             return;
-        QVERIFY(qAbs(frame.width() - wanted.width()) <= 2 && qAbs(frame.height() - wanted.height()) <= 2);
-        QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 2);
-        QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 2);
+        // The window manager may tell the frame's edges only after it has placed the window, so the
+        // size can be off by those edges (a title bar and borders), never more.
+        QVERIFY(qAbs(frame.width() - wanted.width()) <= 30 && qAbs(frame.height() - wanted.height()) <= 30);
+        QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 15);
+        QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 15);
     }
 
     // OK has the About box's first focus; the version label is one Tab away.

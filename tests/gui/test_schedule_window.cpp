@@ -437,6 +437,11 @@ private slots:
         // The export and the printout take the columns from the model.
         QCOMPARE(
             form.model->headerData(PaymentScheduleModel::Hoa, Qt::Horizontal, ExportRole).toString(), QString("HOA"));
+        QCOMPARE(form.model->headerData(PaymentScheduleModel::Escrow, Qt::Horizontal, ExportTotalRole).toString(),
+            QString("67500.00"));
+        QCOMPARE(
+            form.model->headerData(PaymentScheduleModel::MortgageInsurance, Qt::Horizontal, ExportTotalRole).toString(),
+            QString("5818.75"));
         SaveToGallery(form.subWindow(), "payment_schedule_scenario");
         // On paper too: the heading's scenario, its costs, every column, all pages laid out.
         const Printout printout = form.schedulePrintout();
