@@ -340,6 +340,7 @@ BENCHMARK(CalculatePress)->Unit(benchmark::kMicrosecond);
 struct ScheduleProgram : Program {
     ScheduleProgram()
     {
+        state.mortgage.dblHousePrice = 350000;
         state.mortgage.dblLoanAmount = 350000;
         state.mortgage.dblInterestRate = 7.5;
         state.mortgage.intLoanYears = 40;
@@ -379,7 +380,8 @@ void ScheduleExtraChange(benchmark::State &state)
         form->txtMonthlyExtra->setText(++round % 2 ? QStringLiteral("100") : QStringLiteral("250"));
         Settle();
     }
-    if (form->model->rowCount() >= 480 || !form->lblMessage->text().isEmpty())
+    // The message line says how the amount was read, and nothing else.
+    if (form->model->rowCount() >= 480 || !form->lblMessage->text().contains(QStringLiteral("read as")))
         state.SkipWithError("the extra did not shorten the schedule");
 }
 BENCHMARK(ScheduleExtraChange)->Unit(benchmark::kMillisecond);
