@@ -12,6 +12,9 @@
 #include "common/export_role.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
+#include "scenarios/scenarios_form.h"
+#include "schedule/schedule_form.h"
+#include "schedule/schedule_model.h"
 #include "test_files.h"
 #include "window_catalogue.h"
 
@@ -272,6 +275,18 @@ private slots:
         QCOMPARE(terms.name, QStringLiteral("Scenario 1"));
         QCOMPARE(terms.loan.principal, Cents(20'000'000));
         QCOMPARE(terms.loan.months, 180);
+
+        // The payment schedule opens on that loan, and shows the next scenario asked for in place.
+        auto *schedule = p.home.findForm<frmPaymentSchedule>();
+        QVERIFY(schedule);
+        QVERIFY(schedule->showsScenario());
+        QVERIFY(schedule->lblHeading->text().contains(QStringLiteral("Scenario 1")));
+        QVERIFY(p.home.isMarked(MenuItem::PaymentSchedule));
+        QCOMPARE(schedule->model->rowCount(), 180);
+        typeInto(box(form, ScenarioField::TermYears), QStringLiteral("10"));
+        ClickInto(form->cmdShowSchedule);
+        QCOMPARE(p.home.findForm<frmPaymentSchedule>(), schedule);
+        QCOMPARE(schedule->model->rowCount(), 120);
     }
 
     void savedAsAndOpenedAgain()
