@@ -5,6 +5,7 @@
 
 #include "common/export_role.h"
 #include "common/numbers.h"
+#include "explorer/explorer_texts.h"
 #include "mortgage/payment_factors.h"
 
 namespace quorvel::explorer {
@@ -16,11 +17,6 @@ namespace {
 QString amount(double value, int decimals)
 {
     return std::isfinite(value) ? QString::number(RoundHalfEven(value, decimals), 'f', decimals) : QString();
-}
-
-QString failureNote(const QString &what, const std::optional<AppError> &failure)
-{
-    return failure ? what + QStringLiteral(" cannot be worked out: ") + failure->description : QString();
 }
 
 }  // namespace
@@ -58,20 +54,7 @@ QString AffordabilityExportModel::plain(const ExplorerCell &cell, int column) co
     case MoneyLeft: return figures ? amount(cell.figures.dblMoneyLeft, 2) : QString();
     case IncomeMonthly: return cell.incomeNeeded ? amount(cell.incomeNeeded->monthly, 2) : QString();
     case IncomeYearly: return cell.incomeNeeded ? amount(cell.incomeNeeded->annual, 2) : QString();
-    case Note: {
-        QStringList notes;
-        for (const QString &note : {failureNote(QStringLiteral("the payment"), cell.failure),
-                 failureNote(QStringLiteral("the highest price"), cell.priceFailure),
-                 failureNote(QStringLiteral("the income needed"), cell.incomeFailure)}) {
-            if (!note.isEmpty())
-                notes << note;
-        }
-        if (!cell.highestPrice && !cell.priceFailure && !cell.failure)
-            notes << (cell.noPriceReason == NoPriceReason::PercentageAbove100
-                    ? QStringLiteral("no price is affordable: the allowed percentage is above 100")
-                    : QStringLiteral("no price is affordable: the adjusted salary does not cover taxes and insurance"));
-        return notes.join(QStringLiteral("; "));
-    }
+    case Note: return CellNote(cell, QLocale::c());
     default: return QString();
     }
 }

@@ -34,6 +34,8 @@ public:
     // that box alone got its default and the focus again. True when no box was being edited.
     bool checkBoxBeingEdited();
 
+    // Whether every step of the last Calculate succeeded.
+    bool calculateSucceeded() const { return calculateSucceeded_; }
     // What the boxes and lists hold now, as the computation reads it.
     modVOZORURErazgage::MortgageInputs readInputs() const;
     // Each box's and list's caption and text, in the window's order.
@@ -84,6 +86,7 @@ private:
 
     WindowHost &home_;
     QList<BoxRule> rules_;
+    bool calculateSucceeded_ = false;
 };
 
 }  // namespace quorvel

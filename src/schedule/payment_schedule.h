@@ -61,6 +61,10 @@ struct ScheduleRow {
     Cents principal = 0;  // payment − interest
     Cents extra = 0;
     Cents balance = 0;  // after this payment and its extra
+    // What comes with the payment besides the loan (a scenario's; 0 for the calculator's loan).
+    Cents escrow = 0;  // property tax and home insurance
+    Cents insurance = 0;  // mortgage insurance
+    Cents hoa = 0;
 };
 
 // What one calendar year of payments adds up to.
@@ -72,6 +76,9 @@ struct ScheduleYear {
     Cents principal = 0;
     Cents extra = 0;
     Cents balance = 0;  // closing balance
+    Cents escrow = 0;
+    Cents insurance = 0;
+    Cents hoa = 0;
 };
 
 struct PaymentSchedule {
@@ -81,6 +88,11 @@ struct PaymentSchedule {
     Cents totalPaid = 0;  // every payment and extra
     Cents totalInterest = 0;
     Cents totalExtra = 0;
+    // The costs that come with the payments, when the schedule carries them (AddMonthlyCosts).
+    bool withCosts = false;
+    Cents totalEscrow = 0;
+    Cents totalInsurance = 0;
+    Cents totalHoa = 0;
 
     int paymentCount() const { return static_cast<int>(rows.size()); }
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }

@@ -7,6 +7,8 @@
 #include "letters/text_box_letter_target.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
+#include "scenarios/scenario_records.h"
+#include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
 
 namespace quorvel {
@@ -51,6 +53,27 @@ void WireWindow(WindowHost &host, ChildForm &form)
             if (auto *explorer = host.findForm<frmAffordabilityExplorer>())
                 explorer->refresh();
         });
+
+    // The loan scenarios can be filled from each Calculate whose every step succeeded.
+    if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(&form))
+        QObject::connect(input, &frmVOZORURErazgageInput::calculated, input, [&host, input] {
+            AppRecords &records = host.context().state;
+            records.scenarios.lastCalculate.reset();
+            if (input->calculateSucceeded())
+                records.scenarios.lastCalculate = records.mortgage;
+            if (auto *scenarios = host.findForm<frmLoanScenarios>())
+                scenarios->calculationChanged();
+        });
+
+    // "Show schedule" shows the scenario's loan in the payment schedule, opened when it is closed,
+    // brought forward when it is open.
+    if (auto *scenarios = qobject_cast<frmLoanScenarios *>(&form))
+        QObject::connect(scenarios, &frmLoanScenarios::scheduleWanted, scenarios,
+            [&host](const scenarios::ScenarioScheduleTerms &terms) {
+                frmPaymentSchedule &schedule = host.showForm<frmPaymentSchedule>();
+                host.setMarked(MenuItem::PaymentSchedule, true);
+                schedule.showScenario(terms);
+            });
 
     // The explorer's cells calculate with their rate and length; before any Calculate it offers
     // the mortgage calculator.

@@ -258,8 +258,8 @@ private slots:
                                                "cmdClose01"};
         QTest::newRow("output") << "output" << QStringList {"cmdBudget", "cmdToBuyThisHouse", "cmdClose"};
         QTest::newRow("help") << "help" << QStringList {"txtHelp", "cmdOK"};
-        QTest::newRow("explorer") << "explorer"
-                                  << QStringList {"grdAffordability", "grdComparison", "cmdKeep", "cmdClose"};
+        // The kept calculations' table shows once one is kept.
+        QTest::newRow("explorer") << "explorer" << QStringList {"grdAffordability", "cmdKeep", "cmdClose"};
         QTest::newRow("explorer before calculate")
             << "explorer before calculate" << QStringList {"cmdMortgageCalculator", "cmdClose"};
         QTest::newRow("read me") << "read me" << QStringList {"txtHelp", "cmdOK"};
