@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QWidget>
+#include <utility>
 
 #include "common/form_controls.h"
 
@@ -21,6 +22,13 @@ void SetAddedWindowLook(QWidget *window, QBoxLayout *layout)
 {
     layout->setContentsMargins(kAddedWindowMargin, kAddedWindowMargin, kAddedWindowMargin, kAddedWindowMargin);
     layout->setSpacing(kAddedWindowSpacing);
+    // Disabled text reads on its ground (3 : 1 and a little more) under every desktop palette.
+    QPalette palette = window->palette();
+    for (const auto &[text, ground] : {std::pair(QPalette::WindowText, QPalette::Window),
+             std::pair(QPalette::Text, QPalette::Base), std::pair(QPalette::ButtonText, QPalette::Button)})
+        palette.setColor(QPalette::Disabled, text,
+            ReadableOn(palette.color(QPalette::Disabled, text), palette.color(QPalette::Disabled, ground), 3.5));
+    window->setPalette(palette);
     window->setProperty(kLookMark, true);
 }
 

@@ -17,7 +17,8 @@ inline constexpr int kAddedWindowSpacing = 6;
 QFont HeadingFont();
 
 // Gives an added window its shared look: the margins and spacing of its outer layout, which it
-// lays out its controls in, and a mark that it has them (HasAddedWindowLook).
+// lays out its controls in, disabled text that reads on its ground, and a mark that it has them
+// (HasAddedWindowLook).
 void SetAddedWindowLook(QWidget *window, QBoxLayout *layout);
 
 // Whether the window was given the shared look.

@@ -84,10 +84,6 @@ double Contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-namespace {
-
-// The text colour itself where it reads on the ground with the needed contrast; else the first of
-// twenty steps from it towards black (or white on a dark ground) that does.
 QColor ReadableOn(const QColor &text, const QColor &ground, double needed)
 {
     if (Contrast(text, ground) >= needed)
@@ -103,6 +99,8 @@ QColor ReadableOn(const QColor &text, const QColor &ground, double needed)
     }
     return end;
 }
+
+namespace {
 
 // A grey-toned text colour for disabled controls on the given ground: it still looks dimmed, but
 // keeps a contrast of at least 3.5 : 1, moving from the ground towards black (or white on a dark ground).

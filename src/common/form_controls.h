@@ -43,6 +43,10 @@ void SetFrameContentsFont(QWidget *area, const QFont &font);
 // accessibility guidelines measure it.
 double Contrast(const QColor &a, const QColor &b);
 
+// The text colour itself where it reads on the ground with the needed contrast; else the first of
+// twenty steps from it towards black (or white on a dark ground) that does.
+QColor ReadableOn(const QColor &text, const QColor &ground, double needed);
+
 // Fills the widget's background with a colour (frames, labels and windows of the designs). The
 // text drawn on it goes with it: the desktop's text colour where that reads on the colour, else
 // black or white; disabled text keeps 3.5 : 1 on it, and on the boxes and buttons it holds.

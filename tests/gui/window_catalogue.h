@@ -116,6 +116,6 @@ inline const QStringList kWindows {"main window", "mortgage input", "output", "h
     "payment schedule", "explorer", "explorer before calculate", "loan scenarios"};
 
 // The windows added beside the designed ones: resizable, laid out by layouts.
-inline const QStringList kAddedWindows {"payment schedule", "explorer", "explorer before calculate"};
+inline const QStringList kAddedWindows {"payment schedule", "explorer", "explorer before calculate", "loan scenarios"};
 
 }  // namespace quorvel::testing
