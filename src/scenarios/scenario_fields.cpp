@@ -1,20 +1,341 @@
-// The typed boxes of a scenario.
+// The typed boxes of a scenario: one table says each box's label, its kind and its range.
 #include "scenarios/scenario_fields.h"
+
+#include "common/format_value.h"
+#include "common/typed_number.h"
+#include "scenarios/scenario_texts.h"
+#include "schedule/schedule_texts.h"
 
 namespace quorvel::scenarios {
 
-QString FieldLabel(ScenarioField)
+namespace {
+
+enum class Kind {
+    Text,  // the name
+    Money,  // cents, at most 2 decimals
+    MoneyOrPercent,  // an amount, or a percent of the price when the text ends in "%"
+    Percent,  // thousandths, at most 3 decimals; a "%" after it is allowed
+    Years,  // whole years
+    Date,
+};
+
+struct Box {
+    ScenarioField field;
+    const char *label;  // visible label and accessible name
+    const char *name;  // how its messages name it
+    Kind kind;
+    std::int64_t max;  // cents, thousandths of a percent or years
+    std::int64_t min = 0;
+    bool optional = false;  // empty means none (else an empty amount is 0)
+};
+
+constexpr Box kBoxes[] = {
+    {ScenarioField::Name, "Name", "Name", Kind::Text, kMaxNameLength},
+    {ScenarioField::Price, "House price", "House price", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::AppraisedValue, "Appraised value (optional)", "Appraised value", Kind::Money, kMaxScenarioAmount, 1,
+        true},
+    {ScenarioField::DownPayment, "Down payment (amount or %)", "Down payment", Kind::MoneyOrPercent,
+        kMaxScenarioAmount},
+    {ScenarioField::FirstPayment, "First payment date", "First payment date", Kind::Date, 0},
+    {ScenarioField::TermYears, "Term (years)", "Term", Kind::Years, kMaxTermYears, kMinTermYears},
+    {ScenarioField::Rate, "Rate (%)", "Rate", Kind::Percent, kMaxRate},
+    {ScenarioField::Points, "Points (% of the loan)", "Points", Kind::Percent, kMaxPoints},
+    {ScenarioField::PropertyTax, "Property tax a year (amount or %)", "Property tax", Kind::MoneyOrPercent,
+        kMaxScenarioAmount},
+    {ScenarioField::HomeInsurance, "Home insurance a year", "Home insurance", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::MortgageInsurance, "Mortgage insurance (% of the loan a year)", "Mortgage insurance", Kind::Percent,
+        kMaxMortgageInsurance},
+    {ScenarioField::Hoa, "HOA or service charge a month", "HOA", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::GrossIncome, "Gross income a year", "Gross income", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::MonthlyDebts, "Monthly debts", "Monthly debts", Kind::Money, kMaxScenarioAmount},
+};
+
+// The first and last payment dates a box takes: far beyond any loan being weighed today.
+const QDate kFirstDate(1900, 1, 1);
+const QDate kLastDate(2199, 12, 1);
+
+const Box &BoxOf(ScenarioField field)
 {
+    for (const Box &box : kBoxes)
+        if (box.field == field)
+            return box;
+    return kBoxes[0];
+}
+
+QString NameOf(const Box &box)
+{
+    return QString::fromLatin1(box.name);
+}
+
+QString Whole(std::int64_t units, const QLocale &locale)
+{
+    QString digits = QString::number(units);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, locale.groupSeparator());
+    return digits;
+}
+
+// Cents as a box shows them: groups of three, the decimals only when there are cents.
+QString AmountText(Cents amount, const QLocale &locale)
+{
+    if (amount < 0)
+        return locale.negativeSign() + AmountText(-amount, locale);
+    QString text = Whole(amount / 100, locale);
+    if (amount % 100 != 0)
+        text += locale.decimalPoint() + QString::number(amount % 100).rightJustified(2, QLatin1Char('0'));
+    return text;
+}
+
+QString LimitText(const Box &box, std::int64_t limit, bool percent, const QLocale &locale)
+{
+    if (box.kind == Kind::Years)
+        return limit == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(limit);
+    if (percent) {
+        const QString text = PercentText(limit, locale);
+        return box.kind == Kind::MoneyOrPercent ? text + QStringLiteral(" of the price") : text;
+    }
+    return FormatValue(static_cast<double>(limit) / 100,
+        limit % 100 == 0 ? QStringLiteral("$###,##0") : QStringLiteral("$###,##0.00"), locale);
+}
+
+// Reads the number of a box into units of the given decimals; an empty text, a text that is not a
+// number or a value out of range gives the message.
+struct Reading {
+    QString message;
+    std::int64_t value = 0;
+    bool empty = false;
+};
+
+Reading ReadNumber(const Box &box, const QString &name, const QString &typed, int decimals, std::int64_t min,
+    std::int64_t max, bool percent, const QLocale &locale)
+{
+    Reading reading;
+    const TypedNumber number = ReadTypedNumber(typed, locale);
+    const QString shown = typed.trimmed();
+    switch (number.status) {
+    case TypedNumberStatus::Empty:
+        reading.empty = true;
+        if (min > 0 && !box.optional)
+            reading.message
+                = QStringLiteral("%1: nothing is typed; type %2 to %3")
+                      .arg(name, LimitText(box, min, percent, locale), LimitText(box, max, percent, locale));
+        return reading;
+    case TypedNumberStatus::NotANumber:
+        reading.message = QStringLiteral("%1: \"%2\" is not a number").arg(name, shown);
+        return reading;
+    case TypedNumberStatus::TooLong:
+        reading.message = QStringLiteral("%1: %2 is above %3").arg(name, shown, LimitText(box, max, percent, locale));
+        return reading;
+    case TypedNumberStatus::Number: break;
+    }
+    std::int64_t value = 0;
+    if (number.value.units < 0) {
+        reading.message = QStringLiteral("%1: %2 is below %3").arg(name, shown, LimitText(box, min, percent, locale));
+        return reading;
+    }
+    if (number.value.decimals > decimals) {
+        reading.message = decimals == 0
+            ? QStringLiteral("%1: %2 is not a whole number of years").arg(name, shown)
+            : QStringLiteral("%1: %2 has more than %3 decimals").arg(name, shown).arg(decimals);
+        return reading;
+    }
+    if (!ScaleTypedDecimal(number.value, decimals, value) || value > max) {
+        reading.message = QStringLiteral("%1: %2 is above %3").arg(name, shown, LimitText(box, max, percent, locale));
+        return reading;
+    }
+    if (value < min) {
+        reading.message = QStringLiteral("%1: %2 is below %3").arg(name, shown, LimitText(box, min, percent, locale));
+        return reading;
+    }
+    reading.value = value;
+    return reading;
+}
+
+// The text without a "%" at its end, and whether it had one.
+bool TakePercentSign(QString &text)
+{
+    QString trimmed = text.trimmed();
+    if (!trimmed.endsWith(QLatin1Char('%')))
+        return false;
+    trimmed.chop(1);
+    text = trimmed;
+    return true;
+}
+
+QString DateText(const QDate &date, const QLocale &locale)
+{
+    return date.isValid() ? PaymentDateText(date, locale) : QString();
+}
+
+QString ApplyDate(QDate &date, const Box &box, const QString &text, const QLocale &locale)
+{
+    const QString typed = text.trimmed();
+    QDate read = QDate::fromString(typed, Qt::ISODate);
+    if (!read.isValid()) {
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QStringLiteral("yyyy")))
+            format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+        read = locale.toDate(typed, format);
+    }
+    const QString name = QString::fromLatin1(box.name);
+    if (!read.isValid())
+        return QStringLiteral("%1: \"%2\" is not a date; type one like %3 or %4")
+            .arg(name, typed, DateText(QDate(2027, 1, 1), locale), QStringLiteral("2027-01-01"));
+    if (read < kFirstDate)
+        return QStringLiteral("%1: %2 is before %3").arg(name, typed, DateText(kFirstDate, locale));
+    if (read > kLastDate)
+        return QStringLiteral("%1: %2 is after %3").arg(name, typed, DateText(kLastDate, locale));
+    date = read;
     return {};
 }
 
-QString ApplyField(Scenario &, ScenarioField, const QString &, const QLocale &)
+QString ApplyName(QString &name, const QString &text)
 {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return QStringLiteral("Name: nothing is typed; a scenario needs a name");
+    if (typed.size() > kMaxNameLength)
+        return QStringLiteral("Name: %1 characters are more than %2").arg(typed.size()).arg(kMaxNameLength);
+    for (const QChar c : typed)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+            || c.category() == QChar::Separator_Paragraph)
+            return QStringLiteral("Name: a name is one line of text");
+    name = typed;
     return {};
 }
 
-QString FieldText(const Scenario &, ScenarioField, const QLocale &)
+QString ApplyAmount(Cents &amount, const Box &box, const QString &text, const QLocale &locale)
 {
+    const Reading reading = ReadNumber(box, NameOf(box), text, 2, box.min, box.max, false, locale);
+    if (reading.message.isEmpty())
+        amount = reading.value;
+    return reading.message;
+}
+
+QString ApplyAmountOrPercent(AmountOrPercent &target, const Box &box, const QString &text, const QLocale &locale)
+{
+    QString typed = text;
+    const bool percent = TakePercentSign(typed);
+    const Reading reading = percent ? ReadNumber(box, NameOf(box), typed, 3, 0, kMaxPercentOfPrice, true, locale)
+                                    : ReadNumber(box, NameOf(box), typed, 2, box.min, box.max, false, locale);
+    if (!reading.message.isEmpty())
+        return reading.message;
+    target = percent ? AmountOrPercent {true, 0, reading.value} : AmountOrPercent {false, reading.value, 0};
+    return {};
+}
+
+QString AmountOrPercentText(const AmountOrPercent &value, const QLocale &locale)
+{
+    return value.isPercent ? PercentText(value.percent, locale) : AmountText(value.amount, locale);
+}
+
+}  // namespace
+
+QString FieldLabel(ScenarioField field)
+{
+    return QString::fromLatin1(BoxOf(field).label);
+}
+
+QString ApplyField(Scenario &scenario, ScenarioField field, const QString &text, const QLocale &locale)
+{
+    const Box &box = BoxOf(field);
+    switch (field) {
+    case ScenarioField::Name: return ApplyName(scenario.name, text);
+    case ScenarioField::AppraisedValue: {
+        const Reading reading = ReadNumber(box, NameOf(box), text, 2, box.min, box.max, false, locale);
+        if (reading.message.isEmpty())
+            scenario.appraisedValue = reading.empty ? std::nullopt : std::optional<Cents>(reading.value);
+        return reading.message;
+    }
+    case ScenarioField::DownPayment: return ApplyAmountOrPercent(scenario.downPayment, box, text, locale);
+    case ScenarioField::PropertyTax: return ApplyAmountOrPercent(scenario.propertyTax, box, text, locale);
+    case ScenarioField::FirstPayment: return ApplyDate(scenario.firstPayment, box, text, locale);
+    case ScenarioField::TermYears: {
+        const Reading reading = ReadNumber(box, NameOf(box), text, 0, box.min, box.max, false, locale);
+        if (reading.message.isEmpty())
+            scenario.termYears = static_cast<int>(reading.value);
+        return reading.message;
+    }
+    case ScenarioField::Rate:
+    case ScenarioField::Points:
+    case ScenarioField::MortgageInsurance: {
+        QString typed = text;
+        TakePercentSign(typed);
+        const Reading reading = ReadNumber(box, NameOf(box), typed, 3, box.min, box.max, true, locale);
+        if (reading.message.isEmpty())
+            (field == ScenarioField::Rate            ? scenario.rate
+                    : field == ScenarioField::Points ? scenario.points
+                                                     : scenario.mortgageInsurance)
+                = reading.value;
+        return reading.message;
+    }
+    case ScenarioField::Price: return ApplyAmount(scenario.price, box, text, locale);
+    case ScenarioField::HomeInsurance: return ApplyAmount(scenario.homeInsurance, box, text, locale);
+    case ScenarioField::Hoa: return ApplyAmount(scenario.hoa, box, text, locale);
+    case ScenarioField::GrossIncome: return ApplyAmount(scenario.grossIncome, box, text, locale);
+    case ScenarioField::MonthlyDebts: return ApplyAmount(scenario.monthlyDebts, box, text, locale);
+    }
+    return {};
+}
+
+QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale)
+{
+    switch (field) {
+    case ScenarioField::Name: return scenario.name;
+    case ScenarioField::Price: return AmountText(scenario.price, locale);
+    case ScenarioField::AppraisedValue:
+        return scenario.appraisedValue ? AmountText(*scenario.appraisedValue, locale) : QString();
+    case ScenarioField::DownPayment: return AmountOrPercentText(scenario.downPayment, locale);
+    case ScenarioField::FirstPayment: return DateText(scenario.firstPayment, locale);
+    case ScenarioField::TermYears: return QString::number(scenario.termYears);
+    case ScenarioField::Rate: return PercentNumber(scenario.rate, locale);
+    case ScenarioField::Points: return PercentNumber(scenario.points, locale);
+    case ScenarioField::PropertyTax: return AmountOrPercentText(scenario.propertyTax, locale);
+    case ScenarioField::HomeInsurance: return AmountText(scenario.homeInsurance, locale);
+    case ScenarioField::MortgageInsurance: return PercentNumber(scenario.mortgageInsurance, locale);
+    case ScenarioField::Hoa: return AmountText(scenario.hoa, locale);
+    case ScenarioField::GrossIncome: return AmountText(scenario.grossIncome, locale);
+    case ScenarioField::MonthlyDebts: return AmountText(scenario.monthlyDebts, locale);
+    }
+    return {};
+}
+
+QString ApplyClosingCostAmount(Cents &amount, const QString &costName, const QString &text, const QLocale &locale)
+{
+    const Reading reading = ReadNumber(BoxOf(ScenarioField::HomeInsurance),
+        QStringLiteral("Closing cost \"%1\"").arg(costName), text, 2, 0, kMaxScenarioAmount, false, locale);
+    if (reading.message.isEmpty())
+        amount = reading.value;
+    return reading.message;
+}
+
+QString ScenarioFault(const Scenario &scenario)
+{
+    // What the box would show, read back as if typed: the ranges live in one place, the table.
+    const QLocale c = QLocale::c();
+    for (const ScenarioField field : kScenarioFields) {
+        Scenario copy = scenario;
+        const QString message = ApplyField(copy, field, FieldText(scenario, field, c), c);
+        if (!message.isEmpty())
+            return message;
+        if (!(copy == scenario))
+            return QStringLiteral("%1: the figure cannot be shown as it is").arg(FieldLabel(field));
+    }
+    if (scenario.closingCosts.size() > static_cast<std::size_t>(kMaxClosingCosts))
+        return QStringLiteral("Closing costs: %1 are more than %2")
+            .arg(scenario.closingCosts.size())
+            .arg(kMaxClosingCosts);
+    for (const ClosingCost &cost : scenario.closingCosts) {
+        QString name = cost.name;
+        const QString message = ApplyName(name, cost.name);
+        if (!message.isEmpty() || name != cost.name)
+            return QStringLiteral("Closing cost \"%1\": its name is empty, too long or more than one line")
+                .arg(cost.name);
+        Cents amount = 0;
+        const QString amountMessage = ApplyClosingCostAmount(amount, cost.name, AmountText(cost.amount, c), c);
+        if (!amountMessage.isEmpty())
+            return amountMessage;
+    }
     return {};
 }
 

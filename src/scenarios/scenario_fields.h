@@ -38,4 +38,20 @@ QString ApplyField(
 // The text the box shows for the field's current value, which ApplyField takes back unchanged.
 QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale = QLocale::system());
 
+// Every box in the order the window shows them.
+inline constexpr ScenarioField kScenarioFields[] = {ScenarioField::Name, ScenarioField::Price,
+    ScenarioField::AppraisedValue, ScenarioField::DownPayment, ScenarioField::FirstPayment, ScenarioField::TermYears,
+    ScenarioField::Rate, ScenarioField::Points, ScenarioField::PropertyTax, ScenarioField::HomeInsurance,
+    ScenarioField::MortgageInsurance, ScenarioField::Hoa, ScenarioField::GrossIncome, ScenarioField::MonthlyDebts};
+
+// A closing cost's amount typed into its box ("Closing cost \"Title\": -5 is below $0"); the same
+// reading and range as an amount box. Returns an empty text and sets amount when it was taken.
+QString ApplyClosingCostAmount(
+    Cents &amount, const QString &costName, const QString &text, const QLocale &locale = QLocale::system());
+
+// The first figure of scenario that its box would not take, in the box's words ("Rate: 31 is above
+// 30 %"), closing costs included (at most kMaxClosingCosts, named, each within an amount's range);
+// empty when every figure is within its range. The figures are written as QLocale::c() writes them.
+QString ScenarioFault(const Scenario &scenario);
+
 }  // namespace quorvel::scenarios

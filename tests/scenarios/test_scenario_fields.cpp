@@ -1,0 +1,189 @@
+// The typed boxes of a scenario: what each takes, the message naming the box, its range and what
+// was read for what it does not take (the scenario then keeps every figure), and the text it shows.
+#include <QTest>
+
+#include "scenarios/scenario_fields.h"
+
+using namespace quorvel;
+using namespace quorvel::scenarios;
+
+Q_DECLARE_METATYPE(quorvel::scenarios::ScenarioField)
+Q_DECLARE_METATYPE(quorvel::scenarios::Scenario)
+
+namespace {
+
+const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
+
+Scenario Filled()
+{
+    Scenario scenario = NewScenario(QStringLiteral("Quote"), QDate(2026, 12, 10));
+    scenario.price = 30'000'000;
+    scenario.appraisedValue = 29'500'050;
+    scenario.downPayment = {true, 0, 5'000};
+    scenario.termYears = 15;
+    scenario.rate = 6'875;
+    scenario.points = 1'250;
+    scenario.propertyTax = {false, 330'000, 0};
+    scenario.homeInsurance = 120'000;
+    scenario.mortgageInsurance = 500;
+    scenario.hoa = 15'000;
+    scenario.grossIncome = 9'000'000;
+    scenario.monthlyDebts = 40'001;
+    return scenario;
+}
+
+}  // namespace
+
+class TestScenarioFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedText_data()
+    {
+        QTest::addColumn<ScenarioField>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");  // what the box shows afterwards
+
+        const auto row
+            = [](const char *name, ScenarioField field, const char *typed, const char *message, const char *shown) {
+                  QTest::newRow(name) << field << QString::fromUtf8(typed) << QString::fromUtf8(message)
+                                      << QString::fromUtf8(shown);
+              };
+        using F = ScenarioField;
+        row("rate", F::Rate, "6.5", "", "6.5");
+        row("rate with a percent sign", F::Rate, " 7.125 % ", "", "7.125");
+        row("rate above 30 %", F::Rate, "31", "Rate: 31 is above 30 %", "6.875");
+        row("rate with 4 decimals", F::Rate, "6.8755", "Rate: 6.8755 has more than 3 decimals", "6.875");
+        row("rate below 0", F::Rate, "-1", "Rate: -1 is below 0 %", "6.875");
+        row("rate not a number", F::Rate, "six", "Rate: \"six\" is not a number", "6.875");
+        row("rate empty is 0", F::Rate, "", "", "0");
+        row("points above 10", F::Points, "10.5", "Points: 10.5 is above 10 %", "1.25");
+        row("mortgage insurance", F::MortgageInsurance, "0.55%", "", "0.55");
+        row("price grouped", F::Price, "$250,000.50", "", "250,000.50");
+        row("price grouped wrongly", F::Price, "1,00,000", "House price: \"1,00,000\" is not a number", "300,000");
+        row("price above the limit", F::Price, "1,000,000,000.01",
+            "House price: 1,000,000,000.01 is above $1,000,000,000", "300,000");
+        row("price with 3 decimals", F::Price, "12.345", "House price: 12.345 has more than 2 decimals", "300,000");
+        row("price too long", F::Price, "1234567890123456789",
+            "House price: 1234567890123456789 is above $1,000,000,000", "300,000");
+        row("appraisal removed", F::AppraisedValue, " ", "", "");
+        row("appraisal of 0", F::AppraisedValue, "0", "Appraised value: 0 is below $0.01", "295,000.50");
+        row("down payment in percent", F::DownPayment, "20%", "", "20 %");
+        row("down payment as an amount", F::DownPayment, "15,000", "", "15,000");
+        row("down payment above 100 %", F::DownPayment, "100.5 %", "Down payment: 100.5 is above 100 % of the price",
+            "5 %");
+        row("property tax in percent", F::PropertyTax, "1.1%", "", "1.1 %");
+        row("term", F::TermYears, "50", "", "50");
+        row("term of 0", F::TermYears, "0", "Term: 0 is below 1 year", "15");
+        row("term above 50", F::TermYears, "51", "Term: 51 is above 50 years", "15");
+        row("term in parts", F::TermYears, "2.5", "Term: 2.5 is not a whole number of years", "15");
+        row("term empty", F::TermYears, "", "Term: nothing is typed; type 1 year to 50 years", "15");
+        row("HOA empty is 0", F::Hoa, "", "", "0");
+        row("debts below 0", F::MonthlyDebts, "-0.01", "Monthly debts: -0.01 is below $0", "400.01");
+        row("date in the locale's form", F::FirstPayment, "3/1/2027", "", "3/1/2027");
+        row("date in ISO 8601", F::FirstPayment, "2027-02-01", "", "2/1/2027");
+        row("no such date", F::FirstPayment, "2/30/2027",
+            "First payment date: \"2/30/2027\" is not a date; type one like 1/1/2027 or 2027-01-01", "1/1/2027");
+        row("date too late", F::FirstPayment, "2200-01-01", "First payment date: 2200-01-01 is after 12/1/2199",
+            "1/1/2027");
+        row("name trimmed", F::Name, "  Bank B  ", "", "Bank B");
+        row("name empty", F::Name, "", "Name: nothing is typed; a scenario needs a name", "Quote");
+        row("name of two lines", F::Name, "A\nB", "Name: a name is one line of text", "Quote");
+    }
+
+    void typedText()
+    {
+        QFETCH(ScenarioField, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        const Scenario before = Filled();
+        Scenario scenario = before;
+        QCOMPARE(ApplyField(scenario, field, typed, kLocale), message);
+        QCOMPARE(FieldText(scenario, field, kLocale), shown);
+        if (!message.isEmpty())
+            QCOMPARE(scenario, before);  // the last good figures stay, every one of them
+    }
+
+    // Every box takes back the text it shows, in every number format.
+    void shownTextReadsBack_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << kLocale;
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("Indian grouping") << QLocale(QLocale::Hindi, QLocale::India);
+    }
+
+    void shownTextReadsBack()
+    {
+        QFETCH(QLocale, locale);
+        Scenario big = Filled();
+        big.price = kMaxScenarioAmount;
+        big.downPayment = {false, 123'456'789, 0};
+        for (const Scenario &scenario : {Filled(), big})
+            for (const ScenarioField field : kScenarioFields) {
+                Scenario copy = scenario;
+                const QString text = FieldText(scenario, field, locale);
+                QVERIFY2(ApplyField(copy, field, text, locale).isEmpty(), qPrintable(FieldLabel(field) + ": " + text));
+                QCOMPARE(copy, scenario);
+            }
+    }
+
+    void germanNumbers()
+    {
+        Scenario scenario = Filled();
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QCOMPARE(ApplyField(scenario, ScenarioField::Price, QStringLiteral("300.000,50"), german), QString());
+        QCOMPARE(scenario.price, Cents(30'000'050));
+        QCOMPARE(ApplyField(scenario, ScenarioField::Rate, QStringLiteral("6,875"), german), QString());
+        QCOMPARE(scenario.rate, MilliPercent(6'875));
+    }
+
+    void labelsAreDistinct()
+    {
+        QStringList labels;
+        for (const ScenarioField field : kScenarioFields)
+            labels << FieldLabel(field);
+        QCOMPARE(labels.removeDuplicates(), 0);
+        QVERIFY(!labels.contains(QString()));
+        QCOMPARE(FieldLabel(ScenarioField::Price), QStringLiteral("House price"));
+        QCOMPARE(FieldLabel(ScenarioField::Rate), QStringLiteral("Rate (%)"));
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("every figure in range") << Filled() << QString();
+        Scenario rate = Filled();
+        rate.rate = 31'000;
+        QTest::newRow("rate") << rate << QStringLiteral("Rate: 31 is above 30 %");
+        Scenario negative = Filled();
+        negative.hoa = -150'000;
+        QTest::newRow("negative amount") << negative << QStringLiteral("HOA: -1,500 is below $0");
+        Scenario noDate = Filled();
+        noDate.firstPayment = QDate();
+        QTest::newRow("no date") << noDate
+                                 << QStringLiteral("First payment date: \"\" is not a date; type one like 1 Jan 2027 "
+                                                   "or 2027-01-01");
+        Scenario costs = Filled();
+        costs.closingCosts.assign(kMaxClosingCosts + 1, ClosingCost {QStringLiteral("Fee"), 100, true});
+        QTest::newRow("too many closing costs") << costs << QStringLiteral("Closing costs: 21 are more than 20");
+        Scenario cost = Filled();
+        cost.closingCosts = {{QStringLiteral("Title"), kMaxScenarioAmount + 1, false}};
+        QTest::newRow("closing cost above the limit")
+            << cost << QStringLiteral("Closing cost \"Title\": 1,000,000,000.01 is above $1,000,000,000");
+    }
+
+    void faults()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(QString, fault);
+        QCOMPARE(ScenarioFault(scenario), fault);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScenarioFields)
+#include "test_scenario_fields.moc"
