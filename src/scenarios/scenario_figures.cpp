@@ -165,7 +165,7 @@ LoanBasics LoanBasicsOf(const Scenario &scenario)
 
 ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan)
 {
-    return {loan, scenario.rate * 10, TermMonths(scenario), scenario.firstPayment.addMonths(-1)};
+    return {loan, scenario.rate * 10, TermMonths(scenario), scenario.firstPayment.addMonths(-1), {}};
 }
 
 HighestPrice HighestPriceOf(const Scenario &scenario, const QLocale &locale)
