@@ -17,8 +17,8 @@ struct PaymentStream {
     Cents upfront = 0;
     std::vector<Cents> payments;
     std::vector<Cents> balances;  // empty: balances are not counted
-    Cents startBalance = 0;  // owed at the start (month 0), where balances are counted
     int term = 0;  // months the choice runs, for "within the shorter term"
+    Cents startBalance = 0;  // owed at the start (month 0), where balances are counted
 };
 
 // The first month m (0 for the start itself) from which the cumulative saving of alternative over
