@@ -3,31 +3,23 @@
 
 #include <cmath>
 
+#include "scenarios/scenario_figures.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel::scenarios {
 
 namespace {
 
-__extension__ using Wide = __int128;
-
+// A grown amount to the cent, halves away from zero.
 Cents RoundCents(long double amount)
 {
     return static_cast<Cents>(std::llround(amount));
 }
 
-// a × b / c rounded to the cent, halves away from zero, exactly; c > 0.
-Cents Ratio(Cents a, std::int64_t b, std::int64_t c)
-{
-    const Wide product = static_cast<Wide>(a) * b;
-    const Wide magnitude = ((product < 0 ? -product : product) + c / 2) / c;
-    return static_cast<Cents>(product < 0 ? -magnitude : magnitude);
-}
-
 // An amount after a yearly change in percent, to the cent: what a lease or a premium says next year.
 Cents Changed(Cents amount, MilliPercent change)
 {
-    return Ratio(amount, 100'000 + change, 100'000);
+    return RoundedShare(amount, 100'000 + change, 100'000);
 }
 
 // The monthly factor of a yearly change: (1 + r)^(1/12).
@@ -59,9 +51,9 @@ RentOrBuyResult CompareRentAndBuy(const OwnerCosts &owner, const RentOrBuyInputs
         const Cents valueAtStart = RoundCents(value);
         const std::size_t k = static_cast<std::size_t>(month - 1);
         const Cents loan = k < owner.loanPayments.size() ? owner.loanPayments[k] : 0;
-        const Cents tax = owner.price > 0 ? Ratio(owner.yearlyTax, valueAtStart, owner.price * 12) : 0;
-        const Cents maintenance = Ratio(valueAtStart, inputs.maintenance, 100'000 * 12);
-        const Cents ownerCost = loan + tax + Ratio(yearlyInsurance, 1, 12) + hoa + maintenance;
+        const Cents tax = owner.price > 0 ? RoundedShare(owner.yearlyTax, valueAtStart, owner.price * 12) : 0;
+        const Cents maintenance = RoundedShare(valueAtStart, inputs.maintenance, 100'000 * 12);
+        const Cents ownerCost = loan + tax + RoundedShare(yearlyInsurance, 1, 12) + hoa + maintenance;
 
         // Savings earn the month's return, then whichever side paid less puts the difference in.
         renterSavings = RoundCents(renterSavings * returnFactor);
@@ -78,7 +70,7 @@ RentOrBuyResult CompareRentAndBuy(const OwnerCosts &owner, const RentOrBuyInputs
             year.year = month / 12;
             year.homeValue = RoundCents(value);
             year.balance = k < owner.balances.size() ? owner.balances[k] : 0;
-            year.sellingCosts = Ratio(year.homeValue, inputs.sellingCosts, 100'000);
+            year.sellingCosts = RoundedShare(year.homeValue, inputs.sellingCosts, 100'000);
             year.buyerSavings = buyerSavings;
             year.buyNetWorth = year.homeValue - year.balance - year.sellingCosts + buyerSavings;
             year.rentNetWorth = renterSavings;
