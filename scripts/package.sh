@@ -2,7 +2,7 @@
 # Set-up, release build and the Debian package; prints the path of the .deb it made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh package
 cmake --preset release >/dev/null
 cmake --build --preset release
 out=build/release/package

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Set-up, build and start the program.
+# Set-up (only what building and running need), build and start the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

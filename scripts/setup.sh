@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, from Debian's packages, only when it is missing.
-# Runs as root or through sudo; a second run only asks dpkg and takes about a second.
+# Installs what a task needs from Debian's packages, only when it is missing.
+# Usage: setup.sh [run|package|test]
+#   run      building and running the program (the default)
+#   package  and the Debian package with its check (lintian)
+#   test     and the test tool chain: fuzzing, benchmarks, displays, accessibility, printing
+# Each task takes the packages of the ones above it. Runs as root or through sudo; a second run
+# only asks dpkg and takes about a second.
 set -euo pipefail
 
-packages=(
+task=${1:-run}
+
+run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-blankenburg
+)
+package_packages=(
+  dpkg-dev file lintian
+)
+test_packages=(
   clang-14 clang-format-14 libclang-rt-14-dev libfuzzer-14-dev
   libbenchmark-dev
   xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream
   poppler-utils cups printer-driver-cups-pdf
 )
+
+case $task in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "Usage: $0 [run|package|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, format check, build and every test (under AddressSanitizer and UndefinedBehaviorSanitizer),
 # the window tests once more on a real X display (scripts/desktop-check.sh: Xvfb with openbox as
-# the window manager, and Xvfb alone), then a bounded run of every fuzz target, and a build of the
+# the window manager, and Xvfb alone), printing through a private print queue, the Debian package
+# built and checked by lintian, then a bounded run of every fuzz target, and a build of the
 # benchmarks (run by scripts/bench.sh).
 # Ends with one line: how many checks passed and failed, and which stages ran. Each stage's output
 # is also kept in build/test-stages/<stage>.log. CMAKE_BUILD_PARALLEL_LEVEL bounds the build jobs.
@@ -47,7 +48,7 @@ finish() {
   exit $((failed > 0))
 }
 
-stage setup bash scripts/setup.sh || finish
+stage setup bash scripts/setup.sh test || finish
 stage format bash scripts/check-format.sh
 if stage build bash -c 'cmake --preset test && cmake --build --preset test'; then
   stage tests ctest --preset test --label-exclude real-desktop
@@ -55,6 +56,8 @@ if stage build bash -c 'cmake --preset test && cmake --build --preset test'; the
   # A private CUPS server with a virtual PDF printer; never longer than five minutes.
   stage print-queue timeout 300 bash scripts/print-queue-check.sh build/test
 fi
+# The release package as apt would install it; any lintian warning or error fails the stage.
+stage package bash -c 'deb=$(bash scripts/package.sh | tail -n 1) && lintian --fail-on warning "$deb"'
 stage fuzz bash scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-15}"
 stage bench bash -c 'cmake --preset bench && cmake --build --preset bench'
 finish

@@ -124,7 +124,9 @@ Reading ReadNumber(const Box &box, const QString &name, const QString &typed, in
         reading.message = QStringLiteral("%1: \"%2\" is not a number").arg(name, shown);
         return reading;
     case TypedNumberStatus::TooLong:
-        reading.message = QStringLiteral("%1: %2 is above %3").arg(name, shown, LimitText(box, max, percent, locale));
+        reading.message
+            = QStringLiteral("%1: %2 has more than 18 digits; type %3 to %4")
+                  .arg(name, shown, LimitText(box, min, percent, locale), LimitText(box, max, percent, locale));
         return reading;
     case TypedNumberStatus::Number: break;
     }
@@ -189,17 +191,20 @@ QString ApplyDate(QDate &date, const Box &box, const QString &text, const QLocal
     return {};
 }
 
-QString ApplyName(QString &name, const QString &text)
+// A name of one line, at most kMaxNameLength characters, blanks around it dropped; what names the
+// owner that needs one ("a scenario"), or is empty where a name may be left out. box is how the
+// messages name the box.
+QString ApplyName(QString &name, const QString &text, const QString &box, const QString &what)
 {
     const QString typed = text.trimmed();
-    if (typed.isEmpty())
-        return QStringLiteral("Name: nothing is typed; a scenario needs a name");
+    if (typed.isEmpty() && !what.isEmpty())
+        return QStringLiteral("%1: nothing is typed; %2 needs a name").arg(box, what);
     if (typed.size() > kMaxNameLength)
-        return QStringLiteral("Name: %1 characters are more than %2").arg(typed.size()).arg(kMaxNameLength);
+        return QStringLiteral("%1: %2 characters are more than %3").arg(box).arg(typed.size()).arg(kMaxNameLength);
     for (const QChar c : typed)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
             || c.category() == QChar::Separator_Paragraph)
-            return QStringLiteral("Name: a name is one line of text");
+            return QStringLiteral("%1: a name is one line of text").arg(box);
     name = typed;
     return {};
 }
@@ -240,7 +245,8 @@ QString ApplyField(Scenario &scenario, ScenarioField field, const QString &text,
 {
     const Box &box = BoxOf(field);
     switch (field) {
-    case ScenarioField::Name: return ApplyName(scenario.name, text);
+    case ScenarioField::Name:
+        return ApplyName(scenario.name, text, QStringLiteral("Name"), QStringLiteral("a scenario"));
     case ScenarioField::AppraisedValue: {
         const Reading reading = ReadNumber(box, NameOf(box), text, 2, box.min, box.max, false, locale);
         if (reading.message.isEmpty())
@@ -300,6 +306,12 @@ QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &
     return {};
 }
 
+QString ApplyClosingCostName(QString &name, const QString &text)
+{
+    // The amount is what counts; a cost may stay unnamed.
+    return ApplyName(name, text, QStringLiteral("Closing cost name"), QString());
+}
+
 QString ApplyClosingCostAmount(Cents &amount, const QString &costName, const QString &text, const QLocale &locale)
 {
     const Reading reading = ReadNumber(BoxOf(ScenarioField::HomeInsurance),
@@ -327,10 +339,11 @@ QString ScenarioFault(const Scenario &scenario)
             .arg(kMaxClosingCosts);
     for (const ClosingCost &cost : scenario.closingCosts) {
         QString name = cost.name;
-        const QString message = ApplyName(name, cost.name);
-        if (!message.isEmpty() || name != cost.name)
-            return QStringLiteral("Closing cost \"%1\": its name is empty, too long or more than one line")
-                .arg(cost.name);
+        const QString message = ApplyClosingCostName(name, cost.name);
+        if (!message.isEmpty())
+            return message;
+        if (name != cost.name)
+            return QStringLiteral("Closing cost \"%1\": blanks around its name").arg(cost.name);
         Cents amount = 0;
         const QString amountMessage = ApplyClosingCostAmount(amount, cost.name, AmountText(cost.amount, c), c);
         if (!amountMessage.isEmpty())

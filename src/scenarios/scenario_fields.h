@@ -44,6 +44,11 @@ inline constexpr ScenarioField kScenarioFields[] = {ScenarioField::Name, Scenari
     ScenarioField::Rate, ScenarioField::Points, ScenarioField::PropertyTax, ScenarioField::HomeInsurance,
     ScenarioField::MortgageInsurance, ScenarioField::Hoa, ScenarioField::GrossIncome, ScenarioField::MonthlyDebts};
 
+// A closing cost's name typed into its box: one line of at most kMaxNameLength characters, blanks
+// around it dropped, possibly empty ("Closing cost name: a name is one line of text"). Returns an
+// empty text and sets name when it was taken.
+QString ApplyClosingCostName(QString &name, const QString &text);
+
 // A closing cost's amount typed into its box ("Closing cost \"Title\": -5 is below $0"); the same
 // reading and range as an amount box. Returns an empty text and sets amount when it was taken.
 QString ApplyClosingCostAmount(

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "scenarios/annual_percentage_rate.h"
+#include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_texts.h"
 
 namespace quorvel::scenarios {
@@ -47,8 +48,8 @@ int TermMonths(const Scenario &scenario)
 }
 
 // The first month's housing payment (principal and interest, tax, insurance, mortgage insurance,
-// HOA) had the house cost price: the down payment keeps the form it was typed in, a tax in percent
-// follows the price and mortgage insurance is decided again.
+// HOA) if the house cost price: the down payment keeps the form it was typed in, a tax in percent
+// follows the price, an appraisal stays as typed, and mortgage insurance is decided again.
 Cents HousingAt(const Scenario &scenario, Cents price)
 {
     const Cents loan = price - DownPaymentAt(scenario, price);
@@ -107,6 +108,45 @@ MortgageInsurance InsuranceOf(const Scenario &scenario, const PaymentSchedule &s
     return insurance;
 }
 
+// Stops with the first figure a box would not take, so that no figure is worked out of a term of
+// no months, a negative price or the like.
+void CheckFigures(const Scenario &scenario)
+{
+    const QString fault = ScenarioFault(scenario);
+    if (!fault.isEmpty())
+        throw ScenarioProblem {fault};
+}
+
+// The highest price of a scenario whose figures are in range.
+HighestPrice SearchHighestPrice(const Scenario &scenario, const QLocale &locale)
+{
+    const GuidelineLimits limits = LimitsOf(scenario.guideline);
+    constexpr Cents kDollar = 100;
+    // The lowest price a loan can have: $1, or the down payment typed as an amount, in whole dollars.
+    const Cents lowest = scenario.downPayment.isPercent
+        ? kDollar
+        : std::max(kDollar, (scenario.downPayment.amount + kDollar - 1) / kDollar * kDollar);
+    HighestPrice result;
+    if (lowest > kMaxScenarioAmount || !MeetsAt(scenario, lowest, limits)) {
+        result.reason = NothingMeetsReason(scenario, std::min(lowest, kMaxScenarioAmount), limits, locale);
+        return result;
+    }
+    if (MeetsAt(scenario, kMaxScenarioAmount, limits)) {
+        result.outcome = HighestPrice::Outcome::AtSearchLimit;
+        result.price = kMaxScenarioAmount;
+        return result;
+    }
+    // Every cost rises with the price, so the prices that meet the limits are those up to one.
+    Cents meets = lowest / kDollar, fails = kMaxScenarioAmount / kDollar;
+    while (fails - meets > 1) {
+        const Cents middle = meets + (fails - meets) / 2;
+        (MeetsAt(scenario, middle * kDollar, limits) ? meets : fails) = middle;
+    }
+    result.outcome = HighestPrice::Outcome::Found;
+    result.price = meets * kDollar;
+    return result;
+}
+
 }  // namespace
 
 Cents RoundedShare(Cents amount, std::int64_t numerator, std::int64_t denominator)
@@ -151,6 +191,7 @@ bool WithinLimit(Cents monthly, int limitPercent, Cents yearlyIncome)
 
 LoanBasics LoanBasicsOf(const Scenario &scenario)
 {
+    CheckFigures(scenario);
     if (scenario.price <= 0)
         throw ScenarioProblem {QStringLiteral("Type a house price.")};
     LoanBasics basics;
@@ -170,31 +211,8 @@ ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan)
 
 HighestPrice HighestPriceOf(const Scenario &scenario, const QLocale &locale)
 {
-    const GuidelineLimits limits = LimitsOf(scenario.guideline);
-    constexpr Cents kDollar = 100;
-    // The lowest price a loan can have: $1, or the down payment typed as an amount, in whole dollars.
-    const Cents lowest = scenario.downPayment.isPercent
-        ? kDollar
-        : std::max(kDollar, (scenario.downPayment.amount + kDollar - 1) / kDollar * kDollar);
-    HighestPrice result;
-    if (lowest > kMaxScenarioAmount || !MeetsAt(scenario, lowest, limits)) {
-        result.reason = NothingMeetsReason(scenario, std::min(lowest, kMaxScenarioAmount), limits, locale);
-        return result;
-    }
-    if (MeetsAt(scenario, kMaxScenarioAmount, limits)) {
-        result.outcome = HighestPrice::Outcome::AtSearchLimit;
-        result.price = kMaxScenarioAmount;
-        return result;
-    }
-    // Every cost rises with the price, so the prices that meet the limits are those up to one.
-    Cents meets = lowest / kDollar, fails = kMaxScenarioAmount / kDollar;
-    while (fails - meets > 1) {
-        const Cents middle = meets + (fails - meets) / 2;
-        (MeetsAt(scenario, middle * kDollar, limits) ? meets : fails) = middle;
-    }
-    result.outcome = HighestPrice::Outcome::Found;
-    result.price = meets * kDollar;
-    return result;
+    CheckFigures(scenario);
+    return SearchHighestPrice(scenario, locale);
 }
 
 ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
@@ -238,7 +256,7 @@ ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
             = !check.hasFrontLimit || WithinLimit(figures.monthlyPayment, limits.front, scenario.grossIncome);
         check.backMet = WithinLimit(figures.monthlyPayment + scenario.monthlyDebts, limits.back, scenario.grossIncome);
     }
-    figures.highestPrice = HighestPriceOf(scenario, locale);
+    figures.highestPrice = SearchHighestPrice(scenario, locale);
 
     figures.pointsCost = RoundedShare(figures.loan, scenario.points, kPercentScale);
     Cents financeCharges = figures.pointsCost;

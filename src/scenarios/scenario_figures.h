@@ -68,7 +68,11 @@ QString GuidelineName(Guideline guideline);
 bool WithinLimit(Cents monthly, int limitPercent, Cents yearlyIncome);
 
 // The highest price, to the dollar, whose first-month payments meet both limits of the scenario's
-// guideline with its rate, term and costs.
+// guideline with its rate, term and costs. At each price the down payment keeps the form it was
+// typed in (an amount stays, a percent follows the price), a tax in percent follows the price, an
+// appraisal stays as typed (the lesser of it and the price is the value), and mortgage insurance
+// is decided again. The search runs from $1 (or the down payment typed as an amount) to
+// kMaxScenarioAmount; every cost rises with the price, so the prices that meet are those up to one.
 struct HighestPrice {
     enum class Outcome {
         Found,  // price meets the limits and price + $1 does not
@@ -115,8 +119,8 @@ struct ScenarioFigures {
     PaymentStream stream;
 };
 
-// The scenario's original value and loan, for callers that need no more (the schedule). Throws
-// ScenarioProblem as WorkOutScenario does for a missing price or a down payment above it.
+// The scenario's original value and loan, for callers that need no more. Throws ScenarioProblem as
+// WorkOutScenario does for a figure out of range, a missing price or a down payment above it.
 struct LoanBasics {
     Cents originalValue = 0;
     bool valueIsAppraisal = false;
@@ -129,12 +133,14 @@ LoanBasics LoanBasicsOf(const Scenario &scenario);
 // before the first payment.
 ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan);
 
-// Every figure of the scenario. Throws ScenarioProblem when there is no house price, the down
-// payment is above the price, or an amount would pass what a schedule counts. A scenario with
+// Every figure of the scenario. Throws ScenarioProblem when a figure is outside the range its box
+// takes (ScenarioFault's words), there is no house price, the down payment is above the price, or
+// an amount would pass what a schedule counts. A scenario with
 // nothing to finance still has its costs, ratios and highest price; its APR is empty.
 ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale = QLocale::system());
 
-// Only the highest price (WorkOutScenario includes it).
+// Only the highest price (WorkOutScenario includes it). Throws ScenarioProblem for a figure outside
+// its box's range.
 HighestPrice HighestPriceOf(const Scenario &scenario, const QLocale &locale = QLocale::system());
 
 }  // namespace quorvel::scenarios

@@ -1,5 +1,43 @@
 // The scenarios file: a documented JSON format (UTF-8, a format name and a version), for the
 // autosave and for the files the user opens and saves.
+//
+// Format "Quorvel loan scenarios", version 1. One JSON object, UTF-8 without a byte order mark,
+// written as Qt writes an indented QJsonDocument: keys in alphabetical order, four spaces of
+// indentation, "\n" line ends. Money is whole cents, percents whole thousandths of a percent
+// (6.875 % is 6875), dates ISO 8601.
+//
+//     {
+//         "current": 0,                     index of the scenario being edited (0 when none)
+//         "format": "Quorvel loan scenarios",
+//         "recentFiles": ["/home/ann/offers.json"],   newest first, at most 10 (the autosave's)
+//         "scenarios": [                    at most 6, in order; the first is the points' base
+//             {
+//                 "appraisedValueCents": null,        or the appraisal
+//                 "closingCosts": [                   at most 20
+//                     {"cents": 300000, "financeCharge": true, "name": "Lender fees"}
+//                 ],
+//                 "downPaymentCents": 1500000,        or "downPaymentMilliPercent": 5000
+//                 "firstPayment": "2027-01-01",
+//                 "grossIncomeCents": 9000000,        a year
+//                 "guideline": "28/36",               or "31/43", or "43" (back-end, the common limit)
+//                 "hoaCents": 15000,                  a month
+//                 "homeInsuranceCents": 120000,       a year
+//                 "monthlyDebtsCents": 40000,
+//                 "mortgageInsuranceMilliPercent": 500,   a year, of the original loan
+//                 "name": "Bank A",
+//                 "pointsMilliPercent": 1000,
+//                 "priceCents": 30000000,
+//                 "propertyTaxMilliPercent": 1100,    a year; or "propertyTaxCents"
+//                 "rateMilliPercent": 6875,
+//                 "termYears": 15
+//             }
+//         ],
+//         "version": 1
+//     }
+//
+// Every figure must lie in the range its box takes. A file that is not in exactly the form the
+// program writes (other spacing, key order, escapes or number forms, unknown or missing keys) is
+// refused, so that every file the program accepts is written back byte for byte the same.
 #pragma once
 
 #include <QByteArray>
@@ -15,6 +53,16 @@ namespace quorvel::scenarios {
 // The largest file the reader takes.
 inline constexpr qint64 kMaxScenarioFileBytes = 1024 * 1024;
 
+// The deepest nesting of arrays and objects the reader takes.
+inline constexpr int kMaxScenarioFileNesting = 16;
+
+// The most recently used files a book keeps.
+inline constexpr int kMaxRecentFiles = 10;
+
+// The format's name and the version this program writes and reads.
+inline constexpr char kScenarioFileFormat[] = "Quorvel loan scenarios";
+inline constexpr int kScenarioFileVersion = 1;
+
 // What a file holds: the scenarios in order, which one is being edited, and (in the autosave only)
 // the recently used files, newest first.
 struct ScenarioBook {
@@ -25,12 +73,15 @@ struct ScenarioBook {
     bool operator==(const ScenarioBook &) const = default;
 };
 
-// Thrown by ReadScenarioFile: the first fault found, in words ("line 3: a rate of 31 % is above 30 %").
+// Thrown by ReadScenarioFile: the first fault found, in words ("scenario 2 (\"Bank B\"): Rate: 31 is
+// above 30 %", "line 12: unterminated object (damaged or cut short)"), without the file's name.
 struct ScenarioFileProblem {
     QString fault;
 };
 
-// The file's bytes for book. Deterministic: the same book always gives the same bytes.
+// The file's bytes for book, with its newest kMaxRecentFiles recent files. Deterministic: the
+// same book always gives the same bytes. ReadScenarioFile takes them back when the book is within
+// the limits it checks (at most kMaxScenarios scenarios, each of which ScenarioFault accepts).
 QByteArray WriteScenarioFile(const ScenarioBook &book);
 
 // The book in bytes. Refuses (throws ScenarioFileProblem) a file of another format or a newer

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -188,6 +189,41 @@ private slots:
         QCOMPARE(form->cmbLL->listIndex(), 2);
         ClickInto(form->chkLoadSampleData);
         QCOMPARE(form->cmbInt->listIndex(), 4);
+    }
+
+    // The README's first steps as pictures, in their order. With QUORVEL_DOCS_DIR set, each must be
+    // the picture of that name there, pixel for pixel (scripts/screenshots.sh puts new ones there).
+    void firstSteps_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("first_steps_1_mortgage_calculator") << "mortgage input";
+        QTest::newRow("first_steps_2_verdict") << "output";
+        QTest::newRow("first_steps_3_budget") << "budget";
+        QTest::newRow("first_steps_4_payment_schedule") << "payment schedule";
+        QTest::newRow("first_steps_5_affordability_explorer") << "explorer";
+    }
+    void firstSteps()
+    {
+        QFETCH(QString, window);
+        const QString name = QTest::currentDataTag();
+        // A steady text cursor, so a picture does not depend on when the blink is caught.
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        WindowProgram p;
+        auto *form = static_cast<ChildForm *>(Open(p, window));
+        QVERIFY(form);
+        if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(form))
+            ClickInto(input->chkLoadSampleData);
+        SaveToGallery(form->subWindow(), name);
+
+        const QString docs = qEnvironmentVariable("QUORVEL_DOCS_DIR");
+        if (docs.isEmpty())
+            return;
+        const QString path = docs + "/" + name + ".png";
+        const QImage shown = form->subWindow()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage kept = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(shown == kept, qPrintable(path + " is not what the window shows: run scripts/screenshots.sh"));
     }
 };
 

@@ -32,6 +32,16 @@ check_tree() {
     [ -x "$prefix/bin/$exe" ] || complain "no executable bin/$exe"
     [ -f "$desktop" ] || complain "no desktop entry share/applications/$app_id.desktop"
     [ -f "$metainfo" ] || complain "no metainfo share/metainfo/$app_id.metainfo.xml"
+    local manual=$prefix/share/man/man1/$exe.1.gz
+    if [ -f "$manual" ]; then
+        # groff's warnings (a bad request, a line it cannot fill) are what lintian reports too.
+        local warnings
+        warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || complain "manual page: $warnings"
+        zcat "$manual" | grep -qF "QUORVEL_BUDGET_CALCULATOR.txt" || complain "manual page names no report file"
+    else
+        complain "no manual page share/man/man1/$exe.1.gz"
+    fi
     grep -qs '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ||
         complain "no scalable icon share/icons/hicolor/scalable/apps/$app_id.svg"
     local size png
@@ -107,6 +117,8 @@ faults=(
     "PNG icon of the wrong size|no 48x48 PNG icon|cp $icons/16x16/apps/$app_id.png $icons/48x48/apps/"
     "missing scalable icon|no scalable icon|rm $icons/scalable/apps/$app_id.svg"
     "missing executable|no executable|rm bin/$exe"
+    "missing manual page|no manual page|rm share/man/man1/$exe.1.gz"
+    "manual page groff cannot read|manual page: |zcat share/man/man1/$exe.1.gz | sed '1a .XY' | gzip -n >m && mv m share/man/man1/$exe.1.gz"
 )
 for fault in "${faults[@]}"; do
     IFS='|' read -r name expected edit <<<"$fault"

@@ -24,8 +24,8 @@ def payment(loan, rate_milli, months):
     return cents(m)
 
 
-def schedule(loan, rate_milli, months):
-    """Rows of (payment, interest, balance after)."""
+def schedule(loan, rate_milli, months, extra=0):
+    """Rows of (payment, interest, balance after), with extra paid beside every payment."""
     m = payment(loan, rate_milli, months)
     rows, balance = [], loan
     for k in range(1, months + 1):
@@ -33,6 +33,7 @@ def schedule(loan, rate_milli, months):
         due = balance + interest
         pay = due if (k == months or due <= m) else m
         balance = due - pay
+        balance -= min(extra, balance)
         rows.append((pay, interest, balance))
         if balance == 0:
             break
@@ -89,6 +90,28 @@ def scenario(name, price, down, rate, years, mi=0, tax=0, insurance=0, hoa=0, in
     return rows
 
 
+def stream(price, down, rate, years, mi, points, finance_costs, other_costs):
+    """Cash paid at closing beyond the down payment, and each payment with its insurance."""
+    loan, n = price - down, years * 12
+    _, rows = schedule(loan, rate, n)
+    charged = loan * 100 > price * 80
+    premium = cents(Fraction(loan * mi, 100_000 * 12)) if charged else 0
+    last = min(first_at_or_below(rows, price, 78), n // 2) if charged else 0
+    upfront = cents(Fraction(loan * points, 100_000)) + finance_costs + other_costs
+    return upfront, [p + (premium if k <= last else 0) for k, (p, _, _) in enumerate(rows, 1)]
+
+
+def break_even(base, alternative, months):
+    """The first month from which the saving of alternative over base stays >= 0, or None."""
+    saving, start = base[0] - alternative[0], None
+    for m in range(months + 1):
+        if m:
+            saving += (base[1][m - 1] if m <= len(base[1]) else 0) - (
+                alternative[1][m - 1] if m <= len(alternative[1]) else 0)
+        start = None if saving < 0 else (m if start is None else start)
+    return start
+
+
 def highest_price(down_percent, rate, years, mi, tax, insurance, hoa, income, debts, front, back,
                   down_amount=None):
     """The highest whole-dollar price, by bisection over dollars, whose first month meets
@@ -126,8 +149,17 @@ if __name__ == "__main__":
     scenario("midpoint", 40_000_000, 2_000_000, 12_000, 40, mi=800)
     # An appraisal below the price: the value is the appraisal.
     scenario("appraisal", 25_000_000, 5_000_000, 6000, 30, mi=600, appraisal=24_000_000)
+    scenario("exactly 80 %", 25_000_000, 5_000_000, 6000, 30, mi=600)
     scenario("zero rate", 1_200_000, 0, 0, 1)
     print("highest quote 28/36", highest_price(5000, 6875, 15, 500, 1100, 120_000, 15_000, 9_000_000, 40_000, 28, 36))
     print("highest quote 43", highest_price(5000, 6875, 15, 500, 1100, 120_000, 15_000, 9_000_000, 40_000, 0, 43))
     print("highest 60,000 down 31/43", highest_price(0, 6000, 30, 500, 0, 120_000, 0, 6_000_000, 50_000, 31, 43,
                                                      down_amount=6_000_000))
+    # The quote without points at 7.25 % against the quote with 1 point at 6.875 %.
+    print("points break-even", break_even(stream(30_000_000, 1_500_000, 7250, 15, 500, 0, 300_000, 200_000),
+                                          stream(30_000_000, 1_500_000, 6875, 15, 500, 1000, 300_000, 200_000), 180))
+    print("5 points for 7 %", break_even(stream(30_000_000, 1_500_000, 7250, 15, 500, 0, 300_000, 200_000),
+                                         stream(30_000_000, 1_500_000, 7000, 15, 500, 5000, 300_000, 200_000), 180))
+    # The quote with 500 more every month: the request month follows the actual balance.
+    print("quote with 500 extra: k80", first_at_or_below(schedule(28_500_000, 6875, 180, 50_000)[1],
+                                                         30_000_000, 80))

@@ -66,7 +66,7 @@ private slots:
             "House price: 1,000,000,000.01 is above $1,000,000,000", "300,000");
         row("price with 3 decimals", F::Price, "12.345", "House price: 12.345 has more than 2 decimals", "300,000");
         row("price too long", F::Price, "1234567890123456789",
-            "House price: 1234567890123456789 is above $1,000,000,000", "300,000");
+            "House price: 1234567890123456789 has more than 18 digits; type $0 to $1,000,000,000", "300,000");
         row("appraisal removed", F::AppraisedValue, " ", "", "");
         row("appraisal of 0", F::AppraisedValue, "0", "Appraised value: 0 is below $0.01", "295,000.50");
         row("down payment in percent", F::DownPayment, "20%", "", "20 %");
@@ -171,6 +171,13 @@ private slots:
         Scenario costs = Filled();
         costs.closingCosts.assign(kMaxClosingCosts + 1, ClosingCost {QStringLiteral("Fee"), 100, true});
         QTest::newRow("too many closing costs") << costs << QStringLiteral("Closing costs: 21 are more than 20");
+        Scenario unnamed = Filled();
+        unnamed.closingCosts = {{QString(), 100, false}};
+        QTest::newRow("a closing cost without a name") << unnamed << QString();
+        Scenario twoLines = Filled();
+        twoLines.closingCosts = {{QStringLiteral("Title\tfee"), 100, false}};
+        QTest::newRow("a closing cost name with a tab")
+            << twoLines << QStringLiteral("Closing cost name: a name is one line of text");
         Scenario cost = Filled();
         cost.closingCosts = {{QStringLiteral("Title"), kMaxScenarioAmount + 1, false}};
         QTest::newRow("closing cost above the limit")

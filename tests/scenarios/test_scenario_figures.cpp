@@ -4,6 +4,7 @@
 // come from reference_figures.py beside this file (exact decimals, Newton's method for the APR).
 #include <QTest>
 
+#include "sample_scenario.h"
 #include "scenarios/annual_percentage_rate.h"
 #include "scenarios/break_even.h"
 #include "scenarios/scenario_figures.h"
@@ -11,6 +12,7 @@
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
+using quorvel::testing::UsersQuote;
 
 Q_DECLARE_METATYPE(quorvel::scenarios::Scenario)
 Q_DECLARE_METATYPE(quorvel::scenarios::PaymentStream)
@@ -47,23 +49,6 @@ AmountOrPercent Amount(Cents amount)
 AmountOrPercent Percent(MilliPercent percent)
 {
     return {true, 0, percent};
-}
-
-// The user's quote: 300,000 house, 5 % down, 6.875 % fixed for 15 years, mortgage insurance
-// 0.5 %, taxes 1.1 % a year, HOA 150; with home insurance 1,200 a year, an income of 90,000, debts
-// of 400 a month, 1 point, 3,000 of lender fees and 2,000 of title costs.
-Scenario UsersQuote()
-{
-    Scenario scenario = Loan(30'000'000, Percent(5'000), 6'875, 15);
-    scenario.mortgageInsurance = 500;
-    scenario.propertyTax = Percent(1'100);
-    scenario.homeInsurance = 120'000;
-    scenario.hoa = 15'000;
-    scenario.grossIncome = 9'000'000;
-    scenario.monthlyDebts = 40'000;
-    scenario.points = 1'000;
-    scenario.closingCosts = {{QStringLiteral("Lender fees"), 300'000, true}, {QStringLiteral("Title"), 200'000, false}};
-    return scenario;
 }
 
 Scenario WithInsurance(Scenario scenario, MilliPercent insurance, std::optional<Cents> appraisal = std::nullopt)
@@ -331,6 +316,12 @@ private slots:
         QCOMPARE(terms.hoa, Cents(15'000));
         // The schedule's first payment falls on the scenario's first payment date.
         QCOMPARE(BuildMonthlySchedule(terms.loan).rows.front().date, QDate(2027, 1, 1));
+        // With 500 more every month the borrower may ask to cancel after payment 30 (on the actual
+        // balance) instead of 44; the automatic end stays on the original schedule's payment 49.
+        ExtraPayments extras;
+        extras.monthly = 50'000;
+        QCOMPARE(FirstPaymentAtOrBelow(BuildMonthlySchedule(terms.loan, extras), terms.originalValue, 80), 30);
+        QCOMPARE(ScheduleTermsOf(UsersQuote()).insuranceLastPayment, 49);
         QVERIFY_THROWS_EXCEPTION(ScheduleProblem, ScheduleTermsOf(Loan(1'000'000, Percent(100'000), 6'000, 30)));
     }
 };

@@ -1,0 +1,34 @@
+// The scenarios file reader on any bytes: it refuses them with a fault in words, or it accepts
+// them, and then writing the book back gives the very same bytes, every scenario is within its
+// boxes' ranges, and its figures can be worked out or say why not.
+#include "fuzz_support.h"
+#include "scenarios/scenario_fields.h"
+#include "scenarios/scenario_figures.h"
+#include "scenarios/scenario_file.h"
+
+using namespace quorvel;
+using namespace quorvel::fuzzing;
+using namespace quorvel::scenarios;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char *>(bytes), static_cast<qsizetype>(size));
+    ScenarioBook book;
+    try {
+        book = ReadScenarioFile(file);
+    } catch (const ScenarioFileProblem &problem) {
+        Require(!problem.fault.isEmpty(), "a refused file says why");
+        return 0;
+    }
+    Require(WriteScenarioFile(book) == file, "an accepted file is written back byte-identical");
+    Require(book.scenarios.size() <= static_cast<std::size_t>(kMaxScenarios), "at most 6 scenarios");
+    for (const Scenario &scenario : book.scenarios) {
+        Require(ScenarioFault(scenario).isEmpty(), "every figure within its range", ScenarioFault(scenario));
+        try {
+            WorkOutScenario(scenario, QLocale::c());
+        } catch (const ScenarioProblem &problem) {
+            Require(!problem.reason.isEmpty(), "a scenario without figures says why");
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,209 @@
+// The scenarios file: the documented format byte for byte, the round trip, and every kind of file
+// the reader refuses with its first fault.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <functional>
+
+#include "sample_scenario.h"
+#include "scenarios/scenario_file.h"
+
+using namespace quorvel;
+using namespace quorvel::scenarios;
+using quorvel::testing::UsersQuote;
+
+namespace {
+
+ScenarioBook Book()
+{
+    ScenarioBook book;
+    book.scenarios = {UsersQuote(QStringLiteral("Bank A")), UsersQuote(QStringLiteral("Maison à Lyon \"B\""))};
+    book.scenarios[1].downPayment = {false, 6'000'000, 0};
+    book.scenarios[1].appraisedValue = 29'000'000;
+    book.scenarios[1].propertyTax = {false, 330'000, 0};
+    book.scenarios[1].guideline = Guideline::CommonLimit;
+    book.scenarios[1].closingCosts.clear();
+    book.current = 1;
+    book.recentFiles = {QStringLiteral("/home/ann/offers.json"), QStringLiteral("/tmp/ü.json")};
+    return book;
+}
+
+// The good file changed through its JSON, written back in the program's own form.
+QByteArray Changed(const std::function<void(QJsonObject &)> &change)
+{
+    QJsonObject root = QJsonDocument::fromJson(WriteScenarioFile(Book())).object();
+    change(root);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray ChangedScenario(const std::function<void(QJsonObject &)> &change)
+{
+    return Changed([&](QJsonObject &root) {
+        QJsonArray scenarios = root.value(QStringLiteral("scenarios")).toArray();
+        QJsonObject first = scenarios.at(0).toObject();
+        change(first);
+        scenarios.replace(0, first);
+        root.insert(QStringLiteral("scenarios"), scenarios);
+    });
+}
+
+}  // namespace
+
+class TestScenarioFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The format of the header's documentation, byte for byte.
+    void documentedFormat()
+    {
+        ScenarioBook book;
+        book.scenarios = {NewScenario(QStringLiteral("A"), QDate(2026, 12, 10))};
+        book.scenarios[0].closingCosts = {{QStringLiteral("Title"), 50'000, false}};
+        const QByteArray expected = R"({
+    "current": 0,
+    "format": "Quorvel loan scenarios",
+    "recentFiles": [
+    ],
+    "scenarios": [
+        {
+            "appraisedValueCents": null,
+            "closingCosts": [
+                {
+                    "cents": 50000,
+                    "financeCharge": false,
+                    "name": "Title"
+                }
+            ],
+            "downPaymentCents": 0,
+            "firstPayment": "2027-01-01",
+            "grossIncomeCents": 0,
+            "guideline": "28/36",
+            "hoaCents": 0,
+            "homeInsuranceCents": 0,
+            "monthlyDebtsCents": 0,
+            "mortgageInsuranceMilliPercent": 0,
+            "name": "A",
+            "pointsMilliPercent": 0,
+            "priceCents": 0,
+            "propertyTaxCents": 0,
+            "rateMilliPercent": 0,
+            "termYears": 30
+        }
+    ],
+    "version": 1
+}
+)";
+        QCOMPARE(WriteScenarioFile(book), expected);
+        QCOMPARE(ReadScenarioFile(expected), book);
+    }
+
+    void roundTrip()
+    {
+        const ScenarioBook book = Book();
+        const QByteArray bytes = WriteScenarioFile(book);
+        QCOMPARE(WriteScenarioFile(book), bytes);  // deterministic
+        QCOMPARE(ReadScenarioFile(bytes), book);
+        QCOMPARE(WriteScenarioFile(ReadScenarioFile(bytes)), bytes);
+        QCOMPARE(ReadScenarioFile(WriteScenarioFile(ScenarioBook())), ScenarioBook());
+        ScenarioBook many = book;
+        for (int i = 0; i < kMaxRecentFiles; ++i)
+            many.recentFiles << QStringLiteral("/tmp/%1.json").arg(i);
+        QCOMPARE(ReadScenarioFile(WriteScenarioFile(many)).recentFiles, many.recentFiles.mid(0, kMaxRecentFiles));
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
+        const QByteArray good = WriteScenarioFile(Book());
+
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("the file is empty");
+        QByteArray large = good;
+        large.append(QByteArray(kMaxScenarioFileBytes, ' '));
+        QTest::newRow("over 1 MiB") << large
+                                    << QStringLiteral("the file is larger than 1 MiB (%1 bytes)").arg(large.size());
+        QTest::newRow("nested 17 deep") << QByteArray(17, '[') + QByteArray(17, ']')
+                                        << QStringLiteral("line 1: nested deeper than 16");
+        QTest::newRow("brackets in texts do not count") << QByteArray("{\"format\": \"[[[[[[[[[[[[[[[[[[[[\\\"[[\"}")
+                                                        << QStringLiteral("not a loan scenarios file");
+        QTest::newRow("cut short") << good.left(good.size() / 2)
+                                   << QStringLiteral("line 31: unterminated object (damaged or cut short)");
+        QTest::newRow("not JSON") << QByteArray("PK\x03\x04")
+                                  << QStringLiteral("line 1: illegal value (damaged or cut short)");
+        QTest::newRow("a list, not an object") << QByteArray("[]") << QStringLiteral("not a loan scenarios file");
+        QTest::newRow("another format") << Changed([](QJsonObject &root) {
+            root.insert(QStringLiteral("format"), QStringLiteral("Budget"));
+        }) << QStringLiteral("not a loan scenarios file");
+        QTest::newRow("a newer version") << Changed(
+            [](QJsonObject &root) { root.insert(QStringLiteral("version"), 2); })
+                                         << QStringLiteral(
+                                                "written by a newer version of the program (format version 2; "
+                                                "this one reads 1)");
+        ScenarioBook seven = Book();
+        seven.scenarios.resize(7, UsersQuote(QStringLiteral("C")));
+        QTest::newRow("7 scenarios") << WriteScenarioFile(seven)
+                                     << QStringLiteral("7 scenarios; a file holds at most 6");
+        ScenarioBook rate = Book();
+        rate.scenarios[1].rate = 31'000;
+        QTest::newRow("a rate above 30 %") << WriteScenarioFile(
+            rate) << QStringLiteral("scenario 2 (\"Maison à Lyon \"B\"\"): Rate: 31 is above 30 %");
+        ScenarioBook term = Book();
+        term.scenarios[0].termYears = 1'000;
+        QTest::newRow("a term of 1000 years")
+            << WriteScenarioFile(term) << QStringLiteral("scenario 1 (\"Bank A\"): Term: 1000 is above 50 years");
+        QTest::newRow("an unknown entry")
+            << ChangedScenario([](QJsonObject &s) { s.insert(QStringLiteral("colour"), QStringLiteral("red")); })
+            << QStringLiteral("scenario 1: unknown entry \"colour\"");
+        QTest::newRow("a missing entry") << ChangedScenario([](QJsonObject &s) {
+            s.remove(QStringLiteral("rateMilliPercent"));
+        }) << QStringLiteral("scenario 1: no \"rateMilliPercent\" entry");
+        QTest::newRow("a text for a number")
+            << ChangedScenario([](QJsonObject &s) { s.insert(QStringLiteral("priceCents"), QStringLiteral("300000")); })
+            << QStringLiteral("scenario 1: \"priceCents\" is not a whole number");
+        QTest::newRow("a fraction of a cent")
+            << ChangedScenario([](QJsonObject &s) { s.insert(QStringLiteral("priceCents"), 1.5); })
+            << QStringLiteral("scenario 1: \"priceCents\" is not a whole number");
+        QTest::newRow("a huge number") << ChangedScenario([](QJsonObject &s) {
+            s.insert(QStringLiteral("hoaCents"), 1e300);
+        }) << QStringLiteral("scenario 1: \"hoaCents\" is not a whole number");
+        QTest::newRow("a down payment both ways")
+            << ChangedScenario([](QJsonObject &s) { s.insert(QStringLiteral("downPaymentCents"), 5); })
+            << QStringLiteral("scenario 1: either \"downPaymentCents\" or \"downPaymentMilliPercent\", not both or "
+                              "neither");
+        QTest::newRow("an unknown guideline")
+            << ChangedScenario([](QJsonObject &s) { s.insert(QStringLiteral("guideline"), QStringLiteral("50")); })
+            << QStringLiteral("scenario 1: \"50\" is not a guideline (28/36, 31/43 or 43)");
+        QTest::newRow("no such date")
+            << ChangedScenario(
+                   [](QJsonObject &s) { s.insert(QStringLiteral("firstPayment"), QStringLiteral("2027-02-30")); })
+            << QStringLiteral(
+                   "scenario 1 (\"Bank A\"): First payment date: \"\" is not a date; type one like 1 Jan 2027 "
+                   "or 2027-01-01");
+        QTest::newRow("no such current scenario")
+            << Changed([](QJsonObject &root) { root.insert(QStringLiteral("current"), 2); })
+            << QStringLiteral("\"current\" is 2, not one of the scenarios");
+        QTest::newRow("written another way") << QJsonDocument::fromJson(good).toJson(
+            QJsonDocument::Compact) << QStringLiteral("line 1 is not written as this program writes its files");
+        QByteArray escaped = good;
+        escaped.replace("à", "\\u00e0");
+        QTest::newRow("an escape the program does not write")
+            << escaped << QStringLiteral("line 50 is not written as this program writes its files");
+    }
+
+    void refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        try {
+            ReadScenarioFile(bytes);
+            QFAIL("accepted");
+        } catch (const ScenarioFileProblem &problem) {
+            QCOMPARE(problem.fault, fault);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScenarioFile)
+#include "test_scenario_file.moc"
