@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cstdio>
 #include <malloc.h>
+#include <optional>
 #include <unistd.h>
 
 #include "budget/budget_form.h"
@@ -31,6 +32,8 @@
 #include "printing/table_export.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "recording_messages.h"
+#include "scenarios/scenario_store.h"
+#include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/app_state.h"
@@ -462,6 +465,86 @@ void ScheduleCsv480(benchmark::State &state)
         state.SkipWithError("the schedule has not its 480 payments");
 }
 BENCHMARK(ScheduleCsv480)->Unit(benchmark::kMillisecond);
+
+// The loan scenarios window with six scenarios, kept in a folder of its own on a disk whose flush
+// takes as long as a slow disk's, so a save is still being written while the next edit comes.
+struct SlowFlush : FileCalls {
+    int fsync(int fd) override
+    {
+        ::usleep(30'000);
+        return FileCalls::fsync(fd);
+    }
+};
+
+struct ScenariosProgram {
+    QTemporaryDir data;
+    SlowFlush disk;
+    std::optional<Program> p;
+    frmLoanScenarios *form = nullptr;
+    int round = 0;
+    ScenariosProgram()
+    {
+        p.emplace();
+        p->state.scenarios.store.setFolder(data.path(), disk);
+        p->home.showMarked<frmLoanScenarios>(MenuItem::LoanScenarios);
+        form = p->home.findForm<frmLoanScenarios>();
+        for (const auto &[field, text] :
+            {std::pair {scenarios::ScenarioField::Price, "300,000"}, {scenarios::ScenarioField::DownPayment, "5%"},
+                {scenarios::ScenarioField::TermYears, "15"}, {scenarios::ScenarioField::Rate, "6.875"},
+                {scenarios::ScenarioField::PropertyTax, "1.1%"}, {scenarios::ScenarioField::MortgageInsurance, "0.5"},
+                {scenarios::ScenarioField::Hoa, "150"}, {scenarios::ScenarioField::GrossIncome, "120,000"}})
+            edit(field, QString::fromLatin1(text));
+        while (form->cmdDuplicate->isEnabled())
+            form->cmdDuplicate->click();
+        form->lstScenarios->setCurrentRow(0);
+        Settle();
+    }
+    ~ScenariosProgram()
+    {
+        p->state.scenarios.store.savePending();
+        p.reset();
+    }
+    // A typed figure taken by Enter: the scenario, its comparison and the first frame after it.
+    void edit(scenarios::ScenarioField field, const QString &text)
+    {
+        TextBox *box = form->txtField[int(field)];
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+        Settle();
+    }
+    void nextPrice()
+    {
+        edit(scenarios::ScenarioField::Price, ++round % 2 ? QStringLiteral("310,000") : QStringLiteral("300,000"));
+    }
+};
+
+// An edit of the first scenario's price to the first frame that shows it: the figures of all six
+// scenarios worked out again, the comparison written and painted.
+void ScenarioEdit(benchmark::State &state)
+{
+    ScenariosProgram s;
+    for (auto _ : state)
+        s.nextPrice();
+    if (!s.p->messages.shown.isEmpty())
+        state.SkipWithError("the scenarios showed a message");
+}
+BENCHMARK(ScenarioEdit)->Unit(benchmark::kMillisecond);
+
+// The same while the autosave of the edit before is being written (and flushed, slowly).
+void ScenarioEditWhileSaving(benchmark::State &state)
+{
+    ScenariosProgram s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.p->state.scenarios.store.changed();
+        s.p->state.scenarios.store.saveInBackground();
+        state.ResumeTiming();
+        s.nextPrice();
+    }
+    if (!s.p->messages.shown.isEmpty())
+        state.SkipWithError("the scenarios showed a message");
+}
+BENCHMARK(ScenarioEditWhileSaving)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

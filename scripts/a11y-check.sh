@@ -2,7 +2,8 @@
 # Uses the program as a screen reader does: starts a virtual display (scripts/desktop-check.sh), a
 # session bus and the accessibility bus, runs the program, and lets an AT-SPI client tick the sample data, fill the
 # form, press Calculate and read the verdict, read the payment schedule's payment and payoff month,
-# read one cell of the affordability explorer's grid, hear the budget's periods and frames, and put
+# read one cell of the affordability explorer's grid, read the loan scenarios' comparison cell by
+# cell, hear the budget's periods and frames, and put
 # a letter into the letters box through the accessible text. Exits non-zero unless every step holds.
 # Usage: scripts/a11y-check.sh [path to the program]   (default: the dev build's)
 set -euo pipefail
@@ -31,6 +32,8 @@ trap cleanup EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 
+# The program's own data (the loan scenarios' autosave) goes with the check.
+export XDG_DATA_HOME="$work/data"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
 "$program" >"$work/program.log" 2>&1 &

@@ -32,6 +32,9 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb startup xvfb
+# The scenarios' edit-to-frame on a real X display too.
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/bench_windows" --benchmark_filter='^ScenarioEdit' \
+  --benchmark_color=false >"$out/windows-xvfb.txt" 2>"$out/windows-xvfb.log"
 kill "$xvfb"
 trap - EXIT
 
@@ -60,9 +63,11 @@ trap - EXIT
         printf "| a new extra amount in the open schedule: table, texts and chart (offscreen) | %.2f ms | < 16 ms | %s |\n", ms, (ms < 16 ? "yes" : "no")
       else if ($1 ~ /^Calculate/)
         printf "| %s (offscreen) | %.1f µs | < 100 µs | %s |\n", $1, ms * 1000, (ms < 0.1 ? "yes" : "no")
+      else if ($1 ~ /^ScenarioEdit/)
+        printf "| %s (%s): an edit of six loan scenarios to its first frame%s | %.2f ms | < 16 ms | %s |\n", $1, FILENAME ~ /xvfb/ ? "Xvfb" : "offscreen", $1 ~ /WhileSaving/ ? ", while a save is written" : "", ms, (ms < 16 ? "yes" : "no")
       else
         printf "| open %s (offscreen) | %.2f ms | < 16 ms | %s |\n", $1, ms, (ms < 16 ? "yes" : "no")
-    }' "$out/windows.txt"
+    }' "$out/windows.txt" "$out/windows-xvfb.txt"
   for platform in offscreen xvfb; do
     awk -v platform="$platform" '
       $1 == "startup" { ms[$2] = $4; p10[$2] = $6; p90[$2] = $8; kib[$2] = $10 }

@@ -2,8 +2,10 @@
 // See shell/main_window.h for how data flows through the program.
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "common/desktop_platform.h"
+#include "common/termination_signal.h"
 #include "printing/desktop_print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -14,8 +16,11 @@ int main(int argc, char *argv[])
     // Links the window to its desktop entry (its icon and name in the desktop's task list).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.QuorvelMortgageCalculator"));
     quorvel::RegisterFontSubstitutes();
+    quorvel::QuitOnTerminationSignal();
 
     quorvel::AppState state;
+    // The loan scenarios are kept in the user's data folder for the program (read when first shown).
+    state.scenarios.store.setFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;
     quorvel::DesktopPrintDialogs printDialogs;
@@ -24,5 +29,8 @@ int main(int argc, char *argv[])
     if (QScreen *screen = application.primaryScreen())
         home.setGeometry(screen->availableGeometry());
     home.showMaximized();
-    return application.exec();
+    const int code = application.exec();
+    // However the program ended (Exit, its window closed, the letters box, SIGTERM), nothing taken is lost.
+    state.scenarios.store.savePending();
+    return code;
 }

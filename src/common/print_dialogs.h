@@ -27,6 +27,14 @@ public:
     virtual std::optional<FileChoice> chooseSaveFile(
         QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters)
         = 0;
+    // Asks which file to open: caption as the dialog's title, in the folder last chosen during this
+    // run, filters the file types offered. Nothing when the user cancelled (and where no dialog is
+    // implemented).
+    virtual std::optional<QString> chooseOpenFile(QWidget *parent, const QString &caption, const QStringList &filters)
+    {
+        (void)parent, (void)caption, (void)filters;
+        return std::nullopt;
+    }
     // The print dialog on printer, as it is set up: the user picks the printer, pages and copies.
     // False when the user cancelled.
     virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;

@@ -111,6 +111,17 @@ void writeAll(FileCalls &calls, int fd, const QByteArray &bytes)
     }
 }
 
+// The rename itself on the disk, so that after a power cut the folder names the new file. The new
+// file is in place by then, so a folder that cannot be flushed (some file systems refuse) is no failure.
+void syncFolder(FileCalls &calls, const QByteArray &folder)
+{
+    const int fd = calls.open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    calls.fsync(fd);
+    calls.close(fd);
+}
+
 }  // namespace
 
 int FileErrorNumber(int systemError)
@@ -199,6 +210,7 @@ void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
         ::unlink(temporary.constData());
         throw;
     }
+    syncFolder(calls, QFile::encodeName(folder));
 }
 
 QByteArray ReadRegularFile(const QString &path, qint64 maxBytes, FileCalls &calls)

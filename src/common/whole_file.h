@@ -33,13 +33,13 @@ FileCalls &SystemFileCalls();
 
 // Replaces the file at path with bytes, whole. The bytes go into a new hidden file beside it
 // (".<name>.XXXXXX.tmp", open to the user alone while it is written), which is flushed to the disk
-// (fsync) and then renamed over path: a reader sees the old file or the new one, never a part,
-// also after a power cut. Whatever stands at path, a link included, is replaced, never written
-// through. The new file keeps the permissions of the regular file it replaces; a new one is the
-// user's alone (0600), as a record of someone's money should be. Before it writes, it removes the temporary files of
-// path that an ended program left behind (one that a running writer still holds stays). The folder must exist. On a
-// failure the old file stays as it was and the new one is removed; throws AppError with FileErrorNumber of the failing
-// call's errno, or 76 (path not found) for an empty path and 75 for a path that names no file.
+// (fsync) and then renamed over path, and the folder is flushed too: a reader sees the old file or
+// the new one, never a part, also after a power cut. Whatever stands at path, a link included, is replaced, never
+// written through. The new file keeps the permissions of the regular file it replaces; a new one is the user's alone
+// (0600), as a record of someone's money should be. Before it writes, it removes the temporary files of path that an
+// ended program left behind (one that a running writer still holds stays). The folder must exist. On a failure the old
+// file stays as it was and the new one is removed; throws AppError with FileErrorNumber of the failing call's errno, or
+// 76 (path not found) for an empty path and 75 for a path that names no file.
 void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls = SystemFileCalls());
 
 // The whole content of the regular file at path, links followed, when it holds at most maxBytes.

@@ -30,6 +30,9 @@ struct CalculatorFigures;
 namespace explorer {
 struct ExplorerFigures;
 }
+namespace scenarios {
+struct ScenarioRecords;
+}
 
 // The process-wide records, owned by the shell and lent to every window; never cleared.
 struct AppRecords {
@@ -37,6 +40,7 @@ struct AppRecords {
     BudgetFigures &budget;
     CalculatorFigures &calculators;  // the calculators module's figures and the remembered price and rent
     explorer::ExplorerFigures &explorer;  // the last Calculate the explorer follows, and the kept calculations
+    scenarios::ScenarioRecords &scenarios;  // the loan scenarios, kept on disk between runs, and the last Calculate
 };
 
 // What every window is given: the records and the program's seams.
@@ -53,6 +57,7 @@ enum class MenuItem {
     QuickCalculator,
     PaymentSchedule,
     AffordabilityExplorer,
+    LoanScenarios,
     Help,
     ReadMe,
     About

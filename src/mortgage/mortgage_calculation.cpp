@@ -244,15 +244,30 @@ void BuildResultTexts(MortgageFigures &f, MortgageOutput &output, Messages &mess
     });
 }
 
-void CalculateMortgage(
-    MortgageFigures &figures, MortgageInputs &inputs, MortgageOutput &output, Messages &messages, const QLocale &locale)
+bool CalculateMortgage(
+    MortgageFigures &figures, MortgageInputs &inputs, MortgageOutput &output, Messages &shown, const QLocale &locale)
 {
+    // Every failure of a step is shown as a message, so a Calculate that showed none succeeded.
+    struct Counted : Messages {
+        Messages &shown;
+        int count = 0;
+        explicit Counted(Messages &to)
+            : shown(to)
+        {
+        }
+        void show(const MessageBoxText &box) override
+        {
+            ++count;
+            shown.show(box);
+        }
+    } messages(shown);
     guarded(
         messages, StandardErrorForm(), [&] { LookUpPaymentFactor(figures, inputs.loanLengthIndex, inputs.rateIndex); });
     CalculateLoanFigures(figures, inputs, output, messages, locale);
     CalculateSalaryFigures(figures, inputs, output, messages, locale);
     CalculateTaxesAndAffordability(figures, inputs, output, messages, locale);
     BuildResultTexts(figures, output, messages, locale);
+    return messages.count == 0;
 }
 
 }  // namespace quorvel::modVOZORURErazgage

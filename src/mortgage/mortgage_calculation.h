@@ -43,8 +43,9 @@ public:
 
 // The five steps in order, each guarded on its own so a failed step does not stop the later ones:
 // LookUpPaymentFactor, CalculateLoanFigures, CalculateSalaryFigures, CalculateTaxesAndAffordability,
-// BuildResultTexts. Failures are shown through messages; nothing is thrown.
-void CalculateMortgage(MortgageFigures &figures, MortgageInputs &inputs, MortgageOutput &output, Messages &messages,
+// BuildResultTexts. Failures are shown through messages; nothing is thrown. Returns true when every
+// step succeeded (no failure was shown).
+bool CalculateMortgage(MortgageFigures &figures, MortgageInputs &inputs, MortgageOutput &output, Messages &messages,
     const QLocale &locale = QLocale::system());
 
 // The three computing steps. Each stops at the failing assignment; a type mismatch then runs

@@ -343,7 +343,7 @@ void frmVOZORURErazgageInput::cmdCalculate_Click()
         void showResetInputs(const MortgageInputs &inputs) override { form.writeBoxes(inputs); }
     } sink(*output, *this);
     MortgageInputs inputs = readInputs();
-    CalculateMortgage(context.state.mortgage, inputs, sink, context.messages);
+    calculateSucceeded_ = CalculateMortgage(context.state.mortgage, inputs, sink, context.messages);
     output->calculatedInputs = shownInputs();
     emit calculated();
 }

@@ -30,6 +30,8 @@ public:
     // Closes this window and the output window and clears the menu's mark.
     void cmdClose01_Click();
 
+    // Whether every step of the last Calculate succeeded.
+    bool calculateSucceeded() const { return calculateSucceeded_; }
     // What the boxes and lists hold now, as the computation reads it.
     modVOZORURErazgage::MortgageInputs readInputs() const;
     // Each box's and list's caption and text, in the window's order.
@@ -79,6 +81,7 @@ private:
 
     WindowHost &home_;
     QList<BoxRule> rules_;
+    bool calculateSucceeded_ = false;
 };
 
 }  // namespace quorvel

@@ -13,8 +13,7 @@
 
 namespace quorvel {
 
-std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
-    QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters)
+void DesktopPrintDialogs::keepSettingsForTheRun()
 {
     // The toolkit's file dialog writes its history and last folder into the user's settings when it
     // closes; the program keeps no settings, so they go where they vanish with the run.
@@ -29,6 +28,29 @@ std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
         if (!QFileInfo(lastFolder_).isDir())
             lastFolder_ = QDir::homePath();
     }
+}
+
+std::optional<QString> DesktopPrintDialogs::chooseOpenFile(
+    QWidget *parent, const QString &caption, const QStringList &filters)
+{
+    keepSettingsForTheRun();
+    QFileDialog dialog(parent, caption, lastFolder_);
+    dialog.setObjectName(QStringLiteral("openFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
+    QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters)
+{
+    keepSettingsForTheRun();
     QFileDialog dialog(parent, caption, QDir(lastFolder_).filePath(suggestedName));
     dialog.setObjectName(QStringLiteral("saveFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

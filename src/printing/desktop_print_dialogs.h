@@ -14,10 +14,13 @@ class DesktopPrintDialogs : public PrintDialogs {
 public:
     std::optional<FileChoice> chooseSaveFile(
         QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters) override;
+    std::optional<QString> chooseOpenFile(QWidget *parent, const QString &caption, const QStringList &filters) override;
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
     void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
 
 private:
+    void keepSettingsForTheRun();
+
     std::optional<QTemporaryDir> runSettings_;
     QString lastFolder_;
 };

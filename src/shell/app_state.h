@@ -6,6 +6,7 @@
 #include "explorer/explorer_figures.h"
 #include "mortgage/mortgage_figures.h"
 #include "quickcalc/calculators.h"
+#include "scenarios/scenario_records.h"
 
 namespace quorvel {
 
@@ -15,9 +16,10 @@ struct AppState {
     BudgetFigures budget;
     CalculatorFigures calculators;  // the calculators module's figures and the remembered price and rent
     explorer::ExplorerFigures explorer;  // the last Calculate the explorer follows, and the kept calculations
+    scenarios::ScenarioRecords scenarios;  // the loan scenarios and the last Calculate they can be filled from
 
     // The records as the windows reach them.
-    AppRecords records() { return {mortgage, budget, calculators, explorer}; }
+    AppRecords records() { return {mortgage, budget, calculators, explorer, scenarios}; }
 };
 
 }  // namespace quorvel

@@ -21,6 +21,7 @@
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
+#include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/deferred_icon_style.h"
@@ -80,6 +81,8 @@ void mdiQUORVELHome::buildMenus()
             [this] { mnuPaymentSchedule_Click(); }},
         {mnuFile, "mnuExplorer", "Affordability Explorer", MenuItem::AffordabilityExplorer,
             [this] { mnuExplorer_Click(); }},
+        {mnuFile, "mnuScenarios", "Loan Scenarios", MenuItem::LoanScenarios,
+            [this] { showMarked<frmLoanScenarios>(MenuItem::LoanScenarios); }},
         {mnuFile, "mnuMC(2)", "-", {}, {}},
         {mnuFile, "mnuMC(3)", "E&xit", {}, [this] { mnuMC_Click(3); }},
         {mnuAbout, "mnuAB(0)", "&Help", MenuItem::Help, [this] { mnuAB_Click(0); }},
@@ -170,9 +173,9 @@ void mdiQUORVELHome::mnuMC_Click(int index)
         setMarked(MenuItem::MortgageCalculator, false);
         setMarked(MenuItem::QuickCalculator, false);
         // The payment schedule and the explorer follow the mortgage windows, so they go first.
-        const QList<ChildForm *> inOrder {findForm<frmPaymentSchedule>(), findForm<frmAffordabilityExplorer>(),
-            findForm<frmQUORVELAbout>(), findForm<frmQUORVELBudget>(), findForm<frmQuorvelHelp>(),
-            findForm<frmQUORVELDisplayInfo>(), findForm<frmVOZORURErazgageInput>()};
+        const QList<ChildForm *> inOrder {findForm<frmLoanScenarios>(), findForm<frmPaymentSchedule>(),
+            findForm<frmAffordabilityExplorer>(), findForm<frmQUORVELAbout>(), findForm<frmQUORVELBudget>(),
+            findForm<frmQuorvelHelp>(), findForm<frmQUORVELDisplayInfo>(), findForm<frmVOZORURErazgageInput>()};
         for (ChildForm *form : inOrder)
             if (form && !form->isClosed())
                 form->closeWindow();

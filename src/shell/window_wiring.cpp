@@ -7,6 +7,8 @@
 #include "letters/text_box_letter_target.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
+#include "scenarios/scenario_records.h"
+#include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
 
 namespace quorvel {
@@ -38,6 +40,17 @@ void WireWindow(WindowHost &host, ChildForm &form)
             records.explorer.lastCalculation = explorer::ExplorerSource {records.mortgage, input->readInputs()};
             if (auto *explorer = host.findForm<frmAffordabilityExplorer>())
                 explorer->refresh();
+        });
+
+    // The loan scenarios can be filled from each Calculate whose every step succeeded.
+    if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(&form))
+        QObject::connect(input, &frmVOZORURErazgageInput::calculated, input, [&host, input] {
+            AppRecords &records = host.context().state;
+            records.scenarios.lastCalculate.reset();
+            if (input->calculateSucceeded())
+                records.scenarios.lastCalculate = records.mortgage;
+            if (auto *scenarios = host.findForm<frmLoanScenarios>())
+                scenarios->calculationChanged();
         });
 
     // The explorer's cells calculate with their rate and length; before any Calculate it offers

@@ -4,7 +4,8 @@
 action, fill the boxes through their editable text, press Calculate through its action and read
 the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open
 "Affordability Explorer" and read the verdict of one cell of its grid (6.00 % over 20 years);
-open the budget and hear its periods as radio buttons and its frames by their own captions; open
+open "Loan Scenarios", fill a scenario from that Calculate and read the comparison cell by cell
+with its row and column names; open the budget and hear its periods as radio buttons and its frames by their own captions; open
 the letters box from the About box and put the first letter of the code word in through the
 editable text; and leave through "E&xit". Exits 0 only when every step holds.
 The first letter of the first code word comes in the environment as QUORVEL_FIRST_CODE_LETTER."""
@@ -200,6 +201,34 @@ def read_explorer_cell(app):
     return table.getAccessibleAt(row, column).name
 
 
+def read_scenarios_comparison(app):
+    """Opens "Loan Scenarios", fills a second scenario from the last Calculate, and reads the
+    comparison table cell by cell, each with the name of its row (the figure) and of its column
+    (the scenario). Returns the lines read."""
+    press(wait_for("the Loan Scenarios menu item", lambda: find(app, "Loan Scenarios", [pyatspi.ROLE_MENU_ITEM])))
+    press(wait_for("the From the last Calculate button",
+                   lambda: find(app, "From the last Calculate", [pyatspi.ROLE_PUSH_BUTTON])))
+    grid = wait_for("the comparison table", lambda: find(app, "Comparison of the scenarios", list(TABLES)))
+    table = wait_for("two scenarios in the comparison",
+                     lambda: grid.queryTable() if grid.queryTable().nColumns == 2 else None)
+    columns = [table.getColumnDescription(c) for c in range(table.nColumns)]
+    if columns != ["Scenario 1", "From the Calculate"]:
+        raise SystemExit(f"the comparison's columns are {columns!r}")
+    if table.nRows < 5:
+        raise SystemExit(f"the comparison has only {table.nRows} rows")
+    lines = []
+    for r in range(table.nRows):
+        row = table.getRowDescription(r)
+        if not row:
+            raise SystemExit(f"row {r} of the comparison has no name")
+        for c in range(table.nColumns):
+            cell = table.getAccessibleAt(r, c).name
+            if not cell:
+                raise SystemExit(f"the comparison's cell {row!r} of {columns[c]!r} is empty")
+            lines.append(f"{row}, {columns[c]}: {cell}")
+    return lines
+
+
 def main():
     app = wait_for("the application", lambda: find_application(sys.argv[1] if len(sys.argv) > 1 else "VOZORURERAZ"))
     item = pyatspi.ROLE_MENU_ITEM
@@ -245,6 +274,8 @@ def main():
     print(cell)
     if cell != CELL_VERDICT:
         raise SystemExit(f"the grid's cell reads {cell!r} instead of {CELL_VERDICT!r}")
+    for line in read_scenarios_comparison(app):
+        print(line)
     check_budget(app)
     check_letters_box(app, os.environ.get("QUORVEL_FIRST_CODE_LETTER", "L"))
     press(find(app, "Exit", [item]))

@@ -149,15 +149,15 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {"report.txt"});
     }
 
-    // The new file is flushed to the disk before it replaces the old one.
-    void flushedBeforeTheRename()
+    // The new file is flushed to the disk before it replaces the old one, and the folder after it.
+    void flushedBeforeTheRenameAndTheFolderAfter()
     {
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("report.txt");
         WriteFileBytes(path, "old report");
         FailingCalls calls;
         ReplaceFile(path, "new report", calls);
-        QCOMPARE(calls.made, (QStringList {"open", "write", "fsync", "close", "rename"}));
+        QCOMPARE(calls.made, (QStringList {"open", "write", "fsync", "close", "rename", "open", "fsync", "close"}));
         QCOMPARE(FileBytes(path), QByteArray("new report"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {"report.txt"});
     }

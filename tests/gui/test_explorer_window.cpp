@@ -57,7 +57,7 @@ private slots:
         QVERIFY(file);
         for (QAction *action : file->actions())
             items << action->text();
-        QCOMPARE(items.indexOf("Affordability Explorer"), items.indexOf("E&xit") - 2);
+        QCOMPARE(items.indexOf("Affordability Explorer"), items.indexOf("Loan Scenarios") - 1);
         QVERIFY(items.indexOf("Affordability Explorer") > items.indexOf("Quick Calculator"));
 
         frmAffordabilityExplorer *explorer = openExplorer(p);

@@ -13,6 +13,7 @@
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
+#include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 
@@ -99,6 +100,10 @@ inline QWidget *Open(WindowProgram &p, const QString &which)
         p.menu("mnuExplorer");
         return p.home.findForm<frmAffordabilityExplorer>();
     }
+    if (which == "loan scenarios") {
+        p.menu("mnuScenarios");
+        return p.home.findForm<frmLoanScenarios>();
+    }
     if (which == "quick currency")
         return quick(1);
     if (which == "quick earnings")
@@ -113,6 +118,6 @@ inline QWidget *Open(WindowProgram &p, const QString &which)
 
 inline const QStringList kWindows {"main window", "mortgage input", "output", "help", "read me", "about", "letters box",
     "letters box reading", "budget", "report viewer", "quick currency", "quick earnings", "quick rent", "quick yield",
-    "payment schedule", "explorer", "explorer before calculate"};
+    "payment schedule", "explorer", "explorer before calculate", "loan scenarios"};
 
 }  // namespace quorvel::testing

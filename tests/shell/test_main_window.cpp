@@ -36,7 +36,7 @@ private slots:
         }
         QCOMPARE(captions,
             QStringList({"&File", "Mortgage Calculator", "Quick Calculator", "Payment Schedule",
-                "Affordability Explorer", "-", "E&xit", "About", "&Help", "Read Me", "-", "&About"}));
+                "Affordability Explorer", "Loan Scenarios", "-", "E&xit", "About", "&Help", "Read Me", "-", "&About"}));
     }
 
     void aMarkedCommandDoesNothingUntilItsWindowCloses()

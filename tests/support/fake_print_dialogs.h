@@ -13,6 +13,8 @@ class FakePrintDialogs : public PrintDialogs {
 public:
     // The save dialog's answer: the chosen file and type, or nothing for Cancel.
     std::optional<FileChoice> saveAnswer;
+    // The open dialog's answer: the chosen file, or nothing for Cancel.
+    std::optional<QString> openAnswer;
     // The print dialog: OK or Cancel; on OK the pages go into a PDF at printedTo (set by the test,
     // or a file of this object's own).
     bool printAccepted = true;
@@ -34,6 +36,10 @@ public:
     {
         saveQuestions.append({caption, suggestedName, filters});
         return passTo ? passTo->chooseSaveFile(parent, caption, suggestedName, filters) : saveAnswer;
+    }
+    std::optional<QString> chooseOpenFile(QWidget *parent, const QString &caption, const QStringList &filters) override
+    {
+        return passTo ? passTo->chooseOpenFile(parent, caption, filters) : openAnswer;
     }
     bool choosePrinter(QPrinter &printer, QWidget *parent) override
     {

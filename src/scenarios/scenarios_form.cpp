@@ -1,0 +1,777 @@
+// The loan scenarios window.
+#include "scenarios/scenarios_form.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "common/accessibility.h"
+#include "common/error_messages.h"
+#include "common/help_window.h"
+#include "common/messages.h"
+#include "common/platform.h"
+#include "common/print_dialogs.h"
+#include "common/twips.h"
+#include "common/whole_file.h"
+#include "common/window_host.h"
+#include "scenarios/scenario_figures.h"
+#include "scenarios/scenario_from_calculation.h"
+#include "scenarios/scenario_records.h"
+#include "scenarios/scenario_texts.h"
+#include "scenarios/scenarios_help_texts.h"
+
+namespace quorvel {
+
+using scenarios::ClosingCost;
+using scenarios::Guideline;
+using scenarios::Scenario;
+using scenarios::ScenarioBook;
+using scenarios::ScenarioField;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Loan Scenarios");
+const QString kFileFilter = QStringLiteral("Loan scenarios (*.json)");
+const QString kReadOnlyText = QStringLiteral(
+    "Another Quorvel Mortgage Calculator has these scenarios open; changes here are not saved automatically.");
+
+// The guideline list's entries, in the enum's order.
+const QStringList kGuidelines {QStringLiteral("28/36 (conventional)"),
+    QStringLiteral("31/43 (FHA-style manual underwriting)"), QStringLiteral("43 % back-end (common limit)")};
+
+enum CostColumn { CostName, CostAmount, CostFinanceCharge };
+
+ScenarioField fieldAt(int index)
+{
+    return ScenarioField(index);
+}
+
+// An amount as an amount box shows it, which ApplyClosingCostAmount takes back.
+QString amountText(Cents amount)
+{
+    Scenario holder;
+    holder.price = amount;
+    return scenarios::FieldText(holder, ScenarioField::Price);
+}
+
+// A name for a new scenario that no other has: the stem itself when free, else the stem and the first
+// free number ("Scenario 2").
+QString freeName(const std::vector<Scenario> &scenarios, const QString &stem)
+{
+    const auto taken = [&](const QString &name) {
+        return std::any_of(scenarios.begin(), scenarios.end(), [&](const Scenario &s) { return s.name == name; });
+    };
+    if (!taken(stem))
+        return stem;
+    for (int n = 2;; ++n) {
+        const QString name = QStringLiteral("%1 %2").arg(stem).arg(n);
+        if (!taken(name))
+            return name;
+    }
+}
+
+QString fromCalculateName(const std::vector<Scenario> &scenarios)
+{
+    return freeName(scenarios, QStringLiteral("From the Calculate"));
+}
+
+}  // namespace
+
+frmLoanScenarios::frmLoanScenarios(WindowHost &home)
+    : home_(home)
+    , records_(home.context().state.scenarios)
+    , store_(records_.store)
+    , comparison_(new scenarios::ScenarioComparisonModel(QLocale::system(), this))
+{
+    setObjectName(QStringLiteral("frmLoanScenarios"));
+    setWindowTitle(kTitle);
+    buildControls();
+    buildCommands();
+    wireHelp();
+}
+
+void frmLoanScenarios::buildControls()
+{
+    const auto addLabel = [this](const char *name, const QString &text) {
+        auto *label = new Label(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        return label;
+    };
+    const auto addButton = [this](const char *name, const QString &caption) {
+        auto *button = new CommandButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    const auto heading = [](Label *label) {
+        label->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+        return label;
+    };
+
+    mnbScenarios = new QMenuBar(this);
+    mnbScenarios->setObjectName(QStringLiteral("mnbScenarios"));
+
+    lblReadOnly = addLabel("lblReadOnly", kReadOnlyText);
+    lblReadOnly->setVisible(false);
+
+    lblScenarios = heading(addLabel("lblScenarios", QStringLiteral("Scenarios")));
+    lstScenarios = new QListWidget(this);
+    lstScenarios->setObjectName(QStringLiteral("lstScenarios"));
+    lstScenarios->setAccessibleName(lblScenarios->text());
+    lblScenarios->setBuddy(lstScenarios);
+    lstScenarios->setMaximumWidth(220);
+    cmdNew = addButton("cmdNew", QStringLiteral("&New"));
+    cmdDuplicate = addButton("cmdDuplicate", QStringLiteral("&Duplicate"));
+    cmdRename = addButton("cmdRename", QStringLiteral("Re&name"));
+    cmdRemove = addButton("cmdRemove", QStringLiteral("&Remove"));
+    cmdFromCalculate = addButton("cmdFromCalculate", QStringLiteral("From the &last Calculate"));
+    lblFromCalculate = addLabel("lblFromCalculate", QString());
+    lblFromCalculate->setMaximumWidth(220);
+    cmdShowSchedule = addButton("cmdShowSchedule", QStringLiteral("Show &schedule"));
+
+    auto *fields = new QGridLayout;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const ScenarioField field = fieldAt(i);
+        const QString label = scenarios::FieldLabel(field);
+        lblField[i] = new Label(label, this);
+        lblField[i]->setObjectName(QStringLiteral("lblField(%1)").arg(i));
+        lblField[i]->setWordWrap(false);
+        txtField[i] = new TextBox(this);
+        txtField[i]->setObjectName(QStringLiteral("txtField(%1)").arg(i));
+        txtField[i]->setAccessibleName(label);
+        txtField[i]->setMinimumWidth(110);
+        lblField[i]->setBuddy(txtField[i]);
+        lblFieldMessage[i] = new Label(QString(), this);
+        lblFieldMessage[i]->setObjectName(QStringLiteral("lblFieldMessage(%1)").arg(i));
+        lblFieldMessage[i]->setWordWrap(true);
+        lblFieldMessage[i]->setMinimumWidth(120);
+        // Two columns of boxes, each box with its label before it and its message after it.
+        const int half = (kFieldCount + 1) / 2;
+        const int row = i % half;
+        const int column = (i / half) * 3;
+        fields->addWidget(lblField[i], row, column, Qt::AlignVCenter);
+        fields->addWidget(txtField[i], row, column + 1);
+        fields->addWidget(lblFieldMessage[i], row, column + 2, Qt::AlignVCenter);
+    }
+    lblGuideline = new Label(QStringLiteral("Ratio guideline"), this);
+    lblGuideline->setObjectName(QStringLiteral("lblGuideline"));
+    cmbGuideline = new QComboBox(this);
+    cmbGuideline->setObjectName(QStringLiteral("cmbGuideline"));
+    cmbGuideline->addItems(kGuidelines);
+    cmbGuideline->setAccessibleName(lblGuideline->text());
+    lblGuideline->setBuddy(cmbGuideline);
+    const int guidelineRow = (kFieldCount + 1) / 2;
+    fields->addWidget(lblGuideline, guidelineRow, 0, Qt::AlignVCenter);
+    fields->addWidget(cmbGuideline, guidelineRow, 1, 1, 2);
+    fields->setColumnStretch(2, 1);
+    fields->setColumnStretch(5, 1);
+
+    lblClosingCosts = heading(addLabel("lblClosingCosts", QStringLiteral("Closing costs")));
+    tblClosingCosts = new QTableWidget(0, 3, this);
+    tblClosingCosts->setObjectName(QStringLiteral("tblClosingCosts"));
+    tblClosingCosts->setAccessibleName(lblClosingCosts->text());
+    lblClosingCosts->setBuddy(tblClosingCosts);
+    tblClosingCosts->setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Amount"), QStringLiteral("Finance charge")});
+    tblClosingCosts->horizontalHeader()->setSectionResizeMode(CostName, QHeaderView::Stretch);
+    tblClosingCosts->verticalHeader()->setVisible(false);
+    tblClosingCosts->setTabKeyNavigation(false);
+    tblClosingCosts->setMinimumHeight(80);
+    tblClosingCosts->setMaximumHeight(110);
+    lblClosingCostsMessage = addLabel("lblClosingCostsMessage", QString());
+    cmdAddCost = addButton("cmdAddCost", QStringLiteral("&Add cost"));
+    cmdRemoveCost = addButton("cmdRemoveCost", QStringLiteral("Remove &cost"));
+
+    lblComparison = heading(addLabel("lblComparison", QStringLiteral("Every scenario side by side")));
+    grdComparison = new QTableView(this);
+    grdComparison->setObjectName(QStringLiteral("grdComparison"));
+    grdComparison->setAccessibleName(QStringLiteral("Comparison of the scenarios"));
+    grdComparison->setModel(comparison_);
+    grdComparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdComparison->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdComparison->setTabKeyNavigation(false);
+    grdComparison->setWordWrap(false);
+    grdComparison->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 6);
+    grdComparison->setMinimumHeight(160);
+    cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
+    setCancelButton(cmdClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(mnbScenarios);
+    layout->addWidget(lblReadOnly);
+    auto *top = new QHBoxLayout;
+    auto *list = new QVBoxLayout;
+    list->addWidget(lblScenarios);
+    list->addWidget(lstScenarios, 1);
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             cmdNew, cmdDuplicate, cmdRename, cmdRemove, cmdFromCalculate, lblFromCalculate, cmdShowSchedule})
+        list->addWidget(control);
+    top->addLayout(list);
+    auto *editor = new QVBoxLayout;
+    editor->addLayout(fields);
+    editor->addWidget(lblClosingCosts);
+    auto *costs = new QHBoxLayout;
+    costs->addWidget(tblClosingCosts, 1);
+    auto *costButtons = new QVBoxLayout;
+    costButtons->addWidget(cmdAddCost);
+    costButtons->addWidget(cmdRemoveCost);
+    costButtons->addStretch();
+    costs->addLayout(costButtons);
+    editor->addLayout(costs);
+    editor->addWidget(lblClosingCostsMessage);
+    top->addLayout(editor, 1);
+    layout->addLayout(top);
+    layout->addWidget(lblComparison);
+    layout->addWidget(grdComparison, 1);
+    auto *closing = new QHBoxLayout;
+    closing->addStretch();
+    cmdClose->setMinimumWidth(96);
+    closing->addWidget(cmdClose);
+    layout->addLayout(closing);
+
+    QList<QWidget *> chain {lstScenarios};
+    for (TextBox *box : txtField)
+        chain << box;
+    chain << cmbGuideline << tblClosingCosts << cmdAddCost << cmdRemoveCost << cmdNew << cmdDuplicate << cmdRename
+          << cmdRemove << cmdFromCalculate << cmdShowSchedule << grdComparison << cmdClose;
+    SetTabChain(chain);
+}
+
+void frmLoanScenarios::buildCommands()
+{
+    typingTimer = new QTimer(this);
+    typingTimer->setObjectName(QStringLiteral("typingTimer"));
+    typingTimer->setSingleShot(true);
+    typingTimer->setInterval(kTypingPauseMs);
+    connect(typingTimer, &QTimer::timeout, this, &frmLoanScenarios::commitTyping);
+    saveTimer = new QTimer(this);
+    saveTimer->setObjectName(QStringLiteral("saveTimer"));
+    saveTimer->setSingleShot(true);
+    saveTimer->setInterval(kSaveDelayMs);
+    connect(saveTimer, &QTimer::timeout, this, [this] { store_.saveInBackground(); });
+    connect(&store_, &scenarios::ScenarioStore::saveFailed, this, [this](const QString &message) {
+        home_.context().messages.show({MessageIcon::Critical, kTitle, message});
+    });
+    // The program may end without closing this window (the letters box ends it at once): what was
+    // typed is taken and written first.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        commitTyping();
+        store_.savePending();
+    });
+
+    QMenu *mnuScenario = mnbScenarios->addMenu(QStringLiteral("&Scenario"));
+    mnuScenario->setObjectName(QStringLiteral("mnuScenario"));
+    QMenu *mnuFile = mnbScenarios->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuScenarioFile"));
+    const auto addCommand = [this](QMenu *menu, const char *name, const QString &caption,
+                                void (frmLoanScenarios::*run)(), CommandButton *button) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, run);
+        if (button)
+            connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        return action;
+    };
+    actNew = addCommand(mnuScenario, "actNew", QStringLiteral("&New"), &frmLoanScenarios::cmdNew_Click, cmdNew);
+    actDuplicate = addCommand(
+        mnuScenario, "actDuplicate", QStringLiteral("&Duplicate"), &frmLoanScenarios::cmdDuplicate_Click, cmdDuplicate);
+    actRename = addCommand(
+        mnuScenario, "actRename", QStringLiteral("Re&name"), &frmLoanScenarios::cmdRename_Click, cmdRename);
+    actRemove = addCommand(
+        mnuScenario, "actRemove", QStringLiteral("&Remove"), &frmLoanScenarios::cmdRemove_Click, cmdRemove);
+    actFromCalculate = addCommand(mnuScenario, "actFromCalculate", QStringLiteral("From the &last Calculate"),
+        &frmLoanScenarios::cmdFromCalculate_Click, cmdFromCalculate);
+    mnuScenario->addSeparator();
+    actShowSchedule = addCommand(mnuScenario, "actShowSchedule", QStringLiteral("Show &schedule"),
+        &frmLoanScenarios::cmdShowSchedule_Click, cmdShowSchedule);
+
+    actOpen = addCommand(mnuFile, "actOpen", QStringLiteral("&Open..."), &frmLoanScenarios::mnuOpen_Click, nullptr);
+    actOpen->setShortcut(QKeySequence::Open);
+    actOpen->setShortcutContext(Qt::WidgetWithChildrenShortcut);  // this window's, not the other windows'
+    actSaveAs
+        = addCommand(mnuFile, "actSaveAs", QStringLiteral("Save &As..."), &frmLoanScenarios::mnuSaveAs_Click, nullptr);
+    mnuRecent = mnuFile->addMenu(QStringLiteral("&Recent"));
+    mnuRecent->setObjectName(QStringLiteral("mnuRecent"));
+    connect(mnuRecent, &QMenu::aboutToShow, this, &frmLoanScenarios::rebuildRecentMenu);
+    mnuFile->addSeparator();
+
+    commands = new PrintCommands(
+        this, home_.context().printDialogs, home_.context().messages, [this] { return scenariosPrintout(); },
+        QStringLiteral("Loan scenarios"));
+    commands->addTableCommands(comparison_);
+    mnuFile->addActions(commands->actions());
+    grdComparison->addActions(commands->actions());
+    addActions({actOpen});
+
+    for (int i = 0; i < kFieldCount; ++i) {
+        connect(txtField[i], &QLineEdit::textEdited, this, [this, i] {
+            if (showing_)
+                return;
+            typingField_ = i;
+            typingTimer->start();
+        });
+        connect(txtField[i], &QLineEdit::editingFinished, this, [this, i] { commitField(i, true); });
+        // The box passes Enter on to the window, so it is seen here.
+        connect(txtField[i], &TextBox::keyDown, this, [this, i](int key) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                commitField(i, true);
+        });
+    }
+    connect(cmbGuideline, &QComboBox::activated, this, [this](int index) {
+        ScenarioBook &book = store_.book();
+        const int current = currentScenario();
+        if (current < 0 || index < 0 || book.scenarios[std::size_t(current)].guideline == Guideline(index))
+            return;
+        book.scenarios[std::size_t(current)].guideline = Guideline(index);
+        bookChanged();
+    });
+    connect(tblClosingCosts, &QTableWidget::cellChanged, this, &frmLoanScenarios::commitClosingCost);
+    connect(cmdAddCost, &QPushButton::clicked, this, [this] {
+        const int current = currentScenario();
+        if (current < 0)
+            return;
+        std::vector<ClosingCost> &costs = store_.book().scenarios[std::size_t(current)].closingCosts;
+        if (int(costs.size()) >= scenarios::kMaxClosingCosts)
+            return;
+        costs.push_back({QStringLiteral("Cost %1").arg(costs.size() + 1), 0, false});
+        showClosingCosts();
+        bookChanged();
+        tblClosingCosts->setCurrentCell(int(costs.size()) - 1, CostName);
+        tblClosingCosts->setFocus(Qt::OtherFocusReason);
+    });
+    connect(cmdRemoveCost, &QPushButton::clicked, this, [this] {
+        const int current = currentScenario();
+        const int row = tblClosingCosts->currentRow();
+        if (current < 0 || row < 0)
+            return;
+        std::vector<ClosingCost> &costs = store_.book().scenarios[std::size_t(current)].closingCosts;
+        if (row >= int(costs.size()))
+            return;
+        costs.erase(costs.begin() + row);
+        showClosingCosts();
+        bookChanged();
+    });
+    connect(lstScenarios, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (showing_ || row < 0)
+            return;
+        commitTyping();
+        store_.book().current = row;
+        store_.changed();
+        saveTimer->start();
+        showScenario(row);
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &ChildForm::closeWindow);
+}
+
+void frmLoanScenarios::wireHelp()
+{
+    QList<QPair<QWidget *, QString>> help;
+    for (int i = 0; i < kFieldCount; ++i)
+        help << qMakePair(static_cast<QWidget *>(txtField[i]), scenarios::FieldHelpText(fieldAt(i)));
+    help << qMakePair(static_cast<QWidget *>(cmbGuideline), scenarios::GuidelineHelpText())
+         << qMakePair(static_cast<QWidget *>(tblClosingCosts), scenarios::ClosingCostsHelpText())
+         << qMakePair(static_cast<QWidget *>(lstScenarios), scenarios::ScenarioListHelpText())
+         << qMakePair(static_cast<QWidget *>(grdComparison), scenarios::ComparisonHelpText());
+    for (const auto &[control, text] : help) {
+        auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), control, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(f1, &QShortcut::activated, this, [this, text = text] { ShowHelpText(home_, text); });
+    }
+}
+
+void frmLoanScenarios::formLoad()
+{
+    // Every label whole, in the font the window has once it is in the frame.
+    for (Label *label : lblField)
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    placeInArea(TwipsPoint(360, 360), TwipsSize(16500, 11500), TwipsSize(9000, 6000));
+    ScenarioBook &book = store_.book();
+    lblReadOnly->setVisible(store_.isReadOnly());
+    if (book.scenarios.empty())
+        book.scenarios.push_back(
+            scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today()));
+    book.current = std::clamp(book.current, 0, int(book.scenarios.size()) - 1);
+    showScenarioList();
+    showScenario(book.current);
+    refreshComparison();
+    calculationChanged();
+    txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
+    if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
+        home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
+}
+
+int frmLoanScenarios::currentScenario() const
+{
+    const ScenarioBook &book = store_.book();
+    return book.current >= 0 && book.current < int(book.scenarios.size()) ? book.current : -1;
+}
+
+void frmLoanScenarios::showScenarioList()
+{
+    const ScenarioBook &book = store_.book();
+    showing_ = true;
+    lstScenarios->clear();
+    for (const Scenario &scenario : book.scenarios)
+        lstScenarios->addItem(scenario.name);
+    lstScenarios->setCurrentRow(currentScenario());
+    showing_ = false;
+    updateCommands();
+}
+
+void frmLoanScenarios::showScenario(int index)
+{
+    const ScenarioBook &book = store_.book();
+    if (index < 0 || index >= int(book.scenarios.size()))
+        return;
+    const Scenario &scenario = book.scenarios[std::size_t(index)];
+    showing_ = true;
+    typingTimer->stop();
+    typingField_ = -1;
+    for (int i = 0; i < kFieldCount; ++i) {
+        txtField[i]->showText(scenarios::FieldText(scenario, fieldAt(i)));
+        lblFieldMessage[i]->clear();
+    }
+    cmbGuideline->setCurrentIndex(int(scenario.guideline));
+    showing_ = false;
+    showDownPaymentAside();
+    showClosingCosts();
+    updateCommands();
+}
+
+void frmLoanScenarios::showClosingCosts()
+{
+    const int current = currentScenario();
+    showing_ = true;
+    const QSignalBlocker quiet(tblClosingCosts);
+    tblClosingCosts->setRowCount(0);
+    lblClosingCostsMessage->clear();
+    if (current >= 0) {
+        const std::vector<ClosingCost> &costs = store_.book().scenarios[std::size_t(current)].closingCosts;
+        tblClosingCosts->setRowCount(int(costs.size()));
+        for (int row = 0; row < int(costs.size()); ++row) {
+            tblClosingCosts->setItem(row, CostName, new QTableWidgetItem(costs[std::size_t(row)].name));
+            auto *amount = new QTableWidgetItem(amountText(costs[std::size_t(row)].amount));
+            amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tblClosingCosts->setItem(row, CostAmount, amount);
+            auto *finance = new QTableWidgetItem(QStringLiteral("Finance charge"));
+            finance->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            finance->setCheckState(costs[std::size_t(row)].financeCharge ? Qt::Checked : Qt::Unchecked);
+            tblClosingCosts->setItem(row, CostFinanceCharge, finance);
+        }
+    }
+    showing_ = false;
+    cmdAddCost->setEnabled(current >= 0 && tblClosingCosts->rowCount() < scenarios::kMaxClosingCosts);
+    cmdRemoveCost->setEnabled(tblClosingCosts->rowCount() > 0);
+}
+
+void frmLoanScenarios::commitTyping()
+{
+    typingTimer->stop();
+    if (typingField_ >= 0)
+        commitField(typingField_, false);
+}
+
+void frmLoanScenarios::commitField(int field, bool leaving)
+{
+    if (field == typingField_) {
+        typingTimer->stop();
+        typingField_ = -1;
+    }
+    const int current = currentScenario();
+    if (showing_ || current < 0)
+        return;
+    Scenario &scenario = store_.book().scenarios[std::size_t(current)];
+    const QString text = txtField[field]->text();
+    if (text == scenarios::FieldText(scenario, fieldAt(field))) {
+        lblFieldMessage[field]->clear();
+        return;
+    }
+    const Scenario before = scenario;
+    const QString message = scenarios::ApplyField(scenario, fieldAt(field), text);
+    lblFieldMessage[field]->setText(message);
+    if (!message.isEmpty())
+        return;
+    // Once the box is left it shows what was read; while the user types on, the text stays theirs.
+    if (leaving) {
+        const QSignalBlocker quiet(txtField[field]);
+        txtField[field]->showText(scenarios::FieldText(scenario, fieldAt(field)));
+    }
+    if (scenario == before)
+        return;
+    if (fieldAt(field) == ScenarioField::Name)
+        if (QListWidgetItem *item = lstScenarios->item(current))
+            item->setText(scenario.name);
+    bookChanged();
+}
+
+void frmLoanScenarios::commitClosingCost(int row, int column)
+{
+    const int current = currentScenario();
+    if (showing_ || current < 0)
+        return;
+    std::vector<ClosingCost> &costs = store_.book().scenarios[std::size_t(current)].closingCosts;
+    QTableWidgetItem *item = tblClosingCosts->item(row, column);
+    if (row < 0 || row >= int(costs.size()) || !item)
+        return;
+    ClosingCost &cost = costs[std::size_t(row)];
+    const ClosingCost before = cost;
+    QString message;
+    switch (column) {
+    case CostName: message = scenarios::ApplyClosingCostName(cost.name, item->text()); break;
+    case CostAmount: message = scenarios::ApplyClosingCostAmount(cost.amount, cost.name, item->text()); break;
+    case CostFinanceCharge: cost.financeCharge = item->checkState() == Qt::Checked; break;
+    default: return;
+    }
+    lblClosingCostsMessage->setText(message);
+    if (cost != before)
+        bookChanged();
+}
+
+void frmLoanScenarios::bookChanged()
+{
+    store_.changed();
+    if (!saveTimer->isActive())
+        saveTimer->start();
+    refreshComparison();
+    updateCommands();
+}
+
+void frmLoanScenarios::showDownPaymentAside()
+{
+    Label *aside = lblFieldMessage[int(ScenarioField::DownPayment)];
+    const int current = currentScenario();
+    if (current < 0 || (!aside->text().isEmpty() && !aside->text().startsWith(QLatin1Char('='))))
+        return;  // a message for a text the box did not take stays
+    aside->clear();
+    const Scenario &scenario = store_.book().scenarios[std::size_t(current)];
+    try {
+        const scenarios::ScenarioFigures figures = scenarios::WorkOutScenario(scenario);
+        aside->setText(QStringLiteral("= ")
+            + (scenario.downPayment.isPercent ? scenarios::MoneyText(figures.downPayment)
+                                              : scenarios::PercentText(figures.downPaymentPercent)));
+    } catch (const scenarios::ScenarioProblem &) {
+        // Without a price there is no other form to show.
+    }
+}
+
+void frmLoanScenarios::refreshComparison()
+{
+    showDownPaymentAside();
+    comparison_->setScenarios(store_.book().scenarios);
+    grdComparison->resizeColumnsToContents();
+    // A long reason in one cell does not push the other scenarios out of sight; it shows in full
+    // when the column is widened, and to a screen reader always.
+    const int widest = grdComparison->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28;
+    for (int column = 0; column < comparison_->columnCount(); ++column)
+        grdComparison->setColumnWidth(column, std::min(grdComparison->columnWidth(column), widest));
+}
+
+void frmLoanScenarios::updateCommands()
+{
+    const int count = int(store_.book().scenarios.size());
+    const bool room = count < scenarios::kMaxScenarios;
+    const bool chosen = currentScenario() >= 0;
+    actNew->setEnabled(room);
+    actDuplicate->setEnabled(room && chosen);
+    actRename->setEnabled(chosen);
+    actRemove->setEnabled(count > 1);
+    actShowSchedule->setEnabled(chosen);
+    for (const auto &[action, button] : {std::pair {actNew, cmdNew}, {actDuplicate, cmdDuplicate},
+             {actRename, cmdRename}, {actRemove, cmdRemove}, {actShowSchedule, cmdShowSchedule}})
+        button->setEnabled(action->isEnabled());
+    QString missing;
+    if (!room)
+        missing = QStringLiteral("Up to %1 scenarios: remove one first.").arg(scenarios::kMaxScenarios);
+    else if (!records_.lastCalculate)
+        missing = QStringLiteral("Needs a Calculate in the Mortgage Calculator whose every step succeeded.");
+    else
+        try {
+            scenarios::ScenarioFromCalculation(
+                *records_.lastCalculate, fromCalculateName(store_.book().scenarios), home_.context().platform.today());
+        } catch (const scenarios::ScenarioProblem &problem) {
+            missing = problem.reason;
+        }
+    actFromCalculate->setEnabled(missing.isEmpty());
+    cmdFromCalculate->setEnabled(missing.isEmpty());
+    lblFromCalculate->setText(missing);
+    lblFromCalculate->setVisible(!lblFromCalculate->text().isEmpty());
+}
+
+void frmLoanScenarios::calculationChanged()
+{
+    updateCommands();
+}
+
+void frmLoanScenarios::addScenario(Scenario scenario)
+{
+    ScenarioBook &book = store_.book();
+    if (int(book.scenarios.size()) >= scenarios::kMaxScenarios)
+        return;
+    commitTyping();
+    book.scenarios.push_back(std::move(scenario));
+    book.current = int(book.scenarios.size()) - 1;
+    showScenarioList();
+    showScenario(book.current);
+    bookChanged();
+}
+
+void frmLoanScenarios::cmdNew_Click()
+{
+    const ScenarioBook &book = store_.book();
+    addScenario(
+        scenarios::NewScenario(freeName(book.scenarios, QStringLiteral("Scenario %1").arg(book.scenarios.size() + 1)),
+            home_.context().platform.today()));
+}
+
+void frmLoanScenarios::cmdDuplicate_Click()
+{
+    commitTyping();
+    const int current = currentScenario();
+    if (current < 0)
+        return;
+    const ScenarioBook &book = store_.book();
+    Scenario copy = book.scenarios[std::size_t(current)];
+    copy.name = freeName(book.scenarios, copy.name.left(scenarios::kMaxNameLength - 9) + QStringLiteral(" (copy)"));
+    addScenario(std::move(copy));
+}
+
+void frmLoanScenarios::cmdRename_Click()
+{
+    TextBox *name = txtField[int(ScenarioField::Name)];
+    name->setFocus(Qt::OtherFocusReason);
+    name->selectAll();
+}
+
+void frmLoanScenarios::cmdRemove_Click()
+{
+    ScenarioBook &book = store_.book();
+    const int current = currentScenario();
+    if (current < 0 || book.scenarios.size() <= 1)
+        return;
+    typingTimer->stop();
+    typingField_ = -1;
+    book.scenarios.erase(book.scenarios.begin() + current);
+    book.current = std::min(current, int(book.scenarios.size()) - 1);
+    showScenarioList();
+    showScenario(book.current);
+    bookChanged();
+}
+
+void frmLoanScenarios::cmdFromCalculate_Click()
+{
+    if (!records_.lastCalculate)
+        return;
+    try {
+        addScenario(scenarios::ScenarioFromCalculation(
+            *records_.lastCalculate, fromCalculateName(store_.book().scenarios), home_.context().platform.today()));
+    } catch (const scenarios::ScenarioProblem &) {
+        // The command is offered only when the figures make a scenario.
+    }
+}
+
+void frmLoanScenarios::cmdShowSchedule_Click()
+{
+    commitTyping();
+    const int current = currentScenario();
+    if (current < 0)
+        return;
+    try {
+        emit scheduleWanted(scenarios::ScheduleTermsOf(store_.book().scenarios[std::size_t(current)]));
+    } catch (const ScheduleProblem &problem) {
+        home_.context().messages.show({MessageIcon::Information, kTitle, problem.message});
+    }
+}
+
+void frmLoanScenarios::mnuOpen_Click()
+{
+    const std::optional<QString> path
+        = home_.context().printDialogs.chooseOpenFile(this, QStringLiteral("Open Loan Scenarios"), {kFileFilter});
+    if (path)
+        openFile(*path);
+}
+
+void frmLoanScenarios::openFile(const QString &path)
+{
+    commitTyping();
+    ScenarioBook opened;
+    try {
+        opened = scenarios::ReadScenarioFileAt(path);
+    } catch (const scenarios::ScenarioFileProblem &problem) {
+        home_.context().messages.show({MessageIcon::Critical, kTitle, problem.fault});
+        return;
+    }
+    ScenarioBook &book = store_.book();
+    book.scenarios = std::move(opened.scenarios);
+    if (book.scenarios.empty())
+        book.scenarios.push_back(
+            scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today()));
+    book.current = std::clamp(opened.current, 0, int(book.scenarios.size()) - 1);
+    store_.addRecentFile(path);
+    showScenarioList();
+    showScenario(book.current);
+    bookChanged();
+}
+
+void frmLoanScenarios::mnuSaveAs_Click()
+{
+    commitTyping();
+    const std::optional<FileChoice> choice = home_.context().printDialogs.chooseSaveFile(
+        this, QStringLiteral("Save Loan Scenarios As"), QStringLiteral("Loan scenarios.json"), {kFileFilter});
+    if (!choice)
+        return;
+    const QString path = WithDefaultSuffix(choice->path, QStringLiteral("json"));
+    ScenarioBook saved = store_.book();
+    saved.recentFiles.clear();  // the list of recent files is the autosave's alone
+    const bool done = guarded(home_.context().messages, NumberedErrorForm(QStringLiteral("Save As")),
+        [&] { ReplaceFile(path, scenarios::WriteScenarioFile(saved)); });
+    if (!done)
+        return;
+    store_.addRecentFile(path);
+    if (!saveTimer->isActive())
+        saveTimer->start();
+}
+
+void frmLoanScenarios::rebuildRecentMenu()
+{
+    mnuRecent->clear();
+    const QStringList recent = store_.book().recentFiles;
+    if (recent.isEmpty()) {
+        mnuRecent->addAction(QStringLiteral("(none)"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < recent.size(); ++i) {
+        QAction *action = mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(recent.at(i)));
+        action->setObjectName(QStringLiteral("actRecent(%1)").arg(i));
+        connect(action, &QAction::triggered, this, [this, path = recent.at(i)] { openFile(path); });
+    }
+}
+
+Printout frmLoanScenarios::scenariosPrintout() const
+{
+    Printout printout;
+    printout.title = QStringLiteral("Loan scenarios");
+    printout.date = home_.context().platform.today();
+    printout.locale = QLocale::system();
+    printout.blocks << HeadingBlock(printout.title) << TableBlock(PrintTableFromModel(*comparison_));
+    return printout;
+}
+
+void frmLoanScenarios::closeSteps()
+{
+    commitTyping();
+    store_.saveInBackground();
+    home_.setMarked(MenuItem::LoanScenarios, false);
+}
+
+}  // namespace quorvel

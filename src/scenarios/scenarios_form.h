@@ -1,0 +1,127 @@
+// frmLoanScenarios: up to six loans as the user was offered them, one edited at a time, all of them
+// compared side by side, kept on disk as they change.
+#pragma once
+
+#include <QTableView>
+
+#include <array>
+
+#include "common/child_form.h"
+#include "common/form_controls.h"
+#include "printing/print_commands.h"
+#include "scenarios/scenario_comparison_model.h"
+#include "scenarios/scenario_fields.h"
+#include "scenarios/scenario_schedule.h"
+
+class QAction;
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QTableWidget;
+class QTimer;
+
+namespace quorvel {
+
+class WindowHost;
+
+namespace scenarios {
+class ScenarioStore;
+struct ScenarioRecords;
+}  // namespace scenarios
+
+// A resizable child window over the records' scenario store. What the user types into a box is
+// taken (committed) when the box is left, on Enter, or after a second without typing; a taken edit
+// is saved within the second after it, by the store's writer, never while a key is handled. A text
+// the box does not take gets its message beside the box, and the scenario keeps its last good
+// figures. The commands are actions of the window, in its own menu bar and on its buttons.
+class frmLoanScenarios : public ChildForm {
+    Q_OBJECT
+public:
+    // The boxes in the order they are shown, which is the enum's.
+    static constexpr int kFieldCount = int(scenarios::ScenarioField::MonthlyDebts) + 1;
+    // How long typing may pause before what was typed is taken, and how soon a taken edit is saved.
+    static constexpr int kTypingPauseMs = 1000;
+    static constexpr int kSaveDelayMs = 200;
+
+    explicit frmLoanScenarios(WindowHost &home);
+
+    void formLoad() override;
+
+    void cmdNew_Click();
+    void cmdDuplicate_Click();
+    // Puts the keyboard into the Name box with its text chosen: what the user types is the new name.
+    void cmdRename_Click();
+    void cmdRemove_Click();
+    // A new scenario from the mortgage calculator's last Calculate.
+    void cmdFromCalculate_Click();
+    void cmdShowSchedule_Click();
+    void mnuOpen_Click();
+    void mnuSaveAs_Click();
+    // Opens the scenarios file at path instead of those open; a file refused changes nothing.
+    void openFile(const QString &path);
+    // The mortgage calculator calculated: From the last Calculate follows.
+    void calculationChanged();
+    // Takes what was typed into the box being edited, if anything.
+    void commitTyping();
+
+    // The scenario being edited, and the one shown in the boxes.
+    int currentScenario() const;
+
+    Label *lblReadOnly, *lblScenarios, *lblFromCalculate, *lblComparison, *lblClosingCosts, *lblClosingCostsMessage,
+        *lblGuideline;
+    QListWidget *lstScenarios;
+    std::array<Label *, kFieldCount> lblField;
+    std::array<TextBox *, kFieldCount> txtField;
+    std::array<Label *, kFieldCount> lblFieldMessage;
+    QComboBox *cmbGuideline;
+    QTableWidget *tblClosingCosts;
+    CommandButton *cmdNew, *cmdDuplicate, *cmdRename, *cmdRemove, *cmdFromCalculate, *cmdShowSchedule, *cmdAddCost,
+        *cmdRemoveCost, *cmdClose;
+    QTableView *grdComparison;
+    QMenuBar *mnbScenarios;
+    QMenu *mnuRecent;
+    QAction *actNew, *actDuplicate, *actRename, *actRemove, *actFromCalculate, *actShowSchedule, *actOpen, *actSaveAs;
+    // Print... (Ctrl+P), Print Preview, Export as PDF..., Export as CSV... and Copy of the comparison.
+    PrintCommands *commands;
+    QTimer *typingTimer, *saveTimer;
+
+    scenarios::ScenarioComparisonModel &comparison() const { return *comparison_; }
+    // The window on paper: the comparison with its figures' names.
+    Printout scenariosPrintout() const;
+
+signals:
+    // Show this scenario's loan in the payment schedule.
+    void scheduleWanted(const quorvel::scenarios::ScenarioScheduleTerms &terms);
+
+protected:
+    void closeSteps() override;
+
+private:
+    void buildControls();
+    void buildCommands();
+    void wireHelp();
+    void showScenario(int index);
+    void showClosingCosts();
+    void showScenarioList();
+    void refreshComparison();
+    // Beside the down payment, its other form: the amount of a percent, the percent of an amount.
+    void showDownPaymentAside();
+    void updateCommands();
+    // Takes the box's text; leaving: the box then shows the text of what was taken.
+    void commitField(int field, bool leaving);
+    void commitClosingCost(int row, int column);
+    // The book changed: the comparison follows and a save is due.
+    void bookChanged();
+    void addScenario(scenarios::Scenario scenario);
+    void rebuildRecentMenu();
+
+    WindowHost &home_;
+    scenarios::ScenarioRecords &records_;
+    scenarios::ScenarioStore &store_;
+    scenarios::ScenarioComparisonModel *comparison_;
+    int typingField_ = -1;  // the box typed into since it was last taken, or -1
+    bool showing_ = false;  // the window is writing the controls, not the user
+};
+
+}  // namespace quorvel

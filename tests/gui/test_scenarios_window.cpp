@@ -1,0 +1,417 @@
+// The loan scenarios window as a person uses it: its menu item, typing into the boxes (taken on
+// leaving, on Enter or after a pause, saved within the second), the scenario commands, the files,
+// the lock of a second program, and the comparison's exports.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "common/export_role.h"
+#include "scenarios/scenario_file.h"
+#include "scenarios/scenario_store.h"
+#include "test_files.h"
+#include "window_catalogue.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+using scenarios::ScenarioField;
+
+namespace {
+
+// The folder the scenarios are kept in; made before the program and removed after it.
+struct DataFolder {
+    QTemporaryDir data;
+};
+
+// A program whose scenarios are kept in a folder of the test's own.
+struct ScenariosProgram : DataFolder, WindowProgram {
+    ScenariosProgram()
+    {
+        platform.date = QDate(2026, 12, 26);
+        state.scenarios.store.setFolder(data.path());
+    }
+    frmLoanScenarios *open()
+    {
+        menu("mnuScenarios");
+        return home.findForm<frmLoanScenarios>();
+    }
+    scenarios::ScenarioBook &book() { return state.scenarios.store.book(); }
+    scenarios::ScenarioBook onDisk() const
+    {
+        return scenarios::ReadScenarioFile(FileBytes(state.scenarios.store.autosavePath()));
+    }
+};
+
+TextBox *box(frmLoanScenarios *form, ScenarioField field)
+{
+    return form->txtField[int(field)];
+}
+
+// Clicks into the box, replaces its text as a person does (select all, type), and leaves it by Tab.
+void typeInto(TextBox *box, const QString &text, Qt::Key leaveWith = Qt::Key_Tab)
+{
+    ClickInto(box);
+    box->selectAll();
+    TypeText(box, text);
+    PressKey(box, leaveWith);
+}
+
+QString comparisonCell(frmLoanScenarios *form, const QString &row, int column, int role = Qt::DisplayRole)
+{
+    const QAbstractItemModel &model = form->comparison();
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.headerData(r, Qt::Vertical).toString() == row)
+            return model.data(model.index(r, column), role).toString();
+    return QStringLiteral("<no row %1>").arg(row);
+}
+
+}  // namespace
+
+class TestScenariosWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void menuItemFollowsTheExplorerAndCarriesItsMark()
+    {
+        ScenariosProgram p;
+        auto *file = qobject_cast<QMenu *>(p.action("mnuMC(0)")->associatedObjects().first());
+        QStringList items;
+        for (QAction *action : file->actions())
+            items << action->text();
+        QCOMPARE(items.indexOf("Loan Scenarios"), items.indexOf("Affordability Explorer") + 1);
+
+        frmLoanScenarios *form = p.open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Loan Scenarios"));
+        QVERIFY(p.action("mnuScenarios")->isChecked());
+        QMdiSubWindow *window = form->subWindow();
+        QVERIFY(p.home.mdiArea()->viewport()->rect().contains(window->geometry()));
+        QVERIFY(!form->hasFixedBorder());
+        p.menu("mnuScenarios");  // marked: nothing
+        QCOMPARE(p.home.findForm<frmLoanScenarios>(), form);
+        ClickInto(form->cmdClose);
+        QVERIFY(!p.home.findForm<frmLoanScenarios>());
+        QVERIFY(!p.action("mnuScenarios")->isChecked());
+        QVERIFY(p.open());
+        p.menu("mnuMC(3)");  // Exit closes it, with its close steps
+        QVERIFY(!p.home.findForm<frmLoanScenarios>());
+        QVERIFY(!p.action("mnuScenarios")->isChecked());
+        QCOMPARE(p.platform.endCount, 1);
+    }
+
+    void everyBoxIsNamedAfterItsLabelAndHasHelp()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        for (int i = 0; i < frmLoanScenarios::kFieldCount; ++i) {
+            QVERIFY(!form->lblField[i]->text().isEmpty());
+            QCOMPARE(form->txtField[i]->accessibleName(), form->lblField[i]->text());
+            QCOMPARE(form->lblField[i]->buddy(), form->txtField[i]);
+        }
+        QCOMPARE(form->cmbGuideline->accessibleName(), form->lblGuideline->text());
+        QCOMPARE(form->tblClosingCosts->accessibleName(), form->lblClosingCosts->text());
+
+        TextBox *rate = box(form, ScenarioField::Rate);
+        ClickInto(rate);
+        PressKey(rate, Qt::Key_F1);
+        auto *help = p.home.findForm<frmQuorvelHelp>();
+        QVERIFY(help);
+        QVERIFY2(
+            help->txtHelp->toPlainText().startsWith(QStringLiteral("Rate:")), qPrintable(help->txtHelp->toPlainText()));
+    }
+
+    // A taken edit is on disk within the second after it, however it was taken.
+    void anEditIsTakenAndSaved_data()
+    {
+        QTest::addColumn<int>("leaveWith");  // 0: no key, the pause in typing takes it
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("a pause") << 0;
+    }
+    void anEditIsTakenAndSaved()
+    {
+        QFETCH(int, leaveWith);
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        TextBox *price = box(form, ScenarioField::Price);
+        ClickInto(price);
+        price->selectAll();
+        TypeText(price, QStringLiteral("300,000"));
+        QCOMPARE(p.book().scenarios[0].price, Cents(0));  // nothing is taken while typing
+        if (leaveWith != 0) {
+            PressKey(price, Qt::Key(leaveWith));
+            QCOMPARE(p.book().scenarios[0].price, Cents(30'000'000));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(p.book().scenarios[0].price, Cents(30'000'000), 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.state.scenarios.store.hasPendingSave(), 1000);
+        p.state.scenarios.store.savePending();  // waits for the writer, which was given the save already
+        QCOMPARE(p.onDisk().scenarios[0].price, Cents(30'000'000));
+        QCOMPARE(comparisonCell(form, form->comparison().headerData(0, Qt::Vertical).toString(), 0).isEmpty(), false);
+    }
+
+    void aBadTextGetsItsMessageAndChangesNothing()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("6.875"));
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("300000"));
+        const scenarios::Scenario good = p.book().scenarios[0];
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("31"));
+        QCOMPARE(form->lblFieldMessage[int(ScenarioField::Rate)]->text(), QStringLiteral("Rate: 31 is above 30 %"));
+        QCOMPARE(p.book().scenarios[0], good);
+        // The text stays for the user to mend, and the other boxes keep theirs.
+        QCOMPARE(box(form, ScenarioField::Rate)->text(), QStringLiteral("31"));
+        QCOMPARE(box(form, ScenarioField::Price)->text(), scenarios::FieldText(good, ScenarioField::Price));
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("7"));
+        QVERIFY(form->lblFieldMessage[int(ScenarioField::Rate)]->text().isEmpty());
+        QCOMPARE(p.book().scenarios[0].rate, scenarios::MilliPercent(7'000));
+    }
+
+    void scenariosAreAddedDuplicatedRenamedAndRemovedUpToSix()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(form->lstScenarios->count(), 1);
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("250000"));
+        ClickInto(form->cmdDuplicate);
+        QCOMPARE(form->lstScenarios->count(), 2);
+        QCOMPARE(p.book().scenarios[1].price, Cents(25'000'000));
+        QCOMPARE(p.book().current, 1);
+        QCOMPARE(form->lstScenarios->currentRow(), 1);
+
+        ClickInto(form->cmdRename);
+        TextBox *name = box(form, ScenarioField::Name);
+        QVERIFY(name->hasFocus());
+        TypeText(name, QStringLiteral("Fifteen years"));
+        PressKey(name, Qt::Key_Return);
+        QCOMPARE(p.book().scenarios[1].name, QStringLiteral("Fifteen years"));
+        QCOMPARE(form->lstScenarios->item(1)->text(), QStringLiteral("Fifteen years"));
+        QCOMPARE(form->comparison().headerData(1, Qt::Horizontal).toString(), QStringLiteral("Fifteen years"));
+
+        while (form->cmdNew->isEnabled())
+            ClickInto(form->cmdNew);
+        QCOMPARE(int(p.book().scenarios.size()), scenarios::kMaxScenarios);
+        QVERIFY(!form->cmdDuplicate->isEnabled());
+        QVERIFY(!form->actNew->isEnabled());
+        QCOMPARE(form->comparison().columnCount(), scenarios::kMaxScenarios);
+
+        // Choosing another scenario shows its figures; Remove takes the chosen one away.
+        form->lstScenarios->setCurrentRow(0);
+        QCOMPARE(box(form, ScenarioField::Name)->text(), QStringLiteral("Scenario 1"));
+        form->lstScenarios->setCurrentRow(scenarios::kMaxScenarios - 1);
+        while (form->cmdRemove->isEnabled())
+            ClickInto(form->cmdRemove);
+        QCOMPARE(p.book().scenarios.size(), std::size_t(1));
+        QCOMPARE(p.book().scenarios[0].name, QStringLiteral("Scenario 1"));
+        QCOMPARE(
+            box(form, ScenarioField::Price)->text(), scenarios::FieldText(p.book().scenarios[0], ScenarioField::Price));
+        QVERIFY(form->cmdNew->isEnabled());
+    }
+
+    void closingCostsAreNamedAmountsMarkedAsFinanceCharges()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        ClickInto(form->cmdAddCost);
+        QTableWidget *costs = form->tblClosingCosts;
+        QCOMPARE(costs->rowCount(), 1);
+        costs->item(0, 0)->setText(QStringLiteral("Origination"));
+        costs->item(0, 1)->setText(QStringLiteral("1,500"));
+        costs->item(0, 2)->setCheckState(Qt::Checked);
+        const scenarios::ClosingCost expected {QStringLiteral("Origination"), 150'000, true};
+        QCOMPARE(p.book().scenarios[0].closingCosts, std::vector<scenarios::ClosingCost> {expected});
+        costs->item(0, 1)->setText(QStringLiteral("1,50"));
+        QCOMPARE(form->lblClosingCostsMessage->text(),
+            QStringLiteral("Closing cost \"Origination\": \"1,50\" is not a number"));
+        QCOMPARE(p.book().scenarios[0].closingCosts[0].amount, Cents(150'000));
+        costs->setCurrentCell(0, 0);
+        ClickInto(form->cmdRemoveCost);
+        QVERIFY(p.book().scenarios[0].closingCosts.empty());
+    }
+
+    void fromTheLastCalculateNeedsOneAndSaysWhy()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        QVERIFY(!form->cmdFromCalculate->isEnabled());
+        QVERIFY(!form->lblFromCalculate->text().isEmpty());
+        Open(p, "output");  // a Calculate of the sample figures
+        QVERIFY2(form->cmdFromCalculate->isEnabled(), qPrintable(form->lblFromCalculate->text()));
+        ClickInto(form->cmdFromCalculate);
+        QCOMPARE(p.book().scenarios.size(), std::size_t(2));
+        QCOMPARE(p.book().scenarios[1].price, Cents(10'000'000));
+        QCOMPARE(p.book().scenarios[1].termYears, 20);
+
+        // A Calculate with a failed step leaves figures that are not its own: none is offered.
+        auto *input = p.home.findForm<frmVOZORURErazgageInput>();
+        input->txtHousePrice->setText(QStringLiteral("12abc"));  // not a number: that step fails
+        ClickInto(input->cmdCalculate);
+        QVERIFY(!p.messages.shown.isEmpty());
+        QVERIFY(!form->cmdFromCalculate->isEnabled());
+        QVERIFY(!form->lblFromCalculate->text().isEmpty());
+    }
+
+    void showScheduleSendsTheScenariosLoan()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        QSignalSpy wanted(form, &frmLoanScenarios::scheduleWanted);
+        ClickInto(form->cmdShowSchedule);  // nothing to repay: the reason, no schedule
+        QCOMPARE(wanted.size(), 0);
+        QCOMPARE(p.messages.shown.size(), 1);
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("200,000"));
+        typeInto(box(form, ScenarioField::TermYears), QStringLiteral("15"));
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("6.875"));
+        ClickInto(form->cmdShowSchedule);
+        QCOMPARE(wanted.size(), 1);
+        const auto terms = wanted.at(0).at(0).value<scenarios::ScenarioScheduleTerms>();
+        QCOMPARE(terms.name, QStringLiteral("Scenario 1"));
+        QCOMPARE(terms.loan.principal, Cents(20'000'000));
+        QCOMPARE(terms.loan.months, 180);
+    }
+
+    void savedAsAndOpenedAgain()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        const QString path = QDir(p.dir.path()).filePath(QStringLiteral("my loans"));
+        p.printDialogs.saveAnswer = FileChoice {path, 0};
+        form->actSaveAs->trigger();
+        const QString saved = path + QStringLiteral(".json");
+        QVERIFY(QFileInfo::exists(saved));
+        QVERIFY(scenarios::ReadScenarioFile(FileBytes(saved)).recentFiles.isEmpty());
+        QCOMPARE(p.book().recentFiles, QStringList {saved});
+
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("1"));
+        p.printDialogs.openAnswer = saved;
+        form->actOpen->trigger();
+        QCOMPARE(p.book().scenarios[0].price, Cents(41'000'000));
+        QCOMPARE(
+            box(form, ScenarioField::Price)->text(), scenarios::FieldText(p.book().scenarios[0], ScenarioField::Price));
+
+        // The Recent menu offers it.
+        emit form->mnuRecent->aboutToShow();
+        QAction *recent = form->mnuRecent->findChild<QAction *>(QStringLiteral("actRecent(0)"));
+        QVERIFY(recent);
+        QVERIFY(recent->text().contains(saved));
+    }
+
+    void aBadFileIsRefusedAndChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ");
+        QTest::newRow("too large") << QByteArray(scenarios::kMaxScenarioFileBytes + 10, 'x');
+    }
+    void aBadFileIsRefusedAndChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        const scenarios::ScenarioBook before = p.book();
+        const QString path = QDir(p.dir.path()).filePath(QStringLiteral("bad.json"));
+        WriteFileBytes(path, bytes);
+        p.printDialogs.openAnswer = path;
+        form->actOpen->trigger();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].prompt.startsWith(QDir::toNativeSeparators(path) + " was not opened: "),
+            qPrintable(p.messages.shown[0].prompt));
+        QCOMPARE(p.book(), before);
+    }
+
+    void aSecondProgramSaysItDoesNotSave()
+    {
+        QTemporaryDir shared;
+        scenarios::ScenarioStore first;
+        first.setFolder(shared.path());
+        QVERIFY(!first.isReadOnly());
+        ScenariosProgram p;
+        p.state.scenarios.store.setFolder(shared.path());
+        frmLoanScenarios *form = p.open();
+        QVERIFY(form->lblReadOnly->isVisibleTo(form));
+        QCOMPARE(form->lblReadOnly->text(),
+            QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open; changes here are not saved "
+                           "automatically."));
+        typeInto(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        p.state.scenarios.store.savePending();
+        QVERIFY(!QFileInfo::exists(p.state.scenarios.store.autosavePath()));
+        // Save As still works.
+        const QString path = QDir(p.dir.path()).filePath(QStringLiteral("copy.json"));
+        p.printDialogs.saveAnswer = FileChoice {path, 0};
+        form->actSaveAs->trigger();
+        QCOMPARE(scenarios::ReadScenarioFile(FileBytes(path)).scenarios[0].price, Cents(41'000'000));
+    }
+
+    // A damaged autosave is named once, when the window first opens; the scenarios start afresh.
+    void aDamagedAutosaveIsNamedOnce()
+    {
+        ScenariosProgram p;
+        WriteFileBytes(p.state.scenarios.store.autosavePath(), "{ not the scenarios");
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].prompt.startsWith(
+                     QDir::toNativeSeparators(p.state.scenarios.store.autosavePath()) + " was not opened: "),
+            qPrintable(p.messages.shown[0].prompt));
+        QCOMPARE(form->lstScenarios->count(), 1);
+        ClickInto(form->cmdClose);
+        p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+    }
+
+    void whatWasSavedComesBackInTheNextWindow()
+    {
+        QTemporaryDir shared;
+        {
+            ScenariosProgram p;
+            p.state.scenarios.store.setFolder(shared.path());
+            frmLoanScenarios *form = p.open();
+            typeInto(box(form, ScenarioField::Price), QStringLiteral("333000"));
+            ClickInto(form->cmdNew);
+        }
+        ScenariosProgram next;
+        next.state.scenarios.store.setFolder(shared.path());
+        frmLoanScenarios *form = next.open();
+        QCOMPARE(form->lstScenarios->count(), 2);
+        QCOMPARE(form->lstScenarios->currentRow(), 1);
+        QCOMPARE(next.book().scenarios[0].price, Cents(33'300'000));
+    }
+
+    void theComparisonIsExportedWithItsRowNames()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        // The user's quote of 300,000, 5 % down, 6.875 % for 15 years, and a second scenario.
+        for (const auto &[field, text] : {std::pair {ScenarioField::Price, "300,000"},
+                 {ScenarioField::DownPayment, "5 %"}, {ScenarioField::TermYears, "15"}, {ScenarioField::Rate, "6.875"},
+                 {ScenarioField::PropertyTax, "1.1 %"}, {ScenarioField::HomeInsurance, "1,200"},
+                 {ScenarioField::MortgageInsurance, "0.5"}, {ScenarioField::Hoa, "150"},
+                 {ScenarioField::GrossIncome, "90,000"}, {ScenarioField::MonthlyDebts, "400"}})
+            typeInto(box(form, field), QString::fromUtf8(text));
+        ClickInto(form->cmdDuplicate);
+        typeInto(box(form, ScenarioField::TermYears), QStringLiteral("30"));
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("7.25"));
+        typeInto(box(form, ScenarioField::Rate), QStringLiteral("31"));
+        SaveToGallery(form->subWindow(), QStringLiteral("loan_scenarios"));
+        QCOMPARE(form->lblFieldMessage[int(ScenarioField::DownPayment)]->text(), QStringLiteral("= $15,000.00"));
+        QCOMPARE(
+            comparisonCell(form, QStringLiteral("Principal and interest a month"), 0), QStringLiteral("$2,541.78"));
+        const QString path = QDir(p.dir.path()).filePath(QStringLiteral("comparison.csv"));
+        p.printDialogs.saveAnswer = FileChoice {path, 0};
+        QVERIFY(form->commands->exportCsv());
+        const QString csv = QString::fromUtf8(FileBytes(path));
+        const QAbstractItemModel &model = form->comparison();
+        QVERIFY(model.rowCount() > 0);
+        QVERIFY2(csv.contains(model.headerData(0, Qt::Vertical).toString()), qPrintable(csv));
+        QVERIFY2(csv.contains(QStringLiteral("Scenario 1")), qPrintable(csv));
+        for (int r = 0; r < model.rowCount(); ++r)
+            QVERIFY(!model.data(model.index(r, 0), ExportRole).toString().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestScenariosWindow)
+#include "test_scenarios_window.moc"
