@@ -76,7 +76,9 @@ LoanToday LoanTodayFromOriginal(const ScheduleLoan &original, const QDate &today
     while (made < schedule.paymentCount() && schedule.rows[static_cast<std::size_t>(made)].date <= today)
         ++made;
     LoanToday loan;
-    loan.ratePerMillion = original.ratePerMillion;
+    // The rate of the next payment: a loan whose rate has changed carries on at the new one.
+    loan.ratePerMillion = made < schedule.paymentCount() ? schedule.rows[static_cast<std::size_t>(made)].ratePerMillion
+                                                         : original.ratePerMillion;
     loan.balance = made == 0 ? original.principal : schedule.rows[static_cast<std::size_t>(made - 1)].balance;
     loan.remainingMonths = original.months - made;
     return loan;

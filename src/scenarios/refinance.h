@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "scenarios/scenario.h"
+#include "scenarios/refinance_choices.h"
 
 namespace quorvel::scenarios {
 
@@ -19,15 +19,9 @@ struct LoanToday {
     int remainingMonths = 0;
 };
 
-// The loan today from its original terms: the payments whose dates are not after today are made.
+// The loan today from its original terms: the payments whose dates are not after today are made, and
+// the rate is that of the next payment.
 LoanToday LoanTodayFromOriginal(const ScheduleLoan &original, const QDate &today);
-
-// How the new loan's costs (points and closing costs) are paid.
-enum class RefinanceCosts {
-    RolledIn,  // added to the new loan
-    PaidInCash,  // paid at closing; the new loan is the balance
-    CashOut,  // added to the new loan together with cash taken out
-};
 
 struct RefinanceTerms {
     Cents closingCosts = 0;

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "scenarios/scenario.h"
+#include "scenarios/milli_percent.h"
 
 namespace quorvel::scenarios {
 
