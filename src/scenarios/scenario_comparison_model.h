@@ -17,8 +17,8 @@ class ScenarioComparisonModel : public QAbstractTableModel {
 public:
     explicit ScenarioComparisonModel(const QLocale &locale = QLocale::system(), QObject *parent = nullptr);
 
-    // Works the comparison out anew for these scenarios and shows it.
-    void setScenarios(const std::vector<Scenario> &scenarios);
+    // Works the comparison out anew for these scenarios and shows it; today dates the current loan.
+    void setScenarios(const std::vector<Scenario> &scenarios, const QDate &today = QDate::currentDate());
     const ComparisonTable &table() const { return table_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -71,7 +71,11 @@ Refinance RefinanceOf(const Scenario &current, const Scenario &proposed, const Q
 
 OwnerCosts OwnerCostsOf(const Scenario &scenario)
 {
-    const ScenarioFigures figures = WorkOutScenario(scenario);
+    return OwnerCostsOf(scenario, WorkOutScenario(scenario));
+}
+
+OwnerCosts OwnerCostsOf(const Scenario &scenario, const ScenarioFigures &figures)
+{
     OwnerCosts owner;
     owner.price = scenario.price;
     owner.cashAtStart = figures.cashToClose;

@@ -31,6 +31,10 @@ Refinance RefinanceOf(const Scenario &current, const Scenario &proposed, const Q
 // ScenarioProblem as WorkOutScenario does.
 OwnerCosts OwnerCostsOf(const Scenario &scenario);
 
+// The same from the scenario's figures, already worked out.
+struct ScenarioFigures;
+OwnerCosts OwnerCostsOf(const Scenario &scenario, const ScenarioFigures &figures);
+
 // Rent or buy with the scenario's own inputs. Throws ScenarioProblem as WorkOutScenario does.
 RentOrBuyResult RentOrBuyOf(const Scenario &scenario);
 

@@ -568,7 +568,7 @@ void frmLoanScenarios::showDownPaymentAside()
 void frmLoanScenarios::refreshComparison()
 {
     showDownPaymentAside();
-    comparison_->setScenarios(store_.book().scenarios);
+    comparison_->setScenarios(store_.book().scenarios, home_.context().platform.today());
     grdComparison->resizeColumnsToContents();
     // A long reason in one cell does not push the other scenarios out of sight; it shows in full
     // when the column is widened, and to a screen reader always.
