@@ -37,6 +37,13 @@ void ScenarioComparisonModel::setScenarios(const std::vector<Scenario> &scenario
     endResetModel();
 }
 
+void ScenarioComparisonModel::setTable(const ComparisonTable &table)
+{
+    beginResetModel();
+    table_ = table;
+    endResetModel();
+}
+
 int ScenarioComparisonModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() || table_.columns.isEmpty() ? 0 : int(table_.rows.size());
