@@ -2,8 +2,8 @@
 #include "scenarios/scenario_comparison.h"
 
 #include "scenarios/scenario_figures.h"
-#include "scenarios/scenario_what_if.h"
 #include "scenarios/scenario_texts.h"
+#include "scenarios/scenario_what_if.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel::scenarios {
@@ -19,7 +19,8 @@ struct WhatIf {
     QString noRentOrBuy;
 };
 
-WhatIf WhatIfOf(const Scenario &scenario, const ScenarioFigures &figures, const Scenario *currentLoan, const QDate &today)
+WhatIf WhatIfOf(
+    const Scenario &scenario, const ScenarioFigures &figures, const Scenario *currentLoan, const QDate &today)
 {
     WhatIf answers;
     if (!currentLoan)
@@ -147,7 +148,9 @@ ComparisonCell RatePlanCell(const Column &c)
     case RateKind::Changes: {
         QStringList changes;
         for (const RateChange &change : plan.changes)
-            changes << QStringLiteral("from payment %1: %2").arg(change.fromPayment).arg(PercentText(change.rate, c.locale));
+            changes << QStringLiteral("from payment %1: %2")
+                           .arg(change.fromPayment)
+                           .arg(PercentText(change.rate, c.locale));
         return Text(changes.isEmpty() ? QStringLiteral("changes: none typed")
                                       : QStringLiteral("changes ") + changes.join(QStringLiteral(", ")));
     }
@@ -166,8 +169,7 @@ ComparisonCell RatePlanCell(const Column &c)
 }
 
 // A row of an adjustable rate's figures; a fixed rate says so.
-template <typename Cell>
-ComparisonCell Adjustable(const Column &c, Cell cell)
+template <typename Cell> ComparisonCell Adjustable(const Column &c, Cell cell)
 {
     return c.figures.adjustable ? cell(*c.figures.adjustable) : Text(kFixedRate);
 }
@@ -204,14 +206,14 @@ ComparisonCell QualifyingChecks(const Column &c, const AdjustableFigures &a)
 {
     QStringList met;
     for (const GuidelineCheck &check : a.qualifyingGuidelines)
-        met << QStringLiteral("%1 %2").arg(GuidelineName(check.guideline),
-            check.met() ? QStringLiteral("met") : QStringLiteral("not met"));
-    return c.figures.grossIncome > 0 ? Text(met.join(QStringLiteral(", "))) : Text(QStringLiteral("no gross income is typed"));
+        met << QStringLiteral("%1 %2").arg(
+            GuidelineName(check.guideline), check.met() ? QStringLiteral("met") : QStringLiteral("not met"));
+    return c.figures.grossIncome > 0 ? Text(met.join(QStringLiteral(", ")))
+                                     : Text(QStringLiteral("no gross income is typed"));
 }
 
 // A refinance row: the current loan against this scenario, or why there is none.
-template <typename Cell>
-ComparisonCell Refinancing(const Column &c, Cell cell)
+template <typename Cell> ComparisonCell Refinancing(const Column &c, Cell cell)
 {
     return c.whatIf.refinance ? cell(*c.whatIf.refinance) : Text(c.whatIf.noRefinance);
 }
@@ -226,8 +228,7 @@ ComparisonCell BreakEvenOf(const RefinancePath &path)
 }
 
 // A rent-or-buy row, or why there is none.
-template <typename Cell>
-ComparisonCell RentingOrBuying(const Column &c, Cell cell)
+template <typename Cell> ComparisonCell RentingOrBuying(const Column &c, Cell cell)
 {
     return c.whatIf.rentOrBuy ? cell(*c.whatIf.rentOrBuy) : Text(c.whatIf.noRentOrBuy);
 }
@@ -299,7 +300,8 @@ const Row kRows[] = {
         }},
     {"Whole monthly payment at the qualifying rate",
         [](const Column &c) {
-            return Adjustable(c, [&](const AdjustableFigures &a) { return Money(a.qualifyingMonthlyPayment, c.locale); });
+            return Adjustable(
+                c, [&](const AdjustableFigures &a) { return Money(a.qualifyingMonthlyPayment, c.locale); });
         }},
     {"Front-end ratio at the qualifying rate",
         [](const Column &c) {
@@ -310,10 +312,13 @@ const Row kRows[] = {
             return Adjustable(c, [&](const AdjustableFigures &a) { return Ratio(a.qualifyingBackRatio, c); });
         }},
     {"Guidelines at the qualifying rate",
-        [](const Column &c) { return Adjustable(c, [&](const AdjustableFigures &a) { return QualifyingChecks(c, a); }); }},
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return QualifyingChecks(c, a); });
+        }},
     {"Highest price within its guideline at the qualifying rate",
         [](const Column &c) {
-            return Adjustable(c, [&](const AdjustableFigures &a) { return HighestPriceOf(c, a.qualifyingHighestPrice); });
+            return Adjustable(
+                c, [&](const AdjustableFigures &a) { return HighestPriceOf(c, a.qualifyingHighestPrice); });
         }},
     {"Payment path, index held at closing",
         [](const Column &c) {
@@ -335,7 +340,8 @@ const Row kRows[] = {
         [](const Column &c) {
             return Adjustable(c, [&](const AdjustableFigures &a) {
                 return Money(a.highestPayment, c.locale,
-                    QStringLiteral(", from ") + PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate, c.locale));
+                    QStringLiteral(", from ")
+                        + PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate, c.locale));
             });
         }},
     {"APR along the assumed index (an illustration, not the APR)",
@@ -361,8 +367,9 @@ const Row kRows[] = {
         }},
     {"Refinance",
         [](const Column &c) {
-            return Refinancing(
-                c, [&](const Refinance &r) { return Text(RefinanceVerdict(r, r.plain, c.scenario.firstPayment, c.locale)); });
+            return Refinancing(c, [&](const Refinance &r) {
+                return Text(RefinanceVerdict(r, r.plain, c.scenario.firstPayment, c.locale));
+            });
         }},
     {"Refinance keeping the old payment: payments",
         [](const Column &c) {
@@ -390,11 +397,13 @@ const Row kRows[] = {
         }},
     {"Rent or buy: net worth of buying at the horizon",
         [](const Column &c) {
-            return RentingOrBuying(c, [&](const RentOrBuyResult &r) { return Money(r.years.back().buyNetWorth, c.locale); });
+            return RentingOrBuying(
+                c, [&](const RentOrBuyResult &r) { return Money(r.years.back().buyNetWorth, c.locale); });
         }},
     {"Rent or buy: net worth of renting at the horizon",
         [](const Column &c) {
-            return RentingOrBuying(c, [&](const RentOrBuyResult &r) { return Money(r.years.back().rentNetWorth, c.locale); });
+            return RentingOrBuying(
+                c, [&](const RentOrBuyResult &r) { return Money(r.years.back().rentNetWorth, c.locale); });
         }},
     {"Rent or buy",
         [](const Column &c) {
@@ -429,8 +438,8 @@ ComparisonTable CompareScenarios(const std::vector<Scenario> &scenarios, const Q
         table.rows << QString::fromUtf8(row.name);
         std::vector<ComparisonCell> &cells = table.cells.emplace_back();
         for (std::size_t i = 0; i < scenarios.size(); ++i)
-            cells.push_back(
-                figures[i] ? row.cell(Column {scenarios[i], *figures[i], first, i == 0, locale, whatIf[i]}) : Text(problems[i]));
+            cells.push_back(figures[i] ? row.cell(Column {scenarios[i], *figures[i], first, i == 0, locale, whatIf[i]})
+                                       : Text(problems[i]));
     }
     return table;
 }

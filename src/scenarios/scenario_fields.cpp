@@ -72,10 +72,8 @@ constexpr Box kBoxes[] = {
         -kMaxYearlyChange},
     {ScenarioField::PriceChange, "Home price change a year (%)", "Home price change", Kind::Percent, kMaxYearlyChange,
         -kMaxYearlyChange},
-    {ScenarioField::Maintenance, "Maintenance a year (% of the value)", "Maintenance", Kind::Percent,
-        kMaxYearlyChange},
-    {ScenarioField::SellingCosts, "Selling costs (% of the value)", "Selling costs", Kind::Percent,
-        kMaxPercentOfPrice},
+    {ScenarioField::Maintenance, "Maintenance a year (% of the value)", "Maintenance", Kind::Percent, kMaxYearlyChange},
+    {ScenarioField::SellingCosts, "Selling costs (% of the value)", "Selling costs", Kind::Percent, kMaxPercentOfPrice},
     {ScenarioField::InvestmentReturn, "Return on savings a year (%)", "Return on savings", Kind::Percent,
         kMaxYearlyChange, -kMaxYearlyChange},
     {ScenarioField::RentOrBuyHorizon, "Compare over (years)", "Compare over", Kind::Years, kMaxHorizonYears, 1},
@@ -352,8 +350,8 @@ QString ApplyRateChanges(RatePlan &plan, const Box &box, const QString &text, co
         const TypedNumber payment = ReadTypedNumber(parts[0], locale);
         const int previous = changes.empty() ? 1 : changes.back().fromPayment;
         const std::int64_t last = static_cast<std::int64_t>(kMaxTermYears) * 12;
-        if (payment.status != TypedNumberStatus::Number || payment.value.decimals != 0 || payment.value.units <= previous
-            || payment.value.units > last)
+        if (payment.status != TypedNumberStatus::Number || payment.value.decimals != 0
+            || payment.value.units <= previous || payment.value.units > last)
             return QStringLiteral("%1: in \"%2\", the payment must be a whole number from %3 to %4")
                 .arg(name, entry.trimmed())
                 .arg(previous + 1)

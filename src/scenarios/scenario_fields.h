@@ -76,9 +76,9 @@ inline constexpr ScenarioField kHybridRateFields[] = {ScenarioField::FixedYears,
     ScenarioField::PeriodicCap, ScenarioField::LifetimeCap, ScenarioField::RateFloor};
 inline constexpr ScenarioField kCurrentLoanFields[] = {ScenarioField::BalanceToday, ScenarioField::RemainingMonths};
 inline constexpr ScenarioField kRefinanceFields[] = {ScenarioField::CashOut, ScenarioField::RefinanceHorizon};
-inline constexpr ScenarioField kRentOrBuyFields[] = {ScenarioField::RentToday, ScenarioField::RentIncrease,
-    ScenarioField::PriceChange, ScenarioField::Maintenance, ScenarioField::SellingCosts,
-    ScenarioField::InvestmentReturn, ScenarioField::RentOrBuyHorizon};
+inline constexpr ScenarioField kRentOrBuyFields[]
+    = {ScenarioField::RentToday, ScenarioField::RentIncrease, ScenarioField::PriceChange, ScenarioField::Maintenance,
+        ScenarioField::SellingCosts, ScenarioField::InvestmentReturn, ScenarioField::RentOrBuyHorizon};
 
 // A closing cost's name typed into its box: one line of at most kMaxNameLength characters, blanks
 // around it dropped, possibly empty ("Closing cost name: a name is one line of text"). Returns an

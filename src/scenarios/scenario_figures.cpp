@@ -160,8 +160,8 @@ PaymentSchedule ScheduleOn(const Scenario &scenario, Cents loan, IndexPath path)
     }
 }
 
-AdjustableFigures AdjustableOf(const Scenario &scenario, const ScenarioFigures &figures,
-    const PaymentSchedule &atClosing, const QLocale &locale)
+AdjustableFigures AdjustableOf(
+    const Scenario &scenario, const ScenarioFigures &figures, const PaymentSchedule &atClosing, const QLocale &locale)
 {
     AdjustableFigures adjustable;
     const int months = TermMonths(scenario);
@@ -180,7 +180,8 @@ AdjustableFigures AdjustableOf(const Scenario &scenario, const ScenarioFigures &
 
     const PaymentSchedule assumed = ScheduleOn(scenario, figures.loan, IndexPath::Assumed);
     const PaymentSchedule worst = ScheduleOn(scenario, figures.loan, IndexPath::WorstCase);
-    adjustable.atClosingPath = PathOf(atClosing, RateSteps(scenario.rate, scenario.ratePlan, months, IndexPath::AtClosing));
+    adjustable.atClosingPath
+        = PathOf(atClosing, RateSteps(scenario.rate, scenario.ratePlan, months, IndexPath::AtClosing));
     adjustable.assumedPath = PathOf(assumed, RateSteps(scenario.rate, scenario.ratePlan, months, IndexPath::Assumed));
     adjustable.worstCasePath = PathOf(worst, RateSteps(scenario.rate, scenario.ratePlan, months, IndexPath::WorstCase));
     adjustable.highestRate = HighestRate(scenario.rate, scenario.ratePlan, months);

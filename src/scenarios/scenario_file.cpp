@@ -83,8 +83,8 @@ struct CostsKey {
     RefinanceCosts costs;
     const char *key;
 };
-constexpr CostsKey kCosts[] = {
-    {RefinanceCosts::RolledIn, "rolled in"}, {RefinanceCosts::PaidInCash, "in cash"}, {RefinanceCosts::CashOut, "cash out"}};
+constexpr CostsKey kCosts[] = {{RefinanceCosts::RolledIn, "rolled in"}, {RefinanceCosts::PaidInCash, "in cash"},
+    {RefinanceCosts::CashOut, "cash out"}};
 
 // The entries version 2 added to a scenario: its rate plan, the current loan, refinancing, rent or buy.
 void AddWhatIfEntries(QJsonObject &object, const Scenario &scenario)
@@ -296,7 +296,8 @@ void ReadWhatIfEntries(Entries &entries, Scenario &scenario, const QString &wher
     scenario.ratePlan.kind = ReadChoice<RateKind>(plan, QStringLiteral("kind"), kRateKinds, planWhere);
     const QJsonArray changes = plan.array(QStringLiteral("changes"));
     if (changes.size() > kMaxRateChanges)
-        Refuse(planWhere + QStringLiteral("%1 changes; a plan has at most %2").arg(changes.size()).arg(kMaxRateChanges));
+        Refuse(
+            planWhere + QStringLiteral("%1 changes; a plan has at most %2").arg(changes.size()).arg(kMaxRateChanges));
     for (const QJsonValue &change : changes) {
         const QString changeWhere = planWhere + QStringLiteral("change %1: ").arg(scenario.ratePlan.changes.size() + 1);
         if (!change.isObject())

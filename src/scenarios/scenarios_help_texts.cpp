@@ -77,8 +77,7 @@ QString FieldHelpText(ScenarioField field)
     case ScenarioField::RefinanceHorizon:
         return QStringLiteral("Saving counted over: the years over which the refinance's saving is counted, with "
                               "what is still owed on each loan then. Empty: until the shorter loan ends.");
-    case ScenarioField::RentToday:
-        return QStringLiteral("Rent today: the monthly rent of a home like this one.");
+    case ScenarioField::RentToday: return QStringLiteral("Rent today: the monthly rent of a home like this one.");
     case ScenarioField::RentIncrease:
         return QStringLiteral("Rent increase: the yearly rise of the rent; home insurance and HOA rise with it.");
     case ScenarioField::PriceChange:

@@ -44,8 +44,8 @@ ComparisonTable PaymentPathTable(const Scenario &scenario, const ScenarioFigures
         const QDate first = scenario.firstPayment;
         const ComparisonCell rate = TextCell(QStringLiteral("fixed"));
         const ComparisonCell payment = MoneyCell(figures.principalAndInterest, locale);
-        table.cells.push_back({{PaymentDateText(first, locale), CellKind::Date, first}, rate, payment, rate, payment,
-            rate, payment});
+        table.cells.push_back(
+            {{PaymentDateText(first, locale), CellKind::Date, first}, rate, payment, rate, payment, rate, payment});
         return table;
     }
     const AdjustableFigures &a = *figures.adjustable;
@@ -91,7 +91,8 @@ ComparisonTable RefinanceTable(const Refinance &refinance, const QLocale &locale
     both(QStringLiteral("Payments of the new loan"), {QString::number(plain.payments), CellKind::Count, plain.payments},
         {QString::number(keeping.payments), CellKind::Count, keeping.payments});
     both(QStringLiteral("Break-even"), BreakEvenCell(plain), BreakEvenCell(keeping));
-    both(QStringLiteral("Months the saving is counted over"), {QString::number(plain.horizon), CellKind::Count, plain.horizon},
+    both(QStringLiteral("Months the saving is counted over"),
+        {QString::number(plain.horizon), CellKind::Count, plain.horizon},
         {QString::number(keeping.horizon), CellKind::Count, keeping.horizon});
     both(QStringLiteral("Saving then, counting what is still owed on each loan"),
         MoneyCell(plain.savingAtHorizon, locale), MoneyCell(keeping.savingAtHorizon, locale));

@@ -215,8 +215,8 @@ private slots:
             << WriteScenarioFile(twoCurrent) << QStringLiteral("scenarios 1 and 2 are both marked as the current loan");
         ScenarioBook margin = Book();
         margin.scenarios[0].ratePlan.hybrid.margin = 30'001;
-        QTest::newRow("a margin above 30 %") << WriteScenarioFile(margin)
-                                             << QStringLiteral("scenario 1 (\"Bank A\"): Margin: 30.001 is above 30 %");
+        QTest::newRow("a margin above 30 %")
+            << WriteScenarioFile(margin) << QStringLiteral("scenario 1 (\"Bank A\"): Margin: 30.001 is above 30 %");
         ScenarioBook changes = Book();
         changes.scenarios[0].ratePlan.changes = {{73, 7'500}, {61, 8'000}};
         QTest::newRow("rate changes out of order")
@@ -230,9 +230,8 @@ private slots:
         }) << QStringLiteral("scenario 1: rate plan: \"balloon\" is not one of fixed, changes, hybrid");
         ScenarioBook horizon = Book();
         horizon.scenarios[1].rentOrBuy.horizonYears = 0;
-        QTest::newRow("no rent-or-buy horizon")
-            << WriteScenarioFile(horizon)
-            << QStringLiteral("scenario 2 (\"Maison à Lyon \"B\"\"): Compare over: 0 is below 1 year");
+        QTest::newRow("no rent-or-buy horizon") << WriteScenarioFile(
+            horizon) << QStringLiteral("scenario 2 (\"Maison à Lyon \"B\"\"): Compare over: 0 is below 1 year");
         ScenarioBook seven = Book();
         seven.scenarios.resize(7, UsersQuote(QStringLiteral("C")));
         QTest::newRow("7 scenarios") << WriteScenarioFile(seven)

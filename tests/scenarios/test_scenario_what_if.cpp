@@ -65,10 +65,12 @@ private slots:
                            "payment 85: 10 %, $1,656.10"));
         QCOMPARE(Cell(table, QStringLiteral("Payment path, index held at closing"), 0).text,
             QStringLiteral("payment 1: 5 %, $1,073.64"));
-        QCOMPARE(Cell(table, QStringLiteral("Qualifying rate (highest the caps allow in the first five years)"), 0).text,
+        QCOMPARE(
+            Cell(table, QStringLiteral("Qualifying rate (highest the caps allow in the first five years)"), 0).text,
             QStringLiteral("7 %"));
         QCOMPARE(Cell(table, QStringLiteral("Rate plan"), 0).text,
-            QStringLiteral("fixed for 5 years, then every 12 months: index 2.25 % + margin 2.75 %, caps 2/2/5, floor 0 %"));
+            QStringLiteral(
+                "fixed for 5 years, then every 12 months: index 2.25 % + margin 2.75 %, caps 2/2/5, floor 0 %"));
 
         // The schedule shows each change: the steps of the index held at closing.
         const ScenarioScheduleTerms terms = ScheduleTermsOf(FiveOne());
