@@ -14,6 +14,7 @@ const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
 MortgageFigures FortyYears()
 {
     MortgageFigures figures;
+    figures.dblHousePrice = 350000;
     figures.dblLoanAmount = 350000;
     figures.dblInterestRate = 7.5;
     figures.intLoanYears = 40;

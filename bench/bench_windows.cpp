@@ -155,6 +155,7 @@ void RegisterChildWindows()
     RegisterChildWindow<frmQUORVELCalculator>("QuickCalculator", &ShowForm<frmQUORVELCalculator>);
     RegisterChildWindow<frmQUORVELAbout>("AboutBox", &ShowForm<frmQUORVELAbout>);
     RegisterChildWindow<frmCodeBox>("LettersBox", &ShowForm<frmCodeBox>);
+    RegisterChildWindow<frmLoanScenarios>("LoanScenariosWindow", &ShowForm<frmLoanScenarios>);
     benchmark::RegisterBenchmark("ReportViewer", &ReportViewer)->Unit(benchmark::kMillisecond);
 }
 
@@ -339,6 +340,7 @@ BENCHMARK(CalculatePress)->Unit(benchmark::kMicrosecond);
 struct ScheduleProgram : Program {
     ScheduleProgram()
     {
+        state.mortgage.dblHousePrice = 350000;
         state.mortgage.dblLoanAmount = 350000;
         state.mortgage.dblInterestRate = 7.5;
         state.mortgage.intLoanYears = 40;
@@ -378,7 +380,8 @@ void ScheduleExtraChange(benchmark::State &state)
         form->txtMonthlyExtra->setText(++round % 2 ? QStringLiteral("100") : QStringLiteral("250"));
         Settle();
     }
-    if (form->model->rowCount() >= 480 || !form->lblMessage->text().isEmpty())
+    // The message line says how the amount was read, and nothing else.
+    if (form->model->rowCount() >= 480 || !form->lblMessage->text().contains(QStringLiteral("read as")))
         state.SkipWithError("the extra did not shorten the schedule");
 }
 BENCHMARK(ScheduleExtraChange)->Unit(benchmark::kMillisecond);
@@ -452,6 +455,56 @@ void SchedulePdf480(benchmark::State &state)
         state.SkipWithError("the schedule has not its 480 payments");
 }
 BENCHMARK(SchedulePdf480)->Unit(benchmark::kMillisecond);
+
+// The memory a printout of the 40-year schedule takes beyond the window's own, as Print Preview
+// and Print use it: with the toolkit's preview dialog open on its pages, after it closes, and after
+// a print into a PDF file. Counted in MiB above the resident memory of the open window.
+void SchedulePrintMemory(benchmark::State &state)
+{
+    ScheduleProgram p;
+    p.home.mnuPaymentSchedule_Click();
+    Settle();
+    auto *form = p.home.findForm<frmPaymentSchedule>();
+    QTemporaryDir out;
+    const auto preview = [&] {
+        const Printout printout = form->schedulePrintout();
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPage(printer, printout.locale);
+        auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, form);
+        QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested,
+            [&](QPrinter *target) { PaintPrintout(printout, *target); });
+        dialog->show();
+        Settle();
+        return std::pair {ResidentKib(), std::move(dialog)};
+    };
+    const auto print = [&] {
+        const Printout printout = form->schedulePrintout();
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPage(printer, printout.locale);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.filePath(QStringLiteral("printed.pdf")));
+        PaintPrintout(printout, printer);
+    };
+    preview();  // fonts and the dialog's own first use stay for the run
+    print();
+    const double window = ResidentKib();
+    double open = 0, closed = 0, printed = 0;
+    for (auto _ : state) {
+        auto [resident, dialog] = preview();
+        open = std::max(open, resident - window);
+        dialog.reset();
+        closed = std::max(closed, ResidentKib() - window);
+        print();
+        printed = std::max(printed, ResidentKib() - window);
+    }
+    state.counters["window_MiB"] = window / 1024.0;
+    state.counters["preview_open_MiB_above"] = open / 1024.0;
+    state.counters["preview_closed_MiB_above"] = closed / 1024.0;
+    state.counters["printed_MiB_above"] = printed / 1024.0;
+    if (form->model->rowCount() != 480)
+        state.SkipWithError("the schedule has not its 480 payments");
+}
+BENCHMARK(SchedulePrintMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void ScheduleCsv480(benchmark::State &state)
 {

@@ -42,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     MortgageFigures figures;
     figures.dblLoanAmount
         = data.ConsumeBool() ? data.ConsumeIntegralInRange<int>(-1000, 2'000'000) : TakeAnyDouble(data);
+    // Mostly the price of a Calculate whose loan step succeeded; now and then one that failed.
+    figures.dblHousePrice = data.ConsumeBool() ? figures.dblLoanAmount : TakeAnyDouble(data);
     figures.dblInterestRate
         = data.ConsumeBool() ? 4.0 + 0.5 * data.ConsumeIntegralInRange<int>(-1, 24) : TakeAnyDouble(data);
     figures.intLoanYears = data.ConsumeBool()
@@ -62,6 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         inputs.oneOffs.push_back(
             {data.ConsumeIntegral<int>(), data.ConsumeIntegralInRange<Cents>(0, kMaxScheduleCents)});
     inputs.everyTwoWeeks = data.ConsumeBool();
+    // Now and then a loan typed in full, a scenario's, with its monthly costs.
+    if (data.ConsumeIntegralInRange<int>(0, 3) == 0) {
+        OwnLoan own;
+        own.loan = {data.ConsumeIntegralInRange<Cents>(-10, kMaxScheduleCents + 10),
+            data.ConsumeIntegralInRange<std::int64_t>(-1, 1'000'001),
+            data.ConsumeIntegralInRange<int>(-1, kMaxScheduleMonths + 1), inputs.start};
+        own.costs = {data.ConsumeIntegral<Cents>(), data.ConsumeIntegral<Cents>(), data.ConsumeIntegral<int>(),
+            data.ConsumeIntegral<Cents>(), data.ConsumeIntegral<Cents>()};
+        inputs.ownLoan = own;
+    }
 
     SchedulePlan plan;
     try {
@@ -83,12 +95,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     checkShown(PaymentText(plan, locale) + TablePaymentText(plan, figures, locale) + TotalsText(plan.chosen, locale)
             + SavingsText(plan, locale) + ChartDescription(plan, locale),
         "the window's texts");
+    if (plan.costs) {
+        checkShown(CostsText(plan, locale), "the costs");
+        Cents escrow = 0, insurance = 0, hoa = 0;
+        for (const ScheduleRow &row : plan.chosen.rows) {
+            escrow += row.escrow;
+            insurance += row.insurance;
+            hoa += row.hoa;
+        }
+        Require(
+            escrow == plan.chosen.totalEscrow && insurance == plan.chosen.totalInsurance && hoa == plan.chosen.totalHoa,
+            "the costs' totals are their rows' sums");
+        Require(plan.insuranceEndPayment <= plan.chosen.paymentCount(), "the insurance ends within the schedule");
+    }
     PaymentScheduleModel model(locale);
     model.setSchedule(plan.chosen);
     for (const ScheduleView view : {ScheduleView::Payments, ScheduleView::Years}) {
         model.setView(view);
         for (const int row : {0, model.rowCount() - 1})
-            for (int column = 0; column < PaymentScheduleModel::ColumnCount; ++column) {
+            for (int column = 0; column < model.columnCount(); ++column) {
                 checkShown(model.index(row, column).data().toString(), "a cell");
                 Require(
                     !model.index(row, column).data(ExportRole).toString().isEmpty(), "every cell has its plain form");

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "display_patterns.h"
+#include "shown_texts.h"
 
 namespace quorvel::fuzzing {
 
@@ -26,6 +28,16 @@ inline void Require(bool holds, const char *property, const QString &detail = QS
     std::abort();
 }
 
+// The same, with the detail written only when the property does not hold: a check run on every
+// step of a sequence should not format numbers it will not show.
+template <typename Detail>
+requires std::is_invocable_r_v<QString, Detail>
+inline void Require(bool holds, const char *property, Detail &&detail)
+{
+    if (!holds)
+        Require(false, property, detail());
+}
+
 // The locales the targets run in: the tests' own, and two whose separators differ from it (French
 // groups with a narrow no-break space and writes the euro sign after the number).
 inline const QLocale &FuzzLocale(int index)
@@ -33,6 +45,14 @@ inline const QLocale &FuzzLocale(int index)
     static const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
         QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany)};
     return locales[index % 3];
+}
+
+// Stops the run when a text a person reads shows infinity or NaN. The word check runs only on a
+// text that holds one of the words, which keeps targets that check many texts fast.
+inline void RequireNoInfinityOrNaN(const QString &text, const QString &what)
+{
+    if (text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive))
+        Require(!testing::ShowsInfinityOrNaN(text), "no infinity or NaN shown", what + ": " + text);
 }
 
 // A character a user may type or paste into a box, biased towards the ones that mean something

@@ -47,7 +47,7 @@ trap - EXIT
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {
       us = $3 == "ms" ? $2 * 1000 : $3 == "ns" ? $2 / 1000 : $2
       name = $1 ~ /^FormatValuePattern/ ? "FormatValue \"" $7 "\"" : $1
-      target = $1 == "ScheduleFortyYearsWithExtras" ? 50 : 100
+      target = $1 == "ScheduleFortyYearsWithExtras" ? 50 : $1 ~ /OfSixScenarios$/ ? 2000 : 100
       printf "| %s | %.1f µs | < %d µs | %s |\n", name, us, target, (us < target ? "yes" : "no")
     }' "$out/core.txt"
   awk '
@@ -57,6 +57,10 @@ trap - EXIT
         for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == "rss_MiB") rss = kv[2]; if (kv[1] == "growth_KiB_per_round") growth = kv[2] }
         split($1, it, ":")
         printf "| every window opened and closed, %d rounds (offscreen): resident memory after / growth per round | %.1f MiB / %.2f KiB | flat | |\n", it[2], rss, growth
+      } else if ($1 ~ /^SchedulePrintMemory/) {
+        for (i = 1; i <= NF; i++) { split($i, kv, "="); c[kv[1]] = kv[2] }
+        worst = c["preview_open_MiB_above"]; if (c["preview_closed_MiB_above"] > worst) worst = c["preview_closed_MiB_above"]; if (c["printed_MiB_above"] > worst) worst = c["printed_MiB_above"]
+        printf "| 40-year schedule printout, above the open window'"'"'s %.1f MiB: Print Preview open / closed / after Print | %.1f / %.1f / %.1f MiB | <= 10 MiB | %s |\n", c["window_MiB"], c["preview_open_MiB_above"], c["preview_closed_MiB_above"], c["printed_MiB_above"], (worst <= 10 ? "yes" : "no")
       } else if ($1 == "CalculatePress")
         printf "| %s (offscreen): the input form comes forward | %.1f µs | (toolkit, no computing) | |\n", $1, ms * 1000
       else if ($1 == "ScheduleExtraChange")

@@ -20,7 +20,7 @@ passed=0
 failed=0
 # The targets that play a sequence of steps on one record need long inputs to reach deep states;
 # libFuzzer would otherwise keep them to a few hundred bytes for a long time.
-sequences=" fuzz_budget_model fuzz_calculate_mortgage fuzz_letters_box fuzz_quick_calculator "
+sequences=" fuzz_calculate_mortgage fuzz_letters_box fuzz_quick_calculator "
 for target in "${targets[@]}"; do
   work="build/fuzz/corpus/$target"
   mkdir -p "$work"

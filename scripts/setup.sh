@@ -15,6 +15,7 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-blankenburg
+  libxlsxwriter-dev
 )
 package_packages=(
   dpkg-dev file lintian
@@ -25,6 +26,7 @@ test_packages=(
   xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream
   poppler-utils cups printer-driver-cups-pdf
+  python3-openpyxl locales
 )
 
 case $task in
@@ -37,20 +39,30 @@ case $task in
     ;;
 esac
 
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = "installed" ] || missing+=("$p")
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-  sudo="sudo"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
+    echo "Need root or sudo to install: ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The tests write and read files in these locales; a fresh machine has only C.
+if [ "$task" = test ]; then
+  for wanted in en_US:UTF-8:en_US.utf8 en_US:ISO-8859-1:en_US.iso88591 de_DE:UTF-8:de_DE.utf8; do
+    IFS=: read -r name charset listed <<<"$wanted"
+    locale -a | grep -qx "$listed" || $sudo localedef -i "$name" -f "$charset" "$name.$charset"
+  done
+fi

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "common/app_identity.h"
 #include "common/desktop_platform.h"
 #include "common/termination_signal.h"
 #include "printing/desktop_print_dialogs.h"
@@ -18,8 +19,13 @@ int main(int argc, char *argv[])
     quorvel::RegisterFontSubstitutes();
     quorvel::QuitOnTerminationSignal();
 
+    // The user's data folder for the program is named after the company and the product
+    // (~/.local/share/Tellamor Razididevuve/VOZORURERAZ), whatever the running file is called.
+    QCoreApplication::setOrganizationName(quorvel::appIdentity().companyName);
+    QCoreApplication::setApplicationName(quorvel::appIdentity().productName);
+
     quorvel::AppState state;
-    // The loan scenarios are kept in the user's data folder for the program (read when first shown).
+    // The loan scenarios are kept in that folder (read when first shown).
     state.scenarios.store.setFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;

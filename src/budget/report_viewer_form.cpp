@@ -4,10 +4,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QStringEncoder>
 
 #include "budget/budget_report.h"
 #include "common/accessibility.h"
+#include "common/code_page.h"
 #include "common/pictures.h"
 #include "common/twips.h"
 #include "common/window_host.h"
@@ -45,7 +45,7 @@ void frmPrinterFriendly::addCommands()
     if (name.isEmpty())
         name = QStringLiteral("Budget report");
     commands = new PrintCommands(
-        this, context.printDialogs, context.messages, [this] { return reportPrintout(); }, name);
+        this, context, [this] { return reportPrintout(); }, name);
     auto *saveAs = new QAction(QStringLiteral("&Save As..."), this);
     saveAs->setObjectName(QStringLiteral("mnuSaveAs"));
     saveAs->setShortcut(QKeySequence::Save);
@@ -92,11 +92,8 @@ Printout frmPrinterFriendly::reportPrintout() const
 
 bool frmPrinterFriendly::saveReportAs()
 {
-    return commands->saveFile(
-        QStringLiteral("Save As..."), kReportSaveFilters, QStringLiteral("txt"), [this](int filter) {
-            QStringEncoder encoder(filter == 0 ? QStringConverter::Utf8 : QStringConverter::System);
-            return QByteArray(encoder.encode(shownText()));
-        });
+    return commands->saveFile(QStringLiteral("Save As..."), kReportSaveFilters, QStringLiteral("txt"),
+        [this](int filter) { return filter == 0 ? shownText().toUtf8() : EncodeInLocaleCodePage(shownText()); });
 }
 
 void frmPrinterFriendly::copyAllText()

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <new>
+#include <optional>
+#include <utility>
 
 namespace quorvel {
 
@@ -23,7 +26,7 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 }  // namespace ErrorNumber
 
-// Thrown by every operation that can fail; caught by the handler that started it (see guard.h).
+// Thrown by every operation that can fail; caught by the handler that started it (see FailureOf).
 struct AppError {
     int number = 0;
     QString description;
@@ -38,5 +41,20 @@ AppError MakeError(int number);
 
 // Throws MakeError(number).
 [[noreturn]] void RaiseError(int number);
+
+// Runs a step that can fail and returns how it failed: the AppError it threw, or error 7 when it
+// ran out of memory; nothing when it ran to its end. Every handler that shows or keeps a failure
+// catches it through this, so all of them meet the same failures.
+template <typename Step> std::optional<AppError> FailureOf(Step &&step)
+{
+    try {
+        std::forward<Step>(step)();
+        return std::nullopt;
+    } catch (const AppError &error) {
+        return error;
+    } catch (const std::bad_alloc &) {
+        return MakeError(ErrorNumber::OutOfMemory);
+    }
+}
 
 }  // namespace quorvel

@@ -17,10 +17,16 @@ namespace quorvel {
 ChildForm::ChildForm(QWidget *parent)
     : QWidget(parent)
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+    focusFollower_
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 }
 
-ChildForm::~ChildForm() = default;
+ChildForm::~ChildForm()
+{
+    // The controls go after this destructor, and the focus leaves with them: the form is no form
+    // by then, so it follows the focus no longer.
+    disconnect(focusFollower_);
+}
 
 void ChildForm::setClientSizeTwips(int width, int height)
 {

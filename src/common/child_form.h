@@ -78,6 +78,7 @@ private:
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     QPointer<QWidget> activeControl_;
+    QMetaObject::Connection focusFollower_;
     bool closed_ = false;
     bool opened_ = false;
 };

@@ -8,17 +8,23 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QUrl>
 
 #include "common/report_folder.h"
 
 namespace quorvel {
 
-void DesktopMessages::show(const MessageBoxText &box)
+namespace {
+
+// Shows the box, with a button captioned action when one is given; true when that was pressed.
+bool showBox(const MessageBoxText &box, const QString &action)
 {
     const QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox message(box.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, box.title,
         box.prompt, QMessageBox::Ok, owner);
+    QPushButton *actionButton = action.isEmpty() ? nullptr : message.addButton(action, QMessageBox::ActionRole);
+    message.setDefaultButton(QMessageBox::Ok);
     message.setTextFormat(Qt::PlainText);
     // A screen reader names the icon; the OK button carries its caption alone.
     if (auto *icon = message.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
@@ -31,6 +37,19 @@ void DesktopMessages::show(const MessageBoxText &box)
     // nobody does, and the program's focus moves would wait for it.
     if (owner && owner->isVisible())
         owner->activateWindow();
+    return actionButton && message.clickedButton() == actionButton;
+}
+
+}  // namespace
+
+void DesktopMessages::show(const MessageBoxText &box)
+{
+    showBox(box, QString());
+}
+
+bool DesktopMessages::showWithAction(const MessageBoxText &box, const QString &action)
+{
+    return showBox(box, action);
 }
 
 void DesktopPlatform::endProgram()
@@ -41,6 +60,11 @@ void DesktopPlatform::endProgram()
 bool DesktopPlatform::openWebAddress(const QString &address)
 {
     return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+bool DesktopPlatform::openFile(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QDate DesktopPlatform::today()

@@ -10,6 +10,7 @@ namespace quorvel {
 class DesktopMessages : public Messages {
 public:
     void show(const MessageBoxText &box) override;
+    bool showWithAction(const MessageBoxText &box, const QString &action) override;
 };
 
 class DesktopPlatform : public Platform {
@@ -18,6 +19,8 @@ public:
     void endProgram() override;
     // The system's way of opening a web address, without waiting.
     bool openWebAddress(const QString &address) override;
+    // The desktop's program for the file's type, without waiting.
+    bool openFile(const QString &path) override;
     QDate today() override;
     QString reportFolder() override;
 };

@@ -2,8 +2,7 @@
 #pragma once
 
 #include <QString>
-#include <exception>
-#include <new>
+#include <optional>
 #include <utility>
 
 #include "common/app_error.h"
@@ -37,15 +36,10 @@ void ShowNumberedError(Messages &messages, const QString &title, const AppError 
 // form and ends the action there. Returns true when the action ran to its end.
 template <typename Action> bool guarded(Messages &messages, const ErrorForm &form, Action &&action)
 {
-    try {
-        std::forward<Action>(action)();
-        return true;
-    } catch (const AppError &error) {
-        messages.show(ErrorMessage(form, error));
-    } catch (const std::bad_alloc &) {
-        messages.show(ErrorMessage(form, MakeError(ErrorNumber::OutOfMemory)));
-    }
-    return false;
+    const std::optional<AppError> failure = FailureOf(std::forward<Action>(action));
+    if (failure)
+        messages.show(ErrorMessage(form, *failure));
+    return !failure;
 }
 
 }  // namespace quorvel

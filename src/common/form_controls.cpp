@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -206,6 +207,28 @@ EditableList::EditableList(QWidget *parent)
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(this, &QComboBox::activated, this, [this] { typed_ = false; });
     connect(this, &QComboBox::currentIndexChanged, this, [this] { typed_ = false; });
+    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this, &EditableList::entrySelected);
+}
+
+void EditableList::showPopup()
+{
+    // The list opens on the chosen entry: that selection is the toolkit's, no choice.
+    openingPopup_ = true;
+    QComboBox::showPopup();
+    openingPopup_ = false;
+}
+
+void EditableList::entrySelected()
+{
+    if (openingPopup_ || view()->isVisible())
+        return;
+    const QModelIndexList selected = view()->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const int index = selected.first().row();
+    chooseEntry(index);
+    emit activated(index);
+    emit textActivated(itemText(index));
 }
 
 int EditableList::listIndex() const

@@ -100,11 +100,18 @@ public:
     int listIndex() const;
     // Chooses an entry by code, as the design's ListIndex does: its text replaces a typed one.
     void chooseEntry(int index);
+    void showPopup() override;
 signals:
     void keyDown(int key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // An entry selected in the closed list is one an assistive tool chose (the toolkit's only
+    // action on a list entry selects it): it is chosen as a click on it would.
+    void entrySelected();
+    bool openingPopup_ = false;
 
 private:
     bool typed_ = false;  // the user typed into the edit field since an entry was last chosen

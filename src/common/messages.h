@@ -19,6 +19,8 @@ class Messages {
 public:
     virtual ~Messages() = default;
     virtual void show(const MessageBoxText &box) = 0;
+    // Shows a modal box with a button captioned action beside OK; true when the user pressed action.
+    virtual bool showWithAction(const MessageBoxText &box, const QString &action) = 0;
 };
 
 }  // namespace quorvel

@@ -13,6 +13,8 @@ public:
     virtual void endProgram() = 0;
     // Starts the system's web browser on an address without waiting; false when none could start.
     virtual bool openWebAddress(const QString &address) = 0;
+    // Opens a file with the desktop's program for its type without waiting; false when none could start.
+    virtual bool openFile(const QString &path) = 0;
     // Today's date from the system clock.
     virtual QDate today() = 0;
     // The folder the budget report is written into (it may not exist yet).

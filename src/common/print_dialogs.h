@@ -2,10 +2,12 @@
 // (printing/desktop_print_dialogs.h), and tests answer at once.
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -41,6 +43,16 @@ public:
     // The print preview of printer's pages, drawn by paint, until the user closes it; the user may
     // print from it.
     virtual void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) = 0;
+    // Asks for the paper size and orientation of a document, starting from layout (its margins
+    // stay); nothing when the user cancelled.
+    virtual std::optional<QPageLayout> choosePaper(QWidget *parent, const QString &caption, const QPageLayout &layout)
+        = 0;
+    // Asks for a range within first to last (both included), starting from the whole of it: label
+    // says what the numbers are ("year": "First year", "Last year"). Nothing when the user
+    // cancelled; the first never after the last.
+    virtual std::optional<std::pair<int, int>> chooseRange(
+        QWidget *parent, const QString &caption, const QString &label, int first, int last)
+        = 0;
 };
 
 }  // namespace quorvel

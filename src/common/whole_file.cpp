@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,7 +178,12 @@ FileCalls &SystemFileCalls()
     return calls;
 }
 
-void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
+namespace {
+
+// Fills the open temporary file: from bytes, or through a writer given its name.
+using Filler = std::function<void(int fd, const QByteArray &temporary)>;
+
+void replaceWith(const QString &path, const Filler &fill, FileCalls &calls)
 {
     if (path.isEmpty())
         RaiseError(ErrorNumber::PathNotFound);
@@ -192,7 +199,7 @@ void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
     int fd = createTemporary(calls, folder, name, temporary);
     try {
         ::flock(fd, LOCK_EX);  // held until the end: no other program takes this file for a left-over one
-        writeAll(calls, fd, bytes);
+        fill(fd, temporary);
         if (::fchmod(fd, permissionsFor(targetPath)) != 0)
             raiseSystemError(errno);
         // On the disk before it replaces the old file, so a power cut leaves one of them whole.
@@ -211,6 +218,134 @@ void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
         throw;
     }
     syncFolder(calls, QFile::encodeName(folder));
+}
+
+Filler fromBytes(const QByteArray &bytes, FileCalls &calls)
+{
+    return [&bytes, &calls](int fd, const QByteArray &) { writeAll(calls, fd, bytes); };
+}
+
+// Replaces the content of the file at path where it stands, for a folder that takes no new file;
+// truncated tells whether the file had been emptied when a failure was thrown.
+void writeInPlace(const QByteArray &path, const QByteArray &bytes, FileCalls &calls, bool &truncated)
+{
+    const int fd = calls.open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
+    if (fd < 0)
+        raiseSystemError(errno);
+    try {
+        struct stat info { };
+        if (::fstat(fd, &info) != 0)
+            raiseSystemError(errno);
+        if (!S_ISREG(info.st_mode))
+            RaiseError(ErrorNumber::PathFileAccessError);
+        truncated = true;
+        if (::ftruncate(fd, 0) != 0)
+            raiseSystemError(errno);
+        writeAll(calls, fd, bytes);
+        if (calls.fsync(fd) != 0 && errno != EINVAL)
+            raiseSystemError(errno);
+    } catch (...) {
+        calls.close(fd);
+        throw;
+    }
+    if (calls.close(fd) != 0)
+        raiseSystemError(errno);
+}
+
+// The error with what became of the file after its standard description.
+[[noreturn]] void raiseNamingFile(AppError error, const QString &path, bool mayBeIncomplete)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    error.description += mayBeIncomplete
+        ? QStringLiteral("\r\n\r\n\"%1\" may be incomplete: it was being written in place when this happened.")
+              .arg(shown)
+        : QStringLiteral("\r\n\r\n\"%1\" was not saved.").arg(shown);
+    throw error;
+}
+
+// Refuses a file that may not be written; true when one stands there.
+bool checkWritable(const QByteArray &target)
+{
+    struct stat info { };
+    if (::stat(target.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return false;
+        raiseSystemError(errno);
+    }
+    if (S_ISDIR(info.st_mode))
+        RaiseError(ErrorNumber::PathFileAccessError);
+    // A file nobody may write was made read-only on purpose, even for a user whom the system lets write it.
+    if ((info.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0)
+        RaiseError(ErrorNumber::PermissionDenied);
+    return true;
+}
+
+void saveChosen(const QString &path, const Filler &fill, const std::function<QByteArray()> &inMemory, FileCalls &calls)
+{
+    QString target = path;
+    bool truncated = false;
+    try {
+        target = ChosenFileTarget(path);
+        const QByteArray targetName = QFile::encodeName(QFileInfo(target).absoluteFilePath());
+        const bool exists = checkWritable(targetName);
+        try {
+            replaceWith(target, fill, calls);
+        } catch (const AppError &error) {
+            // The folder may refuse the new file beside an old one that the user may still write.
+            if (!exists || error.number != ErrorNumber::PermissionDenied)
+                throw;
+            writeInPlace(targetName, inMemory(), calls, truncated);
+        }
+    } catch (const AppError &error) {
+        raiseNamingFile(error, target, truncated);
+    }
+}
+
+}  // namespace
+
+void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
+{
+    replaceWith(path, fromBytes(bytes, calls), calls);
+}
+
+QString ChosenFileTarget(const QString &path)
+{
+    QString target = path;
+    for (int links = 0;; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        if (links == 40)
+            RaiseError(ErrorNumber::PathFileAccessError);
+        // readlink's own text: a relative link is relative to the link's folder.
+        const QByteArray name = QFile::encodeName(info.absoluteFilePath());
+        QByteArray link(4096, Qt::Uninitialized);
+        const ssize_t length = ::readlink(name.constData(), link.data(), std::size_t(link.size()));
+        if (length < 0 || length >= link.size())
+            raiseSystemError(length < 0 ? errno : ENAMETOOLONG);
+        link.resize(length);
+        target = QDir::cleanPath(info.absoluteDir().absoluteFilePath(QFile::decodeName(link)));
+    }
+}
+
+void SaveChosenFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
+{
+    saveChosen(
+        path, fromBytes(bytes, calls), [&bytes] { return bytes; }, calls);
+}
+
+void SaveChosenFile(const QString &path, const std::function<void(const QString &newFile)> &write, FileCalls &calls)
+{
+    const Filler fill = [&write](int, const QByteArray &temporary) { write(QFile::decodeName(temporary)); };
+    const auto inMemory = [&write] {
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            RaiseError(ErrorNumber::PathFileAccessError);
+        const QString file = folder.filePath(QStringLiteral("file"));
+        write(file);
+        return ReadRegularFile(file, std::numeric_limits<qint64>::max());
+    };
+    saveChosen(path, fill, inMemory, calls);
 }
 
 QByteArray ReadRegularFile(const QString &path, qint64 maxBytes, FileCalls &calls)

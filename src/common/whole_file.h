@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <functional>
 
 namespace quorvel {
 
@@ -41,6 +42,28 @@ FileCalls &SystemFileCalls();
 // file stays as it was and the new one is removed; throws AppError with FileErrorNumber of the failing call's errno, or
 // 76 (path not found) for an empty path and 75 for a path that names no file.
 void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls = SystemFileCalls());
+
+// Writes a file the user chose (Save As, an export) as desktop programs do. A symbolic link at path
+// is followed to the file it names (through every link of a chain, a dangling one included), and
+// that file is the one replaced, beside-and-rename as ReplaceFile does, so the link stays a link. A
+// file its owner made read-only (no write permission for anyone) or that the user may not write is
+// refused with 70 (permission denied), as writing it would be. When the folder takes no new file
+// but the file is there and may be written, the file is written in place: truncated, written whole
+// from bytes and flushed (fsync). Every AppError it throws names the file in its description after
+// the standard one: that it was not saved, or, when writing in place failed after the truncation,
+// that it may be incomplete.
+void SaveChosenFile(const QString &path, const QByteArray &bytes, FileCalls &calls = SystemFileCalls());
+
+// The same for a writer that writes only to a path it is given (a library that opens the file by
+// name): write fills the new file beside the target, whose name it is given; in place, it fills a
+// file in a private temporary folder, which is then read back and written over the target.
+// write throws AppError when it fails.
+void SaveChosenFile(const QString &path, const std::function<void(const QString &newFile)> &write,
+    FileCalls &calls = SystemFileCalls());
+
+// The file a chosen path names once every symbolic link is followed: path itself when it is no link.
+// A chain of more than 40 links throws AppError 75.
+QString ChosenFileTarget(const QString &path);
 
 // The whole content of the regular file at path, links followed, when it holds at most maxBytes.
 // It opens without waiting and checks what it has opened, so a FIFO, a device or a folder at path

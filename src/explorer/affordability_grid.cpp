@@ -5,6 +5,8 @@
 #include <cmath>
 #include <new>
 
+#include "common/numbers.h"
+
 namespace quorvel::explorer {
 
 using namespace modVOZORURErazgage;
@@ -14,48 +16,72 @@ namespace {
 // The largest price the program can show to the dollar (FormatValue keeps 15 digits).
 constexpr double kPriceLimit = 999999999999999.0;
 
-bool affordableAt(const ExplorerSource &source, int loanLengthIndex, int rateIndex, double price, const QLocale &locale)
+// The Calculate's loan, taxes and affordability steps at this price, with the typed deposit.
+MortgageFigures figuresAt(const ExplorerSource &source, int loanLengthIndex, int rateIndex, double price,
+    double deposit, const QLocale &locale)
 {
-    return VerdictSaysAffordable(FiguresAt(source, loanLengthIndex, rateIndex, price, locale));
+    const MortgageFigures &s = source.figures;
+    MortgageFigures f = s;
+    LookUpPaymentFactor(f, static_cast<std::int16_t>(loanLengthIndex), static_cast<std::int16_t>(rateIndex));
+    ComputeLoanFigures(f, price, deposit, s.intPoints);
+    ComputeTaxesAndAffordability(f, s.dblPropertyTax, s.dblInsurance, locale);
+    return f;
+}
+
+// The typed amount when the recorded figure was worked out from it, else the recorded figure.
+double typedOr(const QString &text, double recorded, const QLocale &locale)
+{
+    try {
+        const double typed = ParseLocaleNumber(text, locale);
+        if (RoundHalfEven(typed, 3) == recorded)
+            return typed;
+    } catch (const AppError &) {
+    }
+    return recorded;
 }
 
 // Runs work; a failure it meets goes into failure. Returns true when work ran to its end.
 template <typename Work> bool attempt(std::optional<AppError> &failure, Work &&work)
 {
-    try {
-        work();
-        return true;
-    } catch (const AppError &error) {
-        failure = error;
-    } catch (const std::bad_alloc &) {
-        failure = MakeError(ErrorNumber::OutOfMemory);
-    }
-    return false;
+    failure = FailureOf(std::forward<Work>(work));
+    return !failure;
+}
+
+NoPriceReason noPriceReason(const MortgageFigures &s)
+{
+    if (s.dblAllowedFraction > 1)
+        return NoPriceReason::PercentageAbove100;
+    if (s.dblTaxesAndInsurance > 0 && s.dblAdjustedSalary < s.dblTaxesAndInsurance)
+        return NoPriceReason::TaxesAndInsurance;
+    if (s.dblAdjustedSalary < 0)
+        return NoPriceReason::SalaryBelowZero;
+    return NoPriceReason::SmallestLoan;
 }
 
 }  // namespace
 
+TypedAmounts TypedAmountsOf(const ExplorerSource &source, const QLocale &locale)
+{
+    return {typedOr(source.inputs.txtHousePrice, source.figures.dblHousePrice, locale),
+        typedOr(source.inputs.txtDeposit, source.figures.dblDeposit, locale)};
+}
+
 MortgageFigures FiguresAt(
     const ExplorerSource &source, int loanLengthIndex, int rateIndex, double price, const QLocale &locale)
 {
-    const MortgageFigures &s = source.figures;
-    MortgageFigures f = s;
-    LookUpPaymentFactor(f, static_cast<std::int16_t>(loanLengthIndex), static_cast<std::int16_t>(rateIndex));
-    ComputeLoanFigures(f, price, s.dblDeposit, s.intPoints);
-    ComputeTaxesAndAffordability(f, s.dblPropertyTax, s.dblInsurance, locale);
-    return f;
+    return figuresAt(source, loanLengthIndex, rateIndex, price, TypedAmountsOf(source, locale).deposit, locale);
 }
 
 std::optional<double> HighestAffordablePrice(
     const ExplorerSource &source, int loanLengthIndex, int rateIndex, const QLocale &locale)
 {
     const MortgageFigures &s = source.figures;
-    const auto affordable
-        = [&](double price) { return affordableAt(source, loanLengthIndex, rateIndex, price, locale); };
+    const double deposit = TypedAmountsOf(source, locale).deposit;
+    const auto affordable = [&](double price) {
+        return VerdictSaysAffordable(figuresAt(source, loanLengthIndex, rateIndex, price, deposit, locale));
+    };
 
-    double lowest = std::max(1.0, std::ceil(s.dblDeposit));
-    if (const double own = std::floor(s.dblHousePrice); own >= 1.0 && own < lowest && affordable(own))
-        lowest = own;
+    const double lowest = std::max(1.0, std::ceil(deposit));
     if (lowest > kPriceLimit)
         RaiseError(ErrorNumber::Overflow);
     if (!affordable(lowest))
@@ -65,7 +91,7 @@ std::optional<double> HighestAffordablePrice(
     // and insurance. The search below does not trust this guess; it only saves steps.
     const double factor = PaymentFactor(loanLengthIndex, rateIndex);
     const double room = s.dblAdjustedSalary - s.dblTaxesAndInsurance;
-    double guess = std::floor(s.dblDeposit + room * 1000.0 / factor);
+    double guess = std::floor(deposit + room * 1000.0 / factor);
     if (!std::isfinite(guess) || guess <= lowest)
         guess = lowest;
     guess = std::min(guess, kPriceLimit);
@@ -109,9 +135,12 @@ ExplorerCell ComputeExplorerCell(
     ExplorerCell cell;
     cell.loanLengthIndex = loanLengthIndex;
     cell.rateIndex = rateIndex;
+    cell.figures = source.figures;
+    const TypedAmounts typed = TypedAmountsOf(source, locale);
     const bool worked = attempt(cell.failure, [&] {
-        cell.figures = FiguresAt(source, loanLengthIndex, rateIndex, source.figures.dblHousePrice, locale);
-        cell.affordable = VerdictSaysAffordable(cell.figures);
+        cell.figures = figuresAt(source, loanLengthIndex, rateIndex, typed.price, typed.deposit, locale);
+        cell.nothingToRepay = cell.figures.dblLoanAmount <= 0;
+        cell.affordable = !cell.nothingToRepay && VerdictSaysAffordable(cell.figures);
     });
     if (worked)
         attempt(cell.incomeFailure, [&] { cell.incomeNeeded = ComputeIncomeNeeded(cell.figures); });
@@ -119,8 +148,7 @@ ExplorerCell ComputeExplorerCell(
         cell.incomeFailure = cell.failure;
     attempt(cell.priceFailure,
         [&] { cell.highestPrice = HighestAffordablePrice(source, loanLengthIndex, rateIndex, locale); });
-    cell.noPriceReason
-        = source.figures.dblAllowedFraction > 1 ? NoPriceReason::PercentageAbove100 : NoPriceReason::SalaryShort;
+    cell.noPriceReason = noPriceReason(source.figures);
     return cell;
 }
 
@@ -133,15 +161,6 @@ ExplorerGrid ComputeExplorerGrid(const ExplorerSource &source, const QLocale &lo
             grid.cells[static_cast<std::size_t>(rate * kLoanLengthCount + length)]
                 = ComputeExplorerCell(source, length, rate, locale);
     return grid;
-}
-
-std::optional<AppError> ExplorerGrid::firstFailure() const
-{
-    for (const ExplorerCell &c : cells)
-        for (const std::optional<AppError> &failure : {c.failure, c.priceFailure, c.incomeFailure})
-            if (failure)
-                return failure;
-    return std::nullopt;
 }
 
 }  // namespace quorvel::explorer

@@ -61,7 +61,8 @@ QVariant AffordabilityModel::data(const QModelIndex &index, int role) const
     case ExportRole: return texts.verdict;
     case Qt::AccessibleDescriptionRole:
         return (isCurrentChoice(c) ? QStringLiteral("Your current choice. ") : QString()) + texts.details;
-    case VerdictRole: return c.failure ? NotWorkedOut : c.affordable ? Affordable : NotAffordable;
+    case VerdictRole:
+        return c.failure ? NotWorkedOut : c.nothingToRepay ? NothingToRepay : c.affordable ? Affordable : NotAffordable;
     case CurrentChoiceRole: return isCurrentChoice(c);
     default: return {};
     }

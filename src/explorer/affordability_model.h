@@ -21,7 +21,7 @@ class AffordabilityModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Role { VerdictRole = Qt::UserRole + 1, CurrentChoiceRole };
-    enum CellVerdict { Affordable, NotAffordable, NotWorkedOut };
+    enum CellVerdict { Affordable, NotAffordable, NotWorkedOut, NothingToRepay };
 
     explicit AffordabilityModel(const QLocale &locale = QLocale::system(), QObject *parent = nullptr);
 

@@ -23,9 +23,19 @@ QString plain(double value)
     return FormatPlainNumber(value, QLocale::c());
 }
 
+// A negative payment makes no house affordable: where the deposit covers the price, the grid's words.
 QString verdictWords(const ExplorerSource &s)
 {
+    if (s.figures.dblLoanAmount <= 0)
+        return QStringLiteral("nothing to repay");
     return VerdictSaysAffordable(s.figures) ? QStringLiteral("affordable") : QStringLiteral("not affordable");
+}
+
+QString verdictSymbol(const ExplorerSource &s)
+{
+    if (s.figures.dblLoanAmount <= 0)
+        return QStringLiteral("\u2013 ");
+    return VerdictSaysAffordable(s.figures) ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ");
 }
 
 QString rateText(const ExplorerSource &s)
@@ -58,11 +68,7 @@ const ComparisonRow kRows[] = {
     {"Total interest",
         [](const ExplorerSource &s, const QLocale &l) { return MoneyText(s.figures.dblTotalInterest, l); },
         [](const ExplorerSource &s) { return plain(s.figures.dblTotalInterest); }},
-    {"Verdict",
-        [](const ExplorerSource &s, const QLocale &) {
-            return (VerdictSaysAffordable(s.figures) ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 "))
-                + verdictWords(s);
-        },
+    {"Verdict", [](const ExplorerSource &s, const QLocale &) { return verdictSymbol(s) + verdictWords(s); },
         verdictWords},
     {"Money left each month",
         [](const ExplorerSource &s, const QLocale &l) { return MoneyText(s.figures.dblMoneyLeft, l); },

@@ -11,7 +11,8 @@ namespace quorvel::explorer {
 // Rows: house price, deposit, interest rate, loan length, monthly payment with taxes and
 // insurance, total cost, total interest, verdict, money left each month. Columns: the kept
 // calculations, headed "Kept 1" to "Kept 3". Qt::DisplayRole and Qt::AccessibleTextRole give the
-// shown text (amounts as "$1,234.50", the verdict as "✓ affordable" or "✗ not affordable");
+// shown text (amounts as "$1,234.50", the verdict as "✓ affordable", "✗ not affordable" or, where the
+// deposit covers the price, "– nothing to repay");
 // ExportRole gives amounts, the rate and the years as plain numbers, the verdict in words.
 class ComparisonModel : public QAbstractTableModel {
     Q_OBJECT

@@ -5,17 +5,22 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QMdiSubWindow>
+#include <QStyle>
 
 #include "common/accessibility.h"
 #include "common/error_messages.h"
 #include "common/platform.h"
 #include "common/twips.h"
 #include "common/window_host.h"
+#include "explorer/affordability_export.h"
 #include "explorer/explorer_figures.h"
 #include "explorer/explorer_texts.h"
+#include "explorer/grid_cell_painter.h"
 
 namespace quorvel {
 
+using explorer::AffordabilityExportModel;
 using explorer::AffordabilityModel;
 
 namespace {
@@ -69,11 +74,24 @@ QTableView *addTable(QWidget *parent, const char *name, const QString &accessibl
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // Rows of one line; columns fitted to their texts after each change (see fitColumns), which
-    // costs far less than headers that fit themselves on every paint.
+    // Rows of one line, of a height fixed from the font: the header never measures its rows.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
+}
+
+// The grid's columns, as wide as a usual cell's text needs in bold (the current choice), fixed
+// from the font, so no cell is measured; extra room is shared out between them. A wider text
+// ends in "…" and shows whole in its tool tip and in the chosen cell's line.
+void FitGridColumns(QTableView *grid)
+{
+    QFont bold = grid->font();
+    bold.setBold(true);
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    const int text = QFontMetrics(bold).horizontalAdvance(QStringLiteral("\u2713 $8,888.88 \u00B7 \u2264 $888,888"));
+    QHeaderView *columns = grid->horizontalHeader();
+    columns->setMinimumSectionSize(text + margins);
+    columns->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 }  // namespace
@@ -108,7 +126,8 @@ void frmAffordabilityExplorer::buildControls()
     cmdMortgageCalculator = addButton("cmdMortgageCalculator", QStringLiteral("&Mortgage Calculator"));
     lblSource = addLabel("lblSource", QString());
     lblGridHeading = addLabel("lblGridHeading",
-        QStringLiteral("Every rate and loan length. Double-click a cell, or press Enter on it, to calculate with its "
+        QStringLiteral("Every rate and loan length: the payment with taxes and insurance, and the highest price "
+                       "you can afford (\u2264). Double-click a cell, or press Enter on it, to calculate with its "
                        "rate and length."));
     lblGridHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
 
@@ -116,11 +135,15 @@ void frmAffordabilityExplorer::buildControls()
     auto *colours = new VerdictColours(this);
     colours->setSourceModel(grid_);
     grdAffordability->setModel(colours);
-    grdAffordability->setMinimumHeight(240);
+    grdAffordability->setItemDelegate(new explorer::GridCellPainter(grdAffordability));
+    FitGridColumns(grdAffordability);
+    // Room for a few rates at least; the rest scroll.
+    grdAffordability->setMinimumHeight(grdAffordability->horizontalHeader()->sizeHint().height()
+        + 5 * grdAffordability->verticalHeader()->defaultSectionSize());
 
     lblCell = addLabel("lblCell", QString());
     lblCell->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    NameAfterHeading(lblCell, lblGridHeading);
+    lblCell->setAccessibleName(QStringLiteral("Chosen cell"));
 
     lblComparisonHeading
         = addLabel("lblComparisonHeading", QStringLiteral("Kept calculations side by side (up to three)"));
@@ -133,6 +156,7 @@ void frmAffordabilityExplorer::buildControls()
     grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
     cmdKeep = addButton("cmdKeep", QStringLiteral("&Keep"));
+    lblKeepRefused = addLabel("lblKeepRefused", QString());
     cmdRemove = addButton("cmdRemove", QStringLiteral("&Remove"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     setCancelButton(cmdClose);
@@ -150,6 +174,7 @@ void frmAffordabilityExplorer::buildControls()
     layout->addWidget(grdComparison);
     layout->addStretch();  // takes up the room only while the grid is hidden
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblKeepRefused, 1);
     buttons->addStretch();
     for (CommandButton *button : {cmdKeep, cmdRemove, cmdClose}) {
         button->setMinimumWidth(96);
@@ -191,9 +216,15 @@ void frmAffordabilityExplorer::buildCommands()
 void frmAffordabilityExplorer::addPrintCommands()
 {
     commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return explorerPrintout(); },
-        QStringLiteral("Affordability explorer"));
-    commands->addTableCommands(grid_);
+        this, home_.context(), [this] { return explorerPrintout(); }, QStringLiteral("Affordability explorer"));
+    // Files get each figure of a cell in a column of its own.
+    commands->addTableCommands(new AffordabilityExportModel(*grid_, this), [this] {
+        WorkbookAbout about;
+        about.title = QStringLiteral("Affordability by rate and loan length");
+        if (grid_->hasGrid())
+            about.facts.append({QStringLiteral("Worked out from"), SourceText(grid_->grid().source), ColumnKind::Text});
+        return about;
+    });
     for (QTableView *table : {grdAffordability, grdComparison}) {
         auto *separator = new QAction(this);
         separator->setSeparator(true);
@@ -201,6 +232,8 @@ void frmAffordabilityExplorer::addPrintCommands()
     }
     grdAffordability->addActions(commands->actions());
     grdComparison->addActions({commands->printAction, commands->previewAction, commands->pdfAction});
+    for (QTableView *table : {grdAffordability, grdComparison})
+        AddContextMenuKey(table);
 }
 
 Printout frmAffordabilityExplorer::explorerPrintout() const
@@ -226,9 +259,8 @@ Printout frmAffordabilityExplorer::explorerPrintout() const
 
 void frmAffordabilityExplorer::formLoad()
 {
-    // Near the top left corner, as large as the whole grid needs, but never beyond the main window.
-    placeInArea(TwipsPoint(120, 120), TwipsSize(15900, 11520), TwipsSize(6000, 4500));
     refresh();
+    placeForContents();
     // The keyboard starts on the grid (at the current choice), or on the offer before a Calculate.
     QWidget *first = home_.context().state.explorer.lastCalculation ? static_cast<QWidget *>(grdAffordability)
                                                                     : cmdMortgageCalculator;
@@ -241,9 +273,12 @@ void frmAffordabilityExplorer::refresh()
     lblNeedsCalculate->setVisible(!last);
     cmdMortgageCalculator->setVisible(!last);
     // Before a Calculate there is nothing to show or keep: only the offer of the calculator.
-    for (QWidget *shown : std::initializer_list<QWidget *> {lblSource, lblGridHeading, grdAffordability, lblCell,
-             lblComparisonHeading, grdComparison, cmdKeep, cmdRemove})
+    for (QWidget *shown : std::initializer_list<QWidget *> {
+             lblSource, lblGridHeading, grdAffordability, lblCell, lblComparisonHeading, cmdKeep, cmdRemove})
         shown->setVisible(last.has_value());
+    showComparison();
+    if (placedForGrid_ && *placedForGrid_ != last.has_value())
+        placeForContents();
     if (last) {
         guarded(home_.context().messages, StandardErrorForm(), [&] {
             grid_->setSource(*last);
@@ -252,13 +287,58 @@ void frmAffordabilityExplorer::refresh()
             const int length = last->inputs.loanLengthIndex;
             if (rate >= 0 && length >= 0)
                 grdAffordability->setCurrentIndex(grdAffordability->model()->index(rate, length));
-            grdAffordability->resizeColumnsToContents();
             showCurrentCell();
-            if (const std::optional<AppError> failure = grid_->grid().firstFailure())
-                throw *failure;
         });
     }
     updateCommands();
+}
+
+void frmAffordabilityExplorer::placeForContents()
+{
+    placedForGrid_ = home_.context().state.explorer.lastCalculation.has_value();
+    QMdiSubWindow *window = subWindow();
+    if (!window)
+        return;
+    // Near the top left corner and never beyond the main window: as large as the whole grid needs,
+    // or, before a Calculate, as the offer of the calculator (the window's size hint is the
+    // form's with its border and caption, once the layout has taken in what is shown).
+    const QSize least = leastSize();
+    QSize wanted = window->sizeHint();
+    if (*placedForGrid_) {
+        const int width = TwipsSize(15900, 0).width();
+        const int wholeGrid = grdAffordability->horizontalHeader()->sizeHint().height()
+            + modVOZORURErazgage::kRateCount * grdAffordability->verticalHeader()->defaultSectionSize()
+            + 2 * grdAffordability->frameWidth();
+        wanted = QSize(width, heightFor(width, wholeGrid));
+    }
+    placeInArea(TwipsPoint(120, 120), wanted.expandedTo(least), least);
+}
+
+int frmAffordabilityExplorer::heightFor(int width, int gridHeight) const
+{
+    layout()->activate();  // the hints then count only what is shown
+    const QSize frame = subWindow()->minimumSizeHint() - minimumSizeHint();
+    return layout()->totalMinimumHeightForWidth(width - frame.width()) - grdAffordability->minimumHeight() + gridHeight
+        + frame.height();
+}
+
+QSize frmAffordabilityExplorer::leastSize() const
+{
+    layout()->activate();
+    const int width = std::max(subWindow()->minimumSizeHint().width(), TwipsSize(6000, 0).width());
+    return QSize(width, heightFor(width, grdAffordability->minimumHeight()));
+}
+
+void frmAffordabilityExplorer::keepLeastSize()
+{
+    if (placedForGrid_ && subWindow())
+        subWindow()->setMinimumSize(leastSize());
+}
+
+// The kept calculations' table only once there is one: an empty table would take the grid's room.
+void frmAffordabilityExplorer::showComparison()
+{
+    grdComparison->setVisible(home_.context().state.explorer.lastCalculation && comparison_->columnCount() > 0);
 }
 
 void frmAffordabilityExplorer::showCurrentCell()
@@ -271,6 +351,8 @@ void frmAffordabilityExplorer::showCurrentCell()
     const explorer::ExplorerCell &cell = grid_->grid().cell(index.row(), index.column());
     lblCell->setText(explorer::ChoiceText(cell.rateIndex, cell.loanLengthIndex, cell.figures) + QStringLiteral(": ")
         + explorer::CellVerdictText(cell) + QStringLiteral(". ") + explorer::CellDetailsText(cell));
+    lblCell->setAccessibleDescription(lblCell->text());
+    keepLeastSize();
 }
 
 void frmAffordabilityExplorer::updateCommands()
@@ -279,6 +361,17 @@ void frmAffordabilityExplorer::updateCommands()
     const bool canKeep = figures.lastCalculation && figures.kept.canKeep(*figures.lastCalculation);
     cmdKeep->setEnabled(canKeep);
     actKeep->setEnabled(canKeep);
+    // A Keep that cannot be pressed says why, on the window, to the pointer and to assistive tools.
+    const QString refused
+        = figures.lastCalculation ? explorer::KeepRefusedText(figures.kept, *figures.lastCalculation) : QString();
+    lblKeepRefused->setText(refused);
+    lblKeepRefused->setVisible(figures.lastCalculation && !canKeep);
+    for (QWidget *keep : std::initializer_list<QWidget *> {cmdKeep, lblKeepRefused}) {
+        keep->setToolTip(refused);
+        keep->setAccessibleDescription(refused);
+    }
+    actKeep->setToolTip(refused.isEmpty() ? actKeep->text() : refused);
+    keepLeastSize();
     const bool canRemove = grdComparison->currentIndex().isValid();
     cmdRemove->setEnabled(canRemove);
     actRemove->setEnabled(canRemove);
@@ -297,6 +390,7 @@ void frmAffordabilityExplorer::cmdKeep_Click()
     if (!figures.lastCalculation || !figures.kept.keep(*figures.lastCalculation))
         return;
     comparison_->refresh();
+    showComparison();
     grdComparison->resizeColumnsToContents();
     grdComparison->setCurrentIndex(comparison_->index(0, comparison_->columnCount() - 1));
     updateCommands();
@@ -309,6 +403,7 @@ void frmAffordabilityExplorer::cmdRemove_Click()
         return;
     home_.context().state.explorer.kept.remove(column);
     comparison_->refresh();
+    showComparison();
     grdComparison->resizeColumnsToContents();
     if (comparison_->columnCount() > 0)
         grdComparison->setCurrentIndex(comparison_->index(0, std::min(column, comparison_->columnCount() - 1)));

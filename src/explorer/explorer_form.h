@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTableView>
+#include <optional>
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
@@ -27,8 +28,8 @@ public:
     explicit frmAffordabilityExplorer(WindowHost &home);
 
     void formLoad() override;
-    // Works the grid out anew from the last Calculate and shows it; a failure met in a cell is shown
-    // once, in the standard message, after the grid is filled.
+    // Works the grid out anew from the last Calculate and shows it. A part of a cell that cannot be
+    // worked out says why in the cell; the Calculate has shown its own message for its failures.
     void refresh();
 
     void grdAffordability_Activated(const QModelIndex &index);
@@ -36,7 +37,7 @@ public:
     void cmdRemove_Click();
     void cmdClose_Click();
 
-    Label *lblNeedsCalculate, *lblSource, *lblGridHeading, *lblCell, *lblComparisonHeading;
+    Label *lblNeedsCalculate, *lblSource, *lblGridHeading, *lblCell, *lblComparisonHeading, *lblKeepRefused;
     CommandButton *cmdMortgageCalculator, *cmdKeep, *cmdRemove, *cmdClose;
     QTableView *grdAffordability, *grdComparison;
     QAction *actCalculateCell, *actKeep, *actRemove;
@@ -61,12 +62,22 @@ private:
     void buildControls();
     void buildCommands();
     void addPrintCommands();
+    void placeForContents();
+    // The window's height at this width with the grid this high: the texts wrapped at that width.
+    int heightFor(int width, int gridHeight) const;
+    // The least the window can be, so that nothing is drawn over anything else: as wide as its
+    // widest caption and button row need, as high as its texts at that width and a few of the
+    // grid's rows need. The texts change with each Calculate and chosen cell: keepLeastSize then.
+    QSize leastSize() const;
+    void keepLeastSize();
+    void showComparison();
     void showCurrentCell();
     void updateCommands();
 
     WindowHost &home_;
     explorer::AffordabilityModel *grid_;
     explorer::ComparisonModel *comparison_;
+    std::optional<bool> placedForGrid_;  // placed for the grid, or for the offer before a Calculate
 };
 
 }  // namespace quorvel

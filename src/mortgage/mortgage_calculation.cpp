@@ -21,14 +21,13 @@ const QString kAmount = QStringLiteral("$###,000.00");
 template <typename Step>
 void runComputingStep(MortgageInputs &inputs, MortgageOutput &output, Messages &messages, Step &&step)
 {
-    try {
-        step();
-    } catch (const AppError &error) {
-        if (error.number == ErrorNumber::TypeMismatch)
-            ResetMortgageInputs(inputs, output, messages);
-        else
-            ShowNumberedError(messages, appIdentity().companyName, error);
-    }
+    const std::optional<AppError> failure = FailureOf(std::forward<Step>(step));
+    if (!failure)
+        return;
+    if (failure->number == ErrorNumber::TypeMismatch)
+        ResetMortgageInputs(inputs, output, messages);
+    else
+        ShowNumberedError(messages, appIdentity().companyName, *failure);
 }
 
 QString amount(double value, const QLocale &locale)
@@ -259,6 +258,11 @@ bool CalculateMortgage(
         {
             ++count;
             shown.show(box);
+        }
+        bool showWithAction(const MessageBoxText &box, const QString &action) override
+        {
+            ++count;
+            return shown.showWithAction(box, action);
         }
     } messages(shown);
     guarded(

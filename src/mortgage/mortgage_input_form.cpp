@@ -1,6 +1,8 @@
 // The mortgage input window: its controls, box checks, field help, sample data and Calculate.
 #include "mortgage/mortgage_input_form.h"
 
+#include <utility>
+
 #include "common/accessibility.h"
 #include "common/app_identity.h"
 #include "common/error_messages.h"
@@ -55,6 +57,7 @@ frmVOZORURErazgageInput::frmVOZORURErazgageInput(WindowHost &home)
     buildPersonalFrame();
     buildCalculateFrame();
     txtDeposit->raise();
+    findChild<QLabel *>(QStringLiteral("lblHL"))->raise();
     SetFrameContentsFont(this, WindowFont());
     // Right-aligned captions are one line each, as designed.
     for (QLabel *caption : findChildren<QLabel *>())
@@ -78,7 +81,6 @@ void frmVOZORURErazgageInput::buildHouseFrame()
         fraHouseInfo, "lblHP(0)", QStringLiteral("House Price: $"), TwipsRect(240, 360, 1815, 375), Qt::AlignRight);
     txtHousePrice = addBox(fraHouseInfo, "txtHousePrice", QStringLiteral("0"), TwipsRect(2160, 360, 2055, 375));
     AddControl<RectShape>(fraHouseInfo, QStringLiteral("Shape1"), TwipsRect(4560, 360, 2415, 1455));
-    AddLabel(fraHouseInfo, "lblHL", QStringLiteral("Deposit $"), TwipsRect(5640, 480, 1215, 255), Qt::AlignHCenter);
     AddLabel(fraHouseInfo, "lblHP(1)", QStringLiteral("Loan Length:"), TwipsRect(1200, 960, 1695, 375), Qt::AlignRight);
     cmbLL = AddControl<EditableList>(fraHouseInfo, "cmbLL", TwipsRect(3000, 960, 1215, 315));
     AddLabel(
@@ -88,6 +90,12 @@ void frmVOZORURErazgageInput::buildHouseFrame()
         Qt::AlignRight);
     cmbPoints = AddControl<EditableList>(fraHouseInfo, "cmbPoints", TwipsRect(6240, 1320, 615, 315));
     txtDeposit = addBox(this, "txtDeposit", QStringLiteral("0"), TwipsRect(6240, 960, 1215, 375));
+    // Its caption stands on the window too, at its place over the frame and in the frame's colours:
+    // assistive tools see a caption as a box's label only beside the box.
+    Label *depositCaption = AddLabel(this, "lblHL", QStringLiteral("Deposit $"),
+        TwipsRect(5640, 480, 1215, 255).translated(fraHouseInfo->pos()), Qt::AlignHCenter);
+    depositCaption->setPalette(fraHouseInfo->palette());
+    depositCaption->setAutoFillBackground(false);
     // Its border is drawn from the ground it stands on: the frame's, like every other box.
     QPalette ground = txtDeposit->palette();
     ground.setColor(QPalette::Window, fraHouseInfo->palette().color(QPalette::Window));
@@ -229,7 +237,7 @@ void frmVOZORURErazgageInput::wireList(EditableList *list, const QString &help)
     });
 }
 
-void frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
+bool frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
 {
     const bool valid = guarded(home_.context().messages, NumberedErrorForm(appIdentity().title),
         [&] { rule.box->setText(ValidateInputText(rule.box->text(), rule.defaultText)); });
@@ -237,6 +245,15 @@ void frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
         rule.box->setText(rule.defaultText);
         enterControl(rule.box);
     }
+    return valid;
+}
+
+bool frmVOZORURErazgageInput::checkBoxBeingEdited()
+{
+    for (const BoxRule &rule : std::as_const(rules_))
+        if (rule.box == activeControl())
+            return boxLostFocus(rule);
+    return true;
 }
 
 void frmVOZORURErazgageInput::formLoad()

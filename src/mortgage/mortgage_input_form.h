@@ -29,6 +29,10 @@ public:
     void cmdCalculate_Click();
     // Closes this window and the output window and clears the menu's mark.
     void cmdClose01_Click();
+    // Runs the check of the box the user is in, as leaving it does, for a command of another window
+    // that calculates from this one. Returns false when the check failed: its message was shown and
+    // that box alone got its default and the focus again. True when no box was being edited.
+    bool checkBoxBeingEdited();
 
     // Whether every step of the last Calculate succeeded.
     bool calculateSucceeded() const { return calculateSucceeded_; }
@@ -77,7 +81,8 @@ private:
     };
     void wireBox(const BoxRule &rule);
     void wireList(EditableList *list, const QString &help);
-    void boxLostFocus(const BoxRule &rule);
+    // Returns whether the box's text passed its check.
+    bool boxLostFocus(const BoxRule &rule);
 
     WindowHost &home_;
     QList<BoxRule> rules_;

@@ -68,8 +68,7 @@ frmQUORVELDisplayInfo::frmQUORVELDisplayInfo(WindowHost &home)
     connect(cmdClose, &QPushButton::clicked, this, &frmQUORVELDisplayInfo::cmdClose_Click);
 
     commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return outputPrintout(); },
-        QStringLiteral("Mortgage information"));
+        this, home_.context(), [this] { return outputPrintout(); }, QStringLiteral("Mortgage information"));
     commands->attachContextMenu(this);
 }
 

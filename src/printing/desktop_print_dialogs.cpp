@@ -1,14 +1,22 @@
 // The toolkit's print, preview and file dialogs.
 #include "printing/desktop_print_dialogs.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 
 namespace quorvel {
@@ -92,6 +100,91 @@ void DesktopPrintDialogs::showPreview(QPrinter &printer, QWidget *parent, const 
     QObject::connect(
         &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter *pages) { paint(*pages); });
     dialog.exec();
+}
+
+namespace {
+
+// A small dialog of rows and OK / Cancel.
+struct SmallDialog {
+    QDialog dialog;
+    QFormLayout *rows;
+
+    SmallDialog(QWidget *parent, const QString &caption, const char *name)
+        : dialog(parent)
+        , rows(new QFormLayout)
+    {
+        dialog.setObjectName(QString::fromLatin1(name));
+        dialog.setWindowTitle(caption);
+        auto *column = new QVBoxLayout(&dialog);
+        column->addLayout(rows);
+        // As large as its rows, no larger; its buttons carry their captions alone, as the message boxes' do.
+        column->setSizeConstraint(QLayout::SetFixedSize);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        for (QAbstractButton *button : buttons->buttons())
+            button->setIcon(QIcon());
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        column->addWidget(buttons);
+    }
+    bool accepted() { return dialog.exec() == QDialog::Accepted; }
+};
+
+}  // namespace
+
+std::optional<QPageLayout> DesktopPrintDialogs::choosePaper(
+    QWidget *parent, const QString &caption, const QPageLayout &layout)
+{
+    SmallDialog ask(parent, caption, "paperDialog");
+    auto *paper = new QComboBox(&ask.dialog);
+    paper->setObjectName(QStringLiteral("cmbPaper"));
+    for (const QPageSize::PageSizeId id :
+        {QPageSize::A4, QPageSize::Letter, QPageSize::Legal, QPageSize::A3, QPageSize::A5, QPageSize::Tabloid}) {
+        paper->addItem(QPageSize::name(id), int(id));
+    }
+    paper->setCurrentIndex(std::max(0, paper->findData(int(layout.pageSize().id()))));
+    auto *portrait = new QRadioButton(QStringLiteral("&Portrait"), &ask.dialog);
+    auto *landscape = new QRadioButton(QStringLiteral("&Landscape"), &ask.dialog);
+    portrait->setObjectName(QStringLiteral("optPortrait"));
+    landscape->setObjectName(QStringLiteral("optLandscape"));
+    (layout.orientation() == QPageLayout::Landscape ? landscape : portrait)->setChecked(true);
+    auto *orientation = new QHBoxLayout;
+    orientation->addWidget(portrait);
+    orientation->addWidget(landscape);
+    auto *paperLabel = new QLabel(QStringLiteral("Paper &size:"), &ask.dialog);
+    paperLabel->setBuddy(paper);
+    ask.rows->addRow(paperLabel, paper);
+    ask.rows->addRow(QStringLiteral("Orientation:"), orientation);
+    if (!ask.accepted())
+        return std::nullopt;
+    QPageLayout chosen = layout;
+    chosen.setPageSize(QPageSize(QPageSize::PageSizeId(paper->currentData().toInt())));
+    chosen.setOrientation(landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return chosen;
+}
+
+std::optional<std::pair<int, int>> DesktopPrintDialogs::chooseRange(
+    QWidget *parent, const QString &caption, const QString &label, int first, int last)
+{
+    SmallDialog ask(parent, caption, "rangeDialog");
+    auto *from = new QSpinBox(&ask.dialog);
+    auto *to = new QSpinBox(&ask.dialog);
+    from->setObjectName(QStringLiteral("spnFrom"));
+    to->setObjectName(QStringLiteral("spnTo"));
+    for (QSpinBox *box : {from, to})
+        box->setRange(first, last);
+    from->setValue(first);
+    to->setValue(last);
+    // The range never runs backwards.
+    QObject::connect(from, &QSpinBox::valueChanged, to, [to](int value) { to->setMinimum(value); });
+    auto *fromLabel = new QLabel(QStringLiteral("&First ") + label + QLatin1Char(':'), &ask.dialog);
+    auto *toLabel = new QLabel(QStringLiteral("&Last ") + label + QLatin1Char(':'), &ask.dialog);
+    fromLabel->setBuddy(from);
+    toLabel->setBuddy(to);
+    ask.rows->addRow(fromLabel, from);
+    ask.rows->addRow(toLabel, to);
+    if (!ask.accepted())
+        return std::nullopt;
+    return std::pair {from->value(), std::max(from->value(), to->value())};
 }
 
 }  // namespace quorvel

@@ -17,6 +17,9 @@ public:
     std::optional<QString> chooseOpenFile(QWidget *parent, const QString &caption, const QStringList &filters) override;
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
     void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
+    std::optional<QPageLayout> choosePaper(QWidget *parent, const QString &caption, const QPageLayout &layout) override;
+    std::optional<std::pair<int, int>> chooseRange(
+        QWidget *parent, const QString &caption, const QString &label, int first, int last) override;
 
 private:
     void keepSettingsForTheRun();

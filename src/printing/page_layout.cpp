@@ -67,10 +67,11 @@ public:
         newPage();
     }
 
-    void addBlock(const PrintBlock &block)
+    // Adds block; next, when there is one, is the block after it, which a heading keeps with it.
+    void addBlock(const PrintBlock &block, const PrintBlock *next)
     {
         switch (block.kind) {
-        case PrintBlock::Kind::Heading: addHeading(block.text); break;
+        case PrintBlock::Kind::Heading: addHeading(block.text, next); break;
         case PrintBlock::Kind::Paragraph: addText(block.text, bodyFont_, QTextOption::WordWrap); break;
         case PrintBlock::Kind::Monospaced:
             addText(block.text, monoFont_, QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -146,12 +147,26 @@ private:
         return lines;
     }
 
-    void addHeading(const QString &text)
+    // The height that the start of block takes below a heading: a table's gap, its headings and
+    // first row; two lines of a text; nothing for a picture, which begins a page of its own.
+    qreal leadHeight(const PrintBlock *block) const
+    {
+        if (!block)
+            return 0;
+        switch (block->kind) {
+        case PrintBlock::Kind::Table: return lineHeight(bodyFont_) / 2 + 2 * tableStyle(block->table).rowHeight;
+        case PrintBlock::Kind::Monospaced: return lineHeight(monoFont_) / 2 + 2 * lineHeight(monoFont_);
+        case PrintBlock::Kind::Picture: return 0;
+        default: return lineHeight(bodyFont_) / 2 + 2 * lineHeight(bodyFont_);
+        }
+    }
+
+    void addHeading(const QString &text, const PrintBlock *next)
     {
         gap(bodyFont_);
         const QStringList lines = wrap(text, headingFont_, QTextOption::WordWrap);
-        // A heading stays with at least two lines of what follows it.
-        need(lines.size() * lineHeight(headingFont_) + 2 * lineHeight(bodyFont_));
+        // A heading stays with the start of what follows it.
+        need(lines.size() * lineHeight(headingFont_) + std::max(2 * lineHeight(bodyFont_), leadHeight(next)));
         for (const QString &line : lines)
             placeText(line, headingFont_);
     }
@@ -381,33 +396,46 @@ QPageSize PaperForLocale(const QLocale &locale)
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
+QPageLayout PageLayoutFor(const QLocale &locale)
+{
+    return QPageLayout(PaperForLocale(locale), QPageLayout::Portrait,
+        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+}
+
 void SetUpPage(QPagedPaintDevice &device, const QLocale &locale)
 {
-    device.setPageLayout(QPageLayout(PaperForLocale(locale), QPageLayout::Portrait,
-        QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    device.setPageLayout(PageLayoutFor(locale));
 }
 
 int PaintPrintout(const Printout &printout, QPagedPaintDevice &device)
 {
     Layout layout(device, printout.locale);
-    for (const PrintBlock &block : printout.blocks)
-        layout.addBlock(block);
+    for (qsizetype i = 0; i < printout.blocks.size(); ++i)
+        layout.addBlock(printout.blocks[i], i + 1 < printout.blocks.size() ? &printout.blocks[i + 1] : nullptr);
     QList<Page> pages = layout.pages();
     // A picture or a page break at the very end leaves an empty page that nobody wants.
     while (pages.size() > 1 && pages.last().isEmpty())
         pages.removeLast();
 
+    const QPageRanges ranges = device.pageRanges();
+    QList<int> chosen;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (ranges.isEmpty() || ranges.contains(i + 1))
+            chosen << i;
+    }
+    if (chosen.isEmpty())
+        return 0;
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !device.newPage())
+    for (const int i : chosen) {
+        if (i != chosen.first() && !device.newPage())
             return 0;
         paintHeaderAndFooter(painter, layout.headerFont(), printout, i + 1, int(pages.size()));
         for (const Item &item : pages[i])
             paintItem(painter, item);
     }
-    return painter.end() ? int(pages.size()) : 0;
+    return painter.end() ? int(chosen.size()) : 0;
 }
 
 }  // namespace quorvel

@@ -2,10 +2,13 @@
 #include "printing/print_commands.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include "common/app_error.h"
 #include "common/app_identity.h"
 #include "common/error_messages.h"
+#include "common/platform.h"
 #include "common/whole_file.h"
 #include "printing/page_layout.h"
 #include "printing/table_export.h"
@@ -43,9 +47,34 @@ void preparePrinter(QPrinter &printer, const Printout &printout)
     printer.setCreator(appIdentity().title);
 }
 
+// What the workbook's first sheet says after what the table is of.
+WorkbookAbout withProgramAndDate(WorkbookAbout about, const QDate &today)
+{
+    about.facts.append({QStringLiteral("Made by"), appIdentity().title, ColumnKind::Text});
+    about.facts.append({QStringLiteral("Made on"), today, ColumnKind::Date});
+    return about;
+}
+
 }  // namespace
 
-QByteArray PrintoutToPdf(const Printout &printout)
+void AddContextMenuKey(QWidget *control)
+{
+    auto *key = new QShortcut(
+        QKeySequence(Qt::SHIFT | Qt::Key_F10), control, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, control, [control] {
+        QPoint place = control->rect().center();
+        QWidget *target = control;
+        if (auto *view = qobject_cast<QAbstractItemView *>(control)) {
+            const QRect item = view->visualRect(view->currentIndex());
+            if (item.isValid() && view->viewport()->rect().intersects(item))
+                place = view->viewport()->mapTo(view, item.center());
+        }
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, place, target->mapToGlobal(place));
+        QCoreApplication::sendEvent(target, &event);
+    });
+}
+
+QByteArray PrintoutToPdf(const Printout &printout, const std::optional<QPageLayout> &layout)
 {
     QByteArray bytes;
     {
@@ -54,6 +83,8 @@ QByteArray PrintoutToPdf(const Printout &printout)
             RaiseError(ErrorNumber::DeviceIoError);
         QPdfWriter pdf(&buffer);
         SetUpPage(pdf, printout.locale);
+        if (layout)
+            pdf.setPageLayout(*layout);
         pdf.setTitle(printout.title);
         pdf.setCreator(appIdentity().title);
         if (PaintPrintout(printout, pdf) == 0)
@@ -67,12 +98,13 @@ QString WithDefaultSuffix(const QString &path, const QString &suffix)
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
-PrintCommands::PrintCommands(QWidget *window, PrintDialogs &dialogs, Messages &messages,
-    std::function<Printout()> build, const QString &fileName)
+PrintCommands::PrintCommands(
+    QWidget *window, AppContext &context, std::function<Printout()> build, const QString &fileName)
     : QObject(window)
     , window_(window)
-    , dialogs_(dialogs)
-    , messages_(messages)
+    , context_(context)
+    , dialogs_(context.printDialogs)
+    , messages_(context.messages)
     , build_(std::move(build))
     , fileName_(fileName)
 {
@@ -100,10 +132,19 @@ void PrintCommands::addCommand(QAction *action)
     actions_.append(action);
 }
 
-void PrintCommands::addTableCommands(const QAbstractItemModel *model)
+QString PrintCommands::suggestedFileName() const
+{
+    const QString name = suggestedName_ ? suggestedName_() : QString();
+    return name.isEmpty() ? fileName_ : name;
+}
+
+void PrintCommands::addTableCommands(const QAbstractItemModel *model, std::function<WorkbookAbout()> about)
 {
     model_ = model;
-    csvAction = addAction(QStringLiteral("mnuExportCsv"), QStringLiteral("Export as &CSV..."), [this] { exportCsv(); });
+    about_ = std::move(about);
+    csvAction = addAction(QStringLiteral("mnuExportCsv"), QStringLiteral("Export as C&SV..."), [this] { exportCsv(); });
+    workbookAction = addAction(QStringLiteral("mnuExportWorkbook"), QStringLiteral("Export as &Workbook (.xlsx)..."),
+        [this] { exportWorkbook(); });
     copyAction = addAction(QStringLiteral("mnuCopy"), QStringLiteral("&Copy"), [this] { copyTable(); });
 }
 
@@ -133,7 +174,11 @@ void PrintCommands::attachContextMenu(QWidget *control)
         contextMenu(control)->popup(origin->mapToGlobal(pos));
     });
     // Shift+F10 opens it too, for keyboards without a menu key: at the text cursor in a text box,
-    // else in the middle of the control.
+    // else in the middle of the control (at the current item of a view).
+    if (qobject_cast<QAbstractItemView *>(control)) {
+        AddContextMenuKey(control);
+        return;
+    }
     auto *key = new QShortcut(
         QKeySequence(Qt::SHIFT | Qt::Key_F10), control, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(key, &QShortcut::activated, this, [this, control] {
@@ -146,9 +191,14 @@ void PrintCommands::attachContextMenu(QWidget *control)
 
 bool PrintCommands::print()
 {
+    return printPrintout(printAction->text(), build_);
+}
+
+bool PrintCommands::printPrintout(const QString &command, const std::function<Printout()> &build)
+{
     bool printed = false;
-    guarded(messages_, NumberedErrorForm(commandTitle(printAction->text())), [&] {
-        const Printout printout = build_();
+    guarded(messages_, NumberedErrorForm(commandTitle(command)), [&] {
+        const Printout printout = build();
         QPrinter printer(QPrinter::HighResolution);
         preparePrinter(printer, printout);
         if (!dialogs_.choosePrinter(printer, window_))
@@ -172,16 +222,37 @@ bool PrintCommands::preview()
 
 bool PrintCommands::exportPdf()
 {
+    const QString title = commandTitle(pdfAction->text());
+    std::optional<Printout> printout;
+    if (!guarded(messages_, NumberedErrorForm(title), [&] { printout = build_(); }))
+        return false;
+    const std::optional<QPageLayout> paper = dialogs_.choosePaper(window_, title, PageLayoutFor(printout->locale));
+    if (!paper)
+        return false;
     return saveFile(
-        pdfAction->text(), {kPdfFilter}, QStringLiteral("pdf"), [this](int) { return PrintoutToPdf(build_()); });
+        pdfAction->text(), {kPdfFilter}, QStringLiteral("pdf"), [&](int) { return PrintoutToPdf(*printout, paper); });
 }
 
 bool PrintCommands::exportCsv()
 {
     if (!model_)
         return false;
-    return saveFile(
-        csvAction->text(), {kCsvFilter}, QStringLiteral("csv"), [this](int) { return TableToCsv(*model_); });
+    return saveFile(csvAction->text(), {kCsvFilter, kLocaleCsvFilter}, QStringLiteral("csv"), [this](int filter) {
+        return TableToCsv(*model_, filter == 1 ? LocaleCsvStyle(window_->locale()) : CsvStyle());
+    });
+}
+
+bool PrintCommands::exportWorkbook()
+{
+    if (!model_)
+        return false;
+    WorkbookAbout about = about_ ? about_() : WorkbookAbout();
+    if (about.title.isEmpty())
+        about.title = fileName_;
+    about = withProgramAndDate(about, context_.platform.today());
+    return saveChosen(workbookAction->text(), {kWorkbookFilter}, QStringLiteral("xlsx"), [&](const QString &path, int) {
+        SaveChosenFile(path, [&](const QString &file) { WriteTableWorkbook(file, *model_, about, window_->locale()); });
+    });
 }
 
 bool PrintCommands::copyTable()
@@ -195,12 +266,29 @@ bool PrintCommands::copyTable()
 bool PrintCommands::saveFile(const QString &command, const QStringList &filters, const QString &suffix,
     const std::function<QByteArray(int filter)> &bytes)
 {
+    return saveChosen(
+        command, filters, suffix, [&](const QString &path, int filter) { SaveChosenFile(path, bytes(filter)); });
+}
+
+bool PrintCommands::saveChosen(const QString &command, const QStringList &filters, const QString &suffix,
+    const std::function<void(const QString &path, int filter)> &write)
+{
+    const QString title = commandTitle(command);
     const std::optional<FileChoice> choice
-        = dialogs_.chooseSaveFile(window_, commandTitle(command), fileName_ + QLatin1Char('.') + suffix, filters);
+        = dialogs_.chooseSaveFile(window_, title, suggestedFileName() + QLatin1Char('.') + suffix, filters);
     if (!choice)
         return false;
-    return guarded(messages_, NumberedErrorForm(commandTitle(command)),
-        [&] { ReplaceFile(WithDefaultSuffix(choice->path, suffix), bytes(choice->filter)); });
+    const QString path = WithDefaultSuffix(choice->path, suffix);
+    if (!guarded(messages_, NumberedErrorForm(title), [&] { write(path, choice->filter); }))
+        return false;
+    const MessageBoxText saved {MessageIcon::Information, title,
+        QStringLiteral("Saved as \"%1\".").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()))};
+    if (messages_.showWithAction(saved, QStringLiteral("&Open"))
+        && !context_.platform.openFile(QFileInfo(path).absoluteFilePath())) {
+        messages_.show({MessageIcon::Information, title,
+            QStringLiteral("No program of this desktop could open \"%1\".").arg(QDir::toNativeSeparators(path))});
+    }
+    return true;
 }
 
 }  // namespace quorvel

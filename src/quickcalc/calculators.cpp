@@ -49,16 +49,13 @@ QString verdict(double valuation, const QLocale &locale)
 template <typename Compute, typename OnMismatch>
 void runPropertyTool(Messages &messages, Compute &&compute, OnMismatch &&onMismatch)
 {
-    try {
-        compute();
-    } catch (const AppError &error) {
-        if (error.number == ErrorNumber::TypeMismatch)
-            onMismatch();
-        else
-            messages.show(ErrorMessage(calculatorsErrorForm(), error));
-    } catch (const std::bad_alloc &) {
-        messages.show(ErrorMessage(calculatorsErrorForm(), MakeError(ErrorNumber::OutOfMemory)));
-    }
+    const std::optional<AppError> failure = FailureOf(std::forward<Compute>(compute));
+    if (!failure)
+        return;
+    if (failure->number == ErrorNumber::TypeMismatch)
+        onMismatch();
+    else
+        messages.show(ErrorMessage(calculatorsErrorForm(), *failure));
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ ComparisonCell Count(int count, const QString &text)
     return {text, CellKind::Count, count};
 }
 
-ComparisonCell Payment(int payment, const QDate &date, const QLocale &locale, const QString &after = QString())
+ComparisonCell Payment(int payment, const QDate &date, const QString &after = QString())
 {
-    return {PaymentWhenText(payment, date, locale) + after, CellKind::Date, date};
+    return {PaymentWhenText(payment, date) + after, CellKind::Date, date};
 }
 
 ComparisonCell Ratio(MilliPercent ratio, const Column &c)
@@ -104,7 +104,7 @@ ComparisonCell InsuranceEnd(const Column &c)
     const MortgageInsurance &insurance = c.figures.mortgageInsurance;
     if (!insurance.charged)
         return Text(QStringLiteral("none: the loan is not above 80 % of the value"));
-    return Payment(insurance.lastPayment, insurance.lastPaymentDate, c.locale,
+    return Payment(insurance.lastPayment, insurance.lastPaymentDate,
         insurance.endsAtMidpoint ? QStringLiteral(", the midpoint of the term") : QStringLiteral(", at 78 %"));
 }
 
@@ -113,7 +113,7 @@ ComparisonCell InsuranceRequest(const Column &c)
     const MortgageInsurance &insurance = c.figures.mortgageInsurance;
     if (!insurance.charged)
         return Text(QStringLiteral("none charged"));
-    return Payment(insurance.requestPayment, insurance.requestDate, c.locale, QStringLiteral(", at 80 %"));
+    return Payment(insurance.requestPayment, insurance.requestDate, QStringLiteral(", at 80 %"));
 }
 
 ComparisonCell AprCell(const Column &c)
@@ -341,7 +341,7 @@ const Row kRows[] = {
             return Adjustable(c, [&](const AdjustableFigures &a) {
                 return Money(a.highestPayment, c.locale,
                     QStringLiteral(", from ")
-                        + PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate, c.locale));
+                        + PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate));
             });
         }},
     {"APR along the assumed index (an illustration, not the APR)",

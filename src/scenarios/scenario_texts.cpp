@@ -35,9 +35,9 @@ QString MoneyText(Cents amount, const QLocale &locale)
     return FormatCents(amount, locale);
 }
 
-QString PaymentWhenText(int payment, const QDate &date, const QLocale &locale)
+QString PaymentWhenText(int payment, const QDate &date)
 {
-    return QStringLiteral("payment %1 (%2)").arg(payment).arg(PayoffMonthText(date, locale));
+    return QStringLiteral("payment %1 (%2)").arg(payment).arg(PayoffMonthText(date));
 }
 
 }  // namespace quorvel::scenarios

@@ -19,6 +19,6 @@ QString PercentNumber(MilliPercent value, const QLocale &locale = QLocale::syste
 QString MoneyText(Cents amount, const QLocale &locale = QLocale::system());
 
 // A payment's number and date: "payment 109 (March 2036)".
-QString PaymentWhenText(int payment, const QDate &date, const QLocale &locale = QLocale::system());
+QString PaymentWhenText(int payment, const QDate &date);
 
 }  // namespace quorvel::scenarios

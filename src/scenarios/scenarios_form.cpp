@@ -313,8 +313,7 @@ void frmLoanScenarios::buildCommands()
     mnuFile->addSeparator();
 
     commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return scenariosPrintout(); },
-        QStringLiteral("Loan scenarios"));
+        this, home_.context(), [this] { return scenariosPrintout(); }, QStringLiteral("Loan scenarios"));
     commands->addTableCommands(comparison_);
     mnuFile->addActions(commands->actions());
     grdComparison->addActions(commands->actions());
@@ -753,7 +752,7 @@ void frmLoanScenarios::mnuSaveAs_Click()
     ScenarioBook saved = store_.book();
     saved.recentFiles.clear();  // the list of recent files is the autosave's alone
     const bool done = guarded(home_.context().messages, NumberedErrorForm(QStringLiteral("Save As")),
-        [&] { ReplaceFile(path, scenarios::WriteScenarioFile(saved)); });
+        [&] { SaveChosenFile(path, scenarios::WriteScenarioFile(saved)); });
     if (!done)
         return;
     store_.addRecentFile(path);

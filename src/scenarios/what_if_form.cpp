@@ -84,7 +84,7 @@ QString AdjustableWords(const scenarios::ScenarioFigures &figures)
         .arg(scenarios::MoneyText(figures.principalAndInterest), scenarios::MoneyText(figures.monthlyPayment),
             scenarios::PercentText(a.qualifyingRate), scenarios::MoneyText(a.qualifyingPrincipalAndInterest),
             scenarios::MoneyText(a.qualifyingMonthlyPayment), ratios, price, scenarios::MoneyText(a.highestPayment),
-            scenarios::PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate, QLocale::system()))
+            scenarios::PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate))
         .arg(apr, assumedApr);
 }
 
@@ -159,7 +159,6 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     grdWhatIf->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWhatIf->setSelectionMode(QAbstractItemView::SingleSelection);
     grdWhatIf->setTabKeyNavigation(false);
-    grdWhatIf->setContextMenuPolicy(Qt::ActionsContextMenu);
     grdWhatIf->setMinimumHeight(120);
     cmdClose = new CommandButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
@@ -219,10 +218,9 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     connect(tabWhatIf, &QTabWidget::currentChanged, this, &frmWhatIf::refresh);
 
     commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return whatIfPrintout(); },
-        QStringLiteral("What if"));
+        this, home_.context(), [this] { return whatIfPrintout(); }, QStringLiteral("What if"));
     commands->addTableCommands(table_);
-    grdWhatIf->addActions(commands->actions());
+    commands->attachContextMenu(grdWhatIf);
     addActions(commands->actions());
 }
 

@@ -177,6 +177,9 @@ std::vector<ScheduleYear> YearlySubtotals(const PaymentSchedule &schedule)
         year.principal += row.principal;
         year.extra += row.extra;
         year.balance = row.balance;
+        year.escrow += row.escrow;
+        year.insurance += row.insurance;
+        year.hoa += row.hoa;
     }
     return years;
 }

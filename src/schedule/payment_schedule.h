@@ -43,7 +43,7 @@ struct ScheduleLoan {
     QDate start;  // the first monthly payment falls one month after it, the first two-weekly 14 days after
     // Changes of the rate, in order of payment, each after payment 1: at each the payment is worked out
     // again from the balance over the rest of the term, even when the rate stays the same.
-    std::vector<RateStep> rateSteps;
+    std::vector<RateStep> rateSteps {};
 };
 
 // An extra amount paid with one chosen monthly payment (payment numbers count from 1).
@@ -73,6 +73,10 @@ struct ScheduleRow {
     Cents extra = 0;
     Cents balance = 0;  // after this payment and its extra
     std::int64_t ratePerMillion = 0;  // the yearly rate this payment's interest is counted at
+    // What comes with the payment besides the loan (a scenario's; 0 for the calculator's loan).
+    Cents escrow = 0;  // property tax and home insurance
+    Cents insurance = 0;  // mortgage insurance
+    Cents hoa = 0;
 };
 
 // What one calendar year of payments adds up to.
@@ -84,6 +88,9 @@ struct ScheduleYear {
     Cents principal = 0;
     Cents extra = 0;
     Cents balance = 0;  // closing balance
+    Cents escrow = 0;
+    Cents insurance = 0;
+    Cents hoa = 0;
 };
 
 struct PaymentSchedule {
@@ -93,6 +100,11 @@ struct PaymentSchedule {
     Cents totalPaid = 0;  // every payment and extra
     Cents totalInterest = 0;
     Cents totalExtra = 0;
+    // The costs that come with the payments, when the schedule carries them (AddMonthlyCosts).
+    bool withCosts = false;
+    Cents totalEscrow = 0;
+    Cents totalInsurance = 0;
+    Cents totalHoa = 0;
 
     int paymentCount() const { return static_cast<int>(rows.size()); }
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QtMath>
 #include <algorithm>
 
 #include "schedule/schedule_texts.h"
@@ -18,8 +19,9 @@ const QColor kPlainColour(0x1f, 0x4e, 0x9c);  // dark blue
 const QColor kChosenColour(0xd0, 0x5a, 0x00);  // dark orange
 const QColor kInterestColour(0xb0, 0x30, 0x30);  // dark red
 const QColor kPrincipalColour(0x3a, 0x8a, 0x3a);  // green
+const QColor kExtraColour(0x9c, 0xd0, 0x8c);  // light green, above the principal it adds to
 
-constexpr int kMargin = 8;
+constexpr int kMargin = 6;
 
 const QString kChartName = QStringLiteral("Chart of the balance and of each year's interest and principal");
 
@@ -44,6 +46,7 @@ void ScheduleChart::setPlan(const SchedulePlan &plan)
     picked_ = -1;
     setAccessibleName(kChartName);
     setAccessibleDescription(ChartDescription(plan, locale_));
+    forgetLayout();
     update();
 }
 
@@ -53,6 +56,7 @@ void ScheduleChart::clear()
     picked_ = -1;
     setAccessibleName(kChartName);
     setAccessibleDescription(QString());
+    forgetLayout();
     update();
 }
 
@@ -61,16 +65,124 @@ QString ScheduleChart::pickedText() const
     return picked_ < 0 ? QString() : ChartYearText(years_[static_cast<std::size_t>(picked_)], kind_, locale_);
 }
 
+std::vector<ScheduleChart::LegendEntry> ScheduleChart::legend(int chartWidth) const
+{
+    const QString chosenName = kind_ == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
+                                                                 : QStringLiteral("Every two weeks");
+    QList<QPair<QColor, QString>> entries {{kPlainColour, QStringLiteral("Balance")}};
+    if (kind_ != ScheduleKind::Plain)
+        entries.append({kChosenColour, chosenName});
+    entries.append({kInterestColour, QStringLiteral("Interest")});
+    entries.append({kPrincipalColour, QStringLiteral("Principal")});
+    if (kind_ == ScheduleKind::WithExtras)
+        entries.append({kExtraColour, QStringLiteral("Extra")});
+    // Side by side, on as many lines as the chart's width needs.
+    const int line = fontMetrics().height();
+    std::vector<LegendEntry> placed;
+    QPointF at(kMargin, kMargin);
+    for (const auto &[colour, name] : entries) {
+        const qreal entryWidth = line * 0.75 + fontMetrics().horizontalAdvance(name);
+        if (at.x() > kMargin && at.x() + entryWidth > chartWidth - kMargin)
+            at = QPointF(kMargin, at.y() + line);
+        placed.push_back({colour, name, at});
+        at.rx() += entryWidth + line;
+    }
+    return placed;
+}
+
+QSize ScheduleChart::minimumSizeHint() const
+{
+    if (leastSize_.isValid())
+        return leastSize_;
+    // At its least width: the legend and the readout as they wrap there, the years, and both
+    // panels at least two lines high each.
+    const int line = fontMetrics().height();
+    const int least = 45 * fontMetrics().averageCharWidth();
+    const qreal legendHeight = legend(least).back().at.y() + line - kMargin;
+    const qreal panels = 4 * line + 8;
+    const int height
+        = qCeil(kMargin + legendHeight + 4 + panels + 2 + line + 4 + readoutRect(0, least).height() + kMargin);
+    leastSize_ = QSize(least, height);
+    return leastSize_;
+}
+
+void ScheduleChart::forgetLayout()
+{
+    readoutCache_ = {};
+    leastSize_ = QSize();
+    updateGeometry();  // the legend's and the readout's lines, and so the least height, may change
+}
+
+void ScheduleChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        forgetLayout();
+    QWidget::changeEvent(event);
+}
+
+QString ScheduleChart::readoutText() const
+{
+    if (picked_ >= 0)
+        return pickedText();
+    return pickingHintShown_ ? QStringLiteral("Point at a year, or use the arrow keys, to see its figures.")
+                             : QString();
+}
+
+QRectF ScheduleChart::readoutRect(qreal top, int chartWidth) const
+{
+    // As tall as the longest of the lines it may show needs, wrapped at the chart's width, so the
+    // whole line shows and the panels above keep their place whichever year is picked.
+    const int textWidth = std::max(1, chartWidth - 2 * kMargin);
+    // Laying the texts out takes time, and layouts and paints ask often: kept for a width and a pick.
+    if (readoutCache_.width != chartWidth || readoutCache_.picked != picked_) {
+        QStringList texts {readoutText()};
+        if (!years_.empty()) {
+            texts << ChartYearText(years_.front(), kind_, locale_) << ChartYearText(years_.back(), kind_, locale_);
+            if (picked_ >= 0)
+                texts << pickedText();
+        }
+        int height = fontMetrics().height();
+        for (const QString &text : texts)
+            height = std::max(height, fontMetrics().boundingRect(0, 0, textWidth, 0, Qt::TextWordWrap, text).height());
+        readoutCache_ = {chartWidth, picked_, height};
+    }
+    return QRectF(kMargin, top, textWidth, readoutCache_.height);
+}
+
+Cents ScheduleChart::largestYear() const
+{
+    Cents largest = 1;
+    for (const ChartYear &year : years_)
+        largest = std::max(largest, year.interest + year.principal + year.extra);
+    return largest;
+}
+
+QRect ScheduleChart::readoutGeometry() const
+{
+    return readoutRect(plotArea().bottom() + fontMetrics().height() + 6, width()).toAlignedRect();
+}
+
 QRectF ScheduleChart::plotArea() const
 {
     const int line = fontMetrics().height();
-    // A legend line above, the years and the picked year's figures below.
-    return QRectF(kMargin, kMargin + line + 4, width() - 2 * kMargin, height() - 2 * kMargin - 3 * line - 12);
+    // A legend line above; the scale's amounts in a margin of their own at the left, so they cover
+    // no bar and no line; the years and the picked year's figures below.
+    const int scale = std::max(fontMetrics().horizontalAdvance(FormatCents(principal_, locale_)),
+                          fontMetrics().horizontalAdvance(FormatCents(largestYear(), locale_)))
+        + 6;
+    const qreal readout = readoutRect(0, width()).height();
+    const qreal top = legend(width()).back().at.y() + line + 4;
+    return QRectF(kMargin + scale, top, width() - 2 * kMargin - scale, height() - kMargin - top - line - readout - 8);
 }
 
 void ScheduleChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paint(painter);
+}
+
+void ScheduleChart::paint(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette colours = palette();
     painter.setPen(colours.color(QPalette::Text));
@@ -80,20 +192,9 @@ void ScheduleChart::paintEvent(QPaintEvent *)
         return;
     }
 
-    // Legend.
-    const QString chosenName = kind_ == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
-                                                                 : QStringLiteral("Every two weeks");
-    QList<QPair<QColor, QString>> legend {{kPlainColour, QStringLiteral("Balance")}};
-    if (kind_ != ScheduleKind::Plain)
-        legend.append({kChosenColour, chosenName});
-    legend.append({kInterestColour, QStringLiteral("Interest")});
-    legend.append({kPrincipalColour, QStringLiteral("Principal")});
-    qreal x = kMargin;
-    for (const auto &[colour, name] : legend) {
-        painter.fillRect(QRectF(x, kMargin + line / 4.0, line / 2.0, line / 2.0), colour);
-        x += line * 0.75;
-        painter.drawText(QPointF(x, kMargin + fontMetrics().ascent()), name);
-        x += fontMetrics().horizontalAdvance(name) + line;
+    for (const LegendEntry &entry : legend(width())) {
+        painter.fillRect(QRectF(entry.at.x(), entry.at.y() + line / 4.0, line / 2.0, line / 2.0), entry.colour);
+        painter.drawText(QPointF(entry.at.x() + line * 0.75, entry.at.y() + fontMetrics().ascent()), entry.name);
     }
 
     const QRectF area = plotArea();
@@ -124,44 +225,39 @@ void ScheduleChart::paintEvent(QPaintEvent *)
         painter.setPen(QPen(colour, 2));
         painter.drawPath(path);
     };
+    painter.save();
+    painter.setClipRect(balanceArea);  // the line's width stays inside the frame at the top and bottom
     drawBalance(&ChartYear::plainBalance, kPlainColour);
     if (kind_ != ScheduleKind::Plain)
         drawBalance(&ChartYear::chosenBalance, kChosenColour);
+    painter.restore();
 
-    // Each year's payments: interest at the bottom, principal on top.
-    Cents largest = 1;
-    for (const ChartYear &year : years_)
-        largest = std::max(largest, year.interest + year.principal);
+    // Each year's payments: interest at the bottom, principal on it, the extras on top.
+    const Cents largest = largestYear();
     const qreal scale = barArea.height() / static_cast<qreal>(largest);
     const qreal barWidth = std::max<qreal>(1, step * 0.7);
     for (std::size_t i = 0; i < years_.size(); ++i) {
         const qreal interest = static_cast<qreal>(years_[i].interest) * scale;
         const qreal principal = static_cast<qreal>(years_[i].principal) * scale;
+        const qreal extra = static_cast<qreal>(years_[i].extra) * scale;
         const qreal left = centre(i) - barWidth / 2;
         painter.fillRect(QRectF(left, barArea.bottom() - interest, barWidth, interest), kInterestColour);
         painter.fillRect(QRectF(left, barArea.bottom() - interest - principal, barWidth, principal), kPrincipalColour);
+        painter.fillRect(QRectF(left, barArea.bottom() - interest - principal - extra, barWidth, extra), kExtraColour);
     }
 
     // The scale and the years at both ends, then the picked year's figures.
     painter.setPen(colours.color(QPalette::Text));
     const auto scaleLabel = [&](const QRectF &panel, Cents top) {
-        const QString text = FormatCents(top, locale_);
-        const QRectF place(panel.left() + 1, panel.top() + 1, fontMetrics().horizontalAdvance(text) + 6, line);
-        painter.fillRect(place, colours.color(QPalette::Base));
-        painter.drawText(place, Qt::AlignCenter, text);
+        const QRectF place(kMargin, panel.top(), panel.left() - kMargin - 4, line);
+        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, FormatCents(top, locale_));
     };
     scaleLabel(balanceArea, principal_);
     scaleLabel(barArea, largest);
     const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
     painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
     painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
-    QString picked;
-    if (picked_ >= 0)
-        picked = pickedText();
-    else if (pickingHintShown_)
-        picked = QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
-    painter.drawText(QRectF(kMargin, yearLine.bottom() + 4, width() - 2 * kMargin, line), Qt::AlignLeft,
-        fontMetrics().elidedText(picked, Qt::ElideRight, width() - 2 * kMargin));
+    painter.drawText(readoutGeometry(), Qt::AlignLeft | Qt::TextWordWrap, readoutText());
 }
 
 void ScheduleChart::pick(int index)

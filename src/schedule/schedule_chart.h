@@ -24,20 +24,44 @@ public:
     int pickedIndex() const { return picked_; }
     QString pickedText() const;
     const std::vector<ChartYear> &years() const { return years_; }
+    // Where the picked year's figures (or how to pick one) stand under the chart, whole, wrapped.
+    QRect readoutGeometry() const;
     // Whether the line under the chart tells how to pick a year (not on paper, where nobody can).
-    void setPickingHintShown(bool shown) { pickingHintShown_ = shown; }
+    void setPickingHintShown(bool shown)
+    {
+        pickingHintShown_ = shown;
+        forgetLayout();
+    }
+
+    // Draws the chart as it shows on screen, at the chart's size, with painter and its font: the
+    // window's own paint and, straight onto paper, the printout's (a widget's render() would go
+    // through a picture of the whole page at the printer's resolution).
+    void paint(QPainter &painter) const;
 
     QSize sizeHint() const override { return {320, 240}; }
-    QSize minimumSizeHint() const override { return {200, 160}; }
+    // Room for the legend, the years, two lines of the readout and both panels.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    struct LegendEntry {
+        QColor colour;
+        QString name;
+        QPointF at;  // top left
+    };
+    std::vector<LegendEntry> legend(int chartWidth) const;
     QRectF plotArea() const;
+    Cents largestYear() const;  // the most paid in one year, the bars' scale
+    // The line under the chart: the picked year's figures, or how to pick one; and where it goes.
+    QString readoutText() const;
+    QRectF readoutRect(qreal top, int chartWidth) const;
+    void forgetLayout();  // after a change of what it shows or of its font
     void pick(int index);
 
     QLocale locale_;
@@ -45,6 +69,13 @@ private:
     ScheduleKind kind_ = ScheduleKind::Plain;
     Cents principal_ = 0;
     int picked_ = -1;
+    struct ReadoutCache {
+        int width = -1;
+        int picked = -2;
+        int height = 0;
+    };
+    mutable ReadoutCache readoutCache_;
+    mutable QSize leastSize_;  // invalid until asked
     bool pickingHintShown_ = true;
 };
 

@@ -2,9 +2,12 @@
 #include "schedule/schedule_form.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QShortcut>
@@ -38,13 +41,44 @@ Label *Caption(QWidget *parent, const char *name, const char *text)
     return label;
 }
 
-// A date box that Tab leaves at once, as every other box, instead of going through day, month and year.
+// A date box that Tab leaves at once, as every other box, instead of going through day, month and
+// year. While the user types, a full part moves on to the next part, as a separator does; a
+// separator typed just after such a move is the one already passed, so it moves no further.
 class DateBox : public QDateEdit {
 public:
     using QDateEdit::QDateEdit;
 
 protected:
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        const bool digit = text.size() == 1 && text.front().isDigit();
+        const bool separator = text.size() == 1 && text.front().isPrint() && !digit;
+        if (separator && justMovedOn_) {
+            justMovedOn_ = false;
+            event->accept();
+            return;
+        }
+        const Section before = currentSection();
+        typing_ = true;
+        QDateEdit::keyPressEvent(event);
+        typing_ = false;
+        justMovedOn_ = digit && currentSection() != before;
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        justMovedOn_ = false;
+        QDateEdit::focusOutEvent(event);
+    }
+    bool focusNextPrevChild(bool next) override
+    {
+        // The date edit moves between its parts through this too, while it handles a key.
+        return typing_ ? QDateEdit::focusNextPrevChild(next) : QWidget::focusNextPrevChild(next);
+    }
+
+private:
+    bool typing_ = false;
+    bool justMovedOn_ = false;
 };
 
 TextBox *AmountBox(QWidget *parent, const char *name)
@@ -52,6 +86,8 @@ TextBox *AmountBox(QWidget *parent, const char *name)
     auto *box = Add<TextBox>(parent, name);
     box->setAlignment(Qt::AlignRight);
     box->setPlaceholderText(QStringLiteral("0"));
+    // Room for an amount such as 9,999,999.99 and the box's frame.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999.99")) + 12);
     return box;
 }
 
@@ -65,21 +101,34 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     setFont(WindowFont());
 
     auto *layout = new QVBoxLayout(this);
+    const QFont bold = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    lblHeading = Add<Label>(this, "lblHeading", QString());
+    lblHeading->setFont(bold);
+    cmdFollowCalculator
+        = Add<CommandButton>(this, "cmdFollowCalculator", QStringLiteral("&Follow the mortgage calculator"));
+    layout->addWidget(lblHeading);
+    for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
+        scenarioOnly->hide();
     lblMessage = Add<Label>(this, "lblMessage", QString());
-    lblMessage->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lblMessage->setFont(bold);
     cmdOpenMortgage = Add<CommandButton>(this, "cmdOpenMortgage", QStringLiteral("Open the &Mortgage Calculator"));
+    // The line keeps its height with or without a message or the button, so nothing below moves.
+    lblMessage->setMinimumHeight(std::max(QFontMetrics(bold).height(), cmdOpenMortgage->sizeHint().height()));
+    // The two buttons are never shown together: the second only while a scenario is shown.
     auto *messageRow = new QHBoxLayout;
     messageRow->addWidget(lblMessage, 1);
     messageRow->addWidget(cmdOpenMortgage);
+    messageRow->addWidget(cmdFollowCalculator);
     layout->addLayout(messageRow);
     layout->addWidget(buildInputs());
-    layout->addWidget(buildResults(), 1);
+    // The results straight in the window's column, so that the lines that wrap count in its least height.
+    buildResults(layout);
 
     wireHelp();
     // Reading order for the Tab key.
-    SetTabChain({cmdOpenMortgage, dtpStart, chkEveryTwoWeeks, txtMonthlyExtra, spnMonthlyFrom, txtYearlyExtra,
-        cmbYearlyMonth, txtOneOffExtra, spnOneOffMonth, cmdAddOneOff, lstOneOffs, cmdRemoveOneOff, optView[0],
-        optView[1], tblSchedule, chtSchedule});
+    SetTabChain({cmdFollowCalculator, cmdOpenMortgage, dtpStart, chkEveryTwoWeeks, txtMonthlyExtra, spnMonthlyFrom,
+        txtYearlyExtra, cmbYearlyMonth, txtOneOffExtra, spnOneOffMonth, cmdAddOneOff, lstOneOffs, cmdRemoveOneOff,
+        optView[0], optView[1], tblSchedule, chtSchedule});
     const auto caption = [this](const char *name) { return findChild<QLabel *>(QString::fromLatin1(name)); };
     NameAfterCaptions({{dtpStart, caption("lblStart")}, {txtMonthlyExtra, caption("lblMonthlyExtra")},
         {spnMonthlyFrom, caption("lblMonthlyFrom")}, {txtYearlyExtra, caption("lblYearlyExtra")},
@@ -100,7 +149,12 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
         recompute();
     });
     for (TextBox *box : {txtMonthlyExtra, txtYearlyExtra})
-        connect(box, &QLineEdit::textChanged, this, follow);
+        connect(box, &QLineEdit::textChanged, this, [this, box] { recompute(box); });
+    // Typing a one-off computes nothing yet, but ends the note on the last edit.
+    connect(txtOneOffExtra, &QLineEdit::textChanged, this, [this] {
+        if (!problemShown_)
+            lblMessage->clear();
+    });
     connect(spnMonthlyFrom, &QSpinBox::valueChanged, this, follow);
     connect(cmbYearlyMonth, &QComboBox::currentIndexChanged, this, follow);
     connect(cmdAddOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdAddOneOff_Click);
@@ -111,6 +165,7 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     });
     connect(cmdRemoveOneOff, &QPushButton::clicked, this, &frmPaymentSchedule::cmdRemoveOneOff_Click);
     connect(cmdOpenMortgage, &QPushButton::clicked, this, &frmPaymentSchedule::mortgageCalculatorRequested);
+    connect(cmdFollowCalculator, &QPushButton::clicked, this, &frmPaymentSchedule::followCalculator);
     connect(viewGroup, &OptionGroup::selected, this, [this](int id) {
         model->setView(id == 0 ? ScheduleView::Payments : ScheduleView::Years);
         fitColumns();
@@ -157,7 +212,7 @@ QWidget *frmPaymentSchedule::buildInputs()
     extras->addWidget(Caption(fraExtras, "lblYearlyMonth", "in:"), 1, 2);
     cmbYearlyMonth = Add<QComboBox>(fraExtras, "cmbYearlyMonth");
     for (int month = 1; month <= 12; ++month)
-        cmbYearlyMonth->addItem(locale().standaloneMonthName(month));
+        cmbYearlyMonth->addItem(QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(month));
     extras->addWidget(cmbYearlyMonth, 1, 3);
 
     extras->addWidget(Caption(fraExtras, "lblOneOffExtra", "One-off extra: $"), 2, 0);
@@ -171,31 +226,33 @@ QWidget *frmPaymentSchedule::buildInputs()
     for (QSpinBox *number : {spnMonthlyFrom, spnOneOffMonth})
         number->setRange(1, kMaxScheduleMonths);
 
+    // The one-offs added so far beside the boxes, with Remove under them, so the inputs take three
+    // lines of the window's height and leave the rest to the table and the chart.
     Label *oneOffsCaption = Caption(fraExtras, "lblOneOffs", "One-off extras:");
-    oneOffsCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    extras->addWidget(oneOffsCaption, 3, 0);
+    oneOffsCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    extras->addWidget(oneOffsCaption, 0, 5);
     lstOneOffs = Add<QListWidget>(fraExtras, "lstOneOffs");
-    lstOneOffs->setMaximumHeight(fontMetrics().height() * 4);
-    extras->addWidget(lstOneOffs, 3, 1, 1, 3);
+    lstOneOffs->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Payment 1200: $9,999,999.99")));
+    lstOneOffs->setMinimumHeight(fontMetrics().height() * 2);
+    extras->addWidget(lstOneOffs, 1, 5, 2, 2);
     cmdRemoveOneOff = Add<CommandButton>(fraExtras, "cmdRemoveOneOff", QStringLiteral("&Remove"));
-    extras->addWidget(cmdRemoveOneOff, 3, 4, Qt::AlignTop);
+    extras->addWidget(cmdRemoveOneOff, 0, 6);
+    extras->setColumnStretch(1, 1);
+    extras->setColumnStretch(5, 2);
     row->addWidget(fraExtras, 1);
     return inputs;
 }
 
-QWidget *frmPaymentSchedule::buildResults()
+void frmPaymentSchedule::buildResults(QVBoxLayout *column)
 {
-    auto *results = new QWidget(this);
-    auto *column = new QVBoxLayout(results);
-    column->setContentsMargins(0, 0, 0, 0);
+    QWidget *results = this;
     lblPayment = Add<Label>(results, "lblPayment", QString());
     lblPayment->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     lblTablePayment = Add<Label>(results, "lblTablePayment", QString());
     lblSavings = Add<Label>(results, "lblSavings", QString());
-    for (Label *text : {lblPayment, lblTablePayment, lblSavings})
-        column->addWidget(text);
-
+    // The views at the end of the payment's line.
     auto *viewRow = new QHBoxLayout;
+    viewRow->addWidget(lblPayment, 1);
     viewGroup = new OptionGroup(this);
     const char *const views[] = {"By &payment", "By &year"};
     for (int i = 0; i < 2; ++i) {
@@ -205,8 +262,9 @@ QWidget *frmPaymentSchedule::buildResults()
         viewGroup->add(optView[i], i);
         viewRow->addWidget(optView[i]);
     }
-    viewRow->addStretch(1);
     column->addLayout(viewRow);
+    for (Label *text : {lblTablePayment, lblSavings})
+        column->addWidget(text);
 
     auto *split = new QSplitter(Qt::Horizontal, results);
     split->setObjectName(QStringLiteral("splSchedule"));
@@ -235,33 +293,49 @@ QWidget *frmPaymentSchedule::buildResults()
     // The views as commands too, the first of the window's commands and of the table's menu.
     actByPayment = new QAction(QStringLiteral("Show by payment"), this);
     actByYear = new QAction(QStringLiteral("Show by year"), this);
+    // One view is shown, so one is ticked.
+    auto *shownView = new QActionGroup(this);
     for (QAction *view : {actByPayment, actByYear}) {
         view->setCheckable(true);
+        shownView->addAction(view);
         addScheduleCommand(view);
     }
+    actByPayment->setChecked(true);
     actByPayment->setObjectName(QStringLiteral("actByPayment"));
     actByYear->setObjectName(QStringLiteral("actByYear"));
     connect(actByPayment, &QAction::triggered, this, [this] { viewGroup->select(0); });
     connect(actByYear, &QAction::triggered, this, [this] { viewGroup->select(1); });
-    return results;
 }
 
 void frmPaymentSchedule::fitColumns()
 {
-    // Each column as wide as its widest text or its heading, measured once rather than cell by cell;
-    // the table as wide as its columns, so every amount shows whole; the chart takes the rest.
+    // Each column as wide as its widest text or its heading, measured once rather than cell by cell.
+    // The table takes the width of all its columns where the window has it; at its least, that of
+    // the loan's own (number to balance), a scenario's costs then within its scroll bar; the chart
+    // takes the rest.
     const QFontMetrics metrics = tblSchedule->fontMetrics();
-    const int padding = 3 * metrics.averageCharWidth();
+    const int padding = 2 * metrics.averageCharWidth();
     QHeaderView *header = tblSchedule->horizontalHeader();
-    int width = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
+    const int frame = 2 * tblSchedule->frameWidth() + tblSchedule->verticalScrollBar()->sizeHint().width();
+    int all = frame, loan = frame;
     for (int column = 0; column < model->columnCount(); ++column) {
         int wanted = header->sectionSizeHint(column);
         for (const QString &sample : model->widthSamples(column))
             wanted = std::max(wanted, metrics.horizontalAdvance(sample) + padding);
         header->resizeSection(column, wanted);
-        width += wanted;
+        all += wanted;
+        if (column <= PaymentScheduleModel::Balance)
+            loan += wanted;
     }
-    tblSchedule->setMinimumWidth(width);
+    tblSchedule->setMinimumWidth(loan);
+    if (all != tableWidth_) {
+        // Only when the columns change, so a splitter the user moved stays where it is.
+        tableWidth_ = all;
+        auto *split = static_cast<QSplitter *>(tblSchedule->parentWidget());
+        const int room = split->width() - split->handleWidth() - chtSchedule->minimumSizeHint().width();
+        const int table = std::clamp(room, loan, all);
+        split->setSizes({table, std::max(split->width() - split->handleWidth() - table, 1)});
+    }
 }
 
 void frmPaymentSchedule::addScheduleCommand(QAction *command)
@@ -274,18 +348,41 @@ void frmPaymentSchedule::addScheduleCommand(QAction *command)
 void frmPaymentSchedule::addPrintCommands()
 {
     commands = new PrintCommands(
-        this, home_.context().printDialogs, home_.context().messages, [this] { return schedulePrintout(); },
-        QStringLiteral("Payment schedule"));
-    commands->addTableCommands(model);
+        this, home_.context(), [this] { return schedulePrintout(); }, QStringLiteral("Payment schedule"));
+    commands->addTableCommands(model, [this] {
+        WorkbookAbout about;
+        about.title = QStringLiteral("Payment schedule");
+        try {
+            about.facts = ScheduleFacts(
+                PlanSchedule(home_.context().state.mortgage, readInputs(), locale()), readInputs(), locale());
+        } catch (const ScheduleProblem &) {
+            // No loan to state: the sheet names the table alone.
+        }
+        return about;
+    });
+    commands->suggestFileName([this] {
+        try {
+            const SchedulePlan plan = PlanSchedule(home_.context().state.mortgage, readInputs(), locale());
+            return ScheduleFileName(&plan, locale());
+        } catch (const ScheduleProblem &) {
+            return ScheduleFileName(nullptr, locale());
+        }
+    });
+    // The chosen years alone, one more of the window's commands.
+    auto *years = new QAction(QStringLiteral("Print &Years..."), this);
+    years->setObjectName(QStringLiteral("mnuPrintYears"));
+    connect(years, &QAction::triggered, this, &frmPaymentSchedule::printYears);
+    commands->addCommand(years);
     // After the views in the table's menu, set apart from them.
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     tblSchedule->addAction(separator);
     for (QAction *command : commands->actions())
         addScheduleCommand(command);
+    AddContextMenuKey(tblSchedule);
 }
 
-Printout frmPaymentSchedule::schedulePrintout() const
+Printout frmPaymentSchedule::schedulePrintout(const std::optional<std::pair<int, int>> &years) const
 {
     std::optional<SchedulePlan> plan;
     try {
@@ -293,8 +390,24 @@ Printout frmPaymentSchedule::schedulePrintout() const
     } catch (const ScheduleProblem &) {
         // The window shows the problem in its message, which the printout carries instead.
     }
-    return SchedulePrintout({lblMessage->text(), lblPayment->text(), lblTablePayment->text(), lblSavings->text()},
-        *model, lblTotals->text(), plan, home_.context().platform.today(), locale());
+    const QList<WorkbookFact> facts = plan ? ScheduleFacts(*plan, readInputs(), locale()) : QList<WorkbookFact>();
+    return SchedulePrintout(facts,
+        {lblMessage->text(), lblPayment->text(), lblTablePayment->text(), lblSavings->text()}, *model,
+        lblTotals->text(), plan, home_.context().platform.today(), locale(), years);
+}
+
+bool frmPaymentSchedule::printYears()
+{
+    const PaymentSchedule &shown = model->schedule();
+    if (shown.rows.empty())
+        return commands->print();
+    const std::optional<std::pair<int, int>> years
+        = home_.context().printDialogs.chooseRange(this, QStringLiteral("Print Years"), QStringLiteral("year"),
+            shown.rows.front().date.year(), shown.payoffDate().year());
+    if (!years)
+        return false;
+    return commands->printPrintout(
+        QStringLiteral("Print &Years..."), [this, years] { return schedulePrintout(years); });
 }
 
 void frmPaymentSchedule::wireHelp()
@@ -316,12 +429,52 @@ void frmPaymentSchedule::formLoad()
 {
     if (QMdiSubWindow *window = subWindow())
         window->setWindowFlags(window->windowFlags() | Qt::WindowMaximizeButtonHint);
-    // Near the top left corner, as large as table and chart side by side need, within the main window.
-    placeInArea(TwipsPoint(240, 240), TwipsSize(13500, 9600), TwipsSize(7200, 5400));
+    // Near the top left corner, as large as table and chart side by side need, within the main
+    // window; in a main window too small for that, from its corner, to leave the most room.
+    const QSize wanted = TwipsSize(13500, 9600);
+    QPoint corner = TwipsPoint(240, 240);
+    if (const QWidget *area = subWindow() ? subWindow()->parentWidget() : nullptr;
+        area && (area->width() < wanted.width() + 2 * corner.x() || area->height() < wanted.height() + 2 * corner.y()))
+        corner = QPoint();
+    placeInArea(corner, wanted, TwipsSize(7200, 5400));
     const QSignalBlocker blockDate(dtpStart);
     dtpStart->setDate(home_.context().platform.today());
     viewGroup->select(0);
     recompute();
+}
+
+void frmPaymentSchedule::keepEveryCaptionWhole()
+{
+    // The least size of the window is the least its layout needs (every caption whole, the table's
+    // columns, the chart's legend), and never below the size the window was opened with as its least.
+    QMdiSubWindow *window = subWindow();
+    if (!window)
+        return;
+    // The table's new width reaches the layouts through posted requests: take them now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize frame = window->size() - size();
+    // At its least width the texts wrap the most: the least height has room for their lines there
+    // (the layout counts one line for each). Each text has the row's width less what stands beside it.
+    QSize content = minimumSizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    const auto besides = [&](std::initializer_list<QWidget *> others) {
+        int width = content.width() - margins.left() - margins.right();
+        for (QWidget *other : others)
+            if (other->isVisibleTo(this))
+                width -= other->sizeHint().width() + spacing;
+        return std::max(width, 1);
+    };
+    const QList<QPair<Label *, int>> texts {{lblHeading, besides({})},
+        {lblMessage, besides({cmdOpenMortgage, cmdFollowCalculator})}, {lblPayment, besides({optView[0], optView[1]})},
+        {lblTablePayment, besides({})}, {lblSavings, besides({})}, {lblTotals, besides({})}};
+    for (const auto &[text, width] : texts)
+        if (text->isVisibleTo(this) && text->wordWrap() && !text->text().isEmpty())
+            content.rheight() += std::max(0, text->heightForWidth(width) - text->minimumSizeHint().height());
+    const QSize least = (content + frame).expandedTo(TwipsSize(7200, 5400));
+    window->setMinimumSize(least);
+    if (window->width() < least.width() || window->height() < least.height())
+        window->resize(window->size().expandedTo(least));
 }
 
 ScheduleInputs frmPaymentSchedule::readInputs() const
@@ -334,22 +487,25 @@ ScheduleInputs frmPaymentSchedule::readInputs() const
     inputs.yearlyMonth = cmbYearlyMonth->currentIndex() + 1;
     inputs.oneOffs = oneOffs_;
     inputs.everyTwoWeeks = chkEveryTwoWeeks->isChecked();
+    if (scenario_)
+        inputs.ownLoan = scenario_->loan;
     return inputs;
 }
 
 void frmPaymentSchedule::showProblem(const QString &message)
 {
     lblMessage->setText(message);
+    problemShown_ = true;
     for (Label *text : {lblPayment, lblTablePayment, lblSavings, lblTotals})
         text->clear();
     model->setSchedule({});
     chtSchedule->clear();
 }
 
-void frmPaymentSchedule::recompute()
+void frmPaymentSchedule::recompute(const TextBox *edited)
 {
     const MortgageFigures &figures = home_.context().state.mortgage;
-    cmdOpenMortgage->setVisible(!HasCalculation(figures));
+    cmdOpenMortgage->setVisible(!scenario_ && !HasCalculation(figures));
     SchedulePlan plan;
     try {
         plan = PlanSchedule(figures, readInputs(), locale());
@@ -357,14 +513,60 @@ void frmPaymentSchedule::recompute()
         showProblem(problem.message);
         return;
     }
+    problemShown_ = false;
     lblMessage->clear();
+    if (edited && !edited->text().trimmed().isEmpty()) {
+        const QString field
+            = edited == txtMonthlyExtra ? QStringLiteral("Extra every month") : QStringLiteral("Extra once a year");
+        lblMessage->setText(ReadAsText(field, ReadExtraAmount(edited->text(), field, locale()), locale()));
+    }
     lblPayment->setText(PaymentText(plan, locale()));
-    lblTablePayment->setText(TablePaymentText(plan, figures, locale()));
+    lblTablePayment->setText(scenario_ ? CostsText(plan, locale()) : TablePaymentText(plan, figures, locale()));
     lblSavings->setText(SavingsText(plan, locale()));
     lblTotals->setText(TotalsText(plan.chosen, locale()));
-    model->setSchedule(plan.chosen);
+    // Sized for the schedule without extras, whose amounts are the largest, so extras move nothing.
+    model->setSchedule(plan.chosen, std::max(plan.plain.totalPaid, plan.chosen.totalPaid));
     fitColumns();
     chtSchedule->setPlan(plan);
+    keepEveryCaptionWhole();
+}
+
+void frmPaymentSchedule::showScenario(const scenarios::ScenarioScheduleTerms &terms)
+{
+    const QDate calculatorStart = scenario_ ? scenario_->calculatorStart : dtpStart->date();
+    const MonthlyCosts costs {terms.monthlyEscrow, terms.monthlyMortgageInsurance, terms.insuranceLastPayment,
+        terms.originalValue, terms.hoa};
+    scenario_ = ShownScenario {terms.name, OwnLoan {terms.loan, costs}, calculatorStart};
+    lblHeading->setText(OwnLoanHeading(terms.name, terms.loan, locale()));
+    for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
+        scenarioOnly->show();
+    {
+        // The scenario's own first payment; the box shows it and waits for the calculator again.
+        const QSignalBlocker blockDate(dtpStart);
+        if (terms.loan.start.isValid())
+            dtpStart->setDate(terms.loan.start);
+        dtpStart->setEnabled(false);
+    }
+    recompute();
+}
+
+void frmPaymentSchedule::followCalculator()
+{
+    if (!scenario_)
+        return;
+    const QDate calculatorStart = scenario_->calculatorStart;
+    scenario_.reset();
+    if (cmdFollowCalculator->hasFocus())
+        dtpStart->setFocus();
+    for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
+        scenarioOnly->hide();
+    lblHeading->clear();
+    {
+        const QSignalBlocker blockDate(dtpStart);
+        dtpStart->setDate(calculatorStart);
+        dtpStart->setEnabled(true);
+    }
+    recompute();
 }
 
 void frmPaymentSchedule::cmdAddOneOff_Click()
@@ -373,7 +575,9 @@ void frmPaymentSchedule::cmdAddOneOff_Click()
     try {
         amount = ReadExtraAmount(txtOneOffExtra->text(), QStringLiteral("one-off extra"), locale());
     } catch (const ScheduleProblem &problem) {
-        showProblem(problem.message);
+        // Only this box is wrong: the schedule stays as it is, the message says why nothing was added.
+        if (!problemShown_)
+            lblMessage->setText(problem.message);
         return;
     }
     if (amount == 0)
@@ -383,6 +587,8 @@ void frmPaymentSchedule::cmdAddOneOff_Click()
     lstOneOffs->addItem(QStringLiteral("Payment %1: %2").arg(payment.month).arg(FormatCents(payment.amount, locale())));
     txtOneOffExtra->clear();
     recompute();
+    if (!problemShown_)
+        lblMessage->setText(ReadAsText(QStringLiteral("One-off extra"), amount, locale()));
 }
 
 void frmPaymentSchedule::cmdRemoveOneOff_Click()

@@ -1,5 +1,7 @@
 // frmPaymentSchedule: how the loan of the last Calculate is paid off, payment by payment or year by
-// year, with extra payments or payments every two weeks, a chart and the totals. Resizable.
+// year, with extra payments or payments every two weeks, a chart and the totals. Resizable. It can
+// also show a loan scenario's schedule, with the costs that come with each payment, until told to
+// follow the mortgage calculator again.
 #pragma once
 
 #include <QCheckBox>
@@ -8,10 +10,12 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
 #include "printing/print_commands.h"
+#include "scenarios/scenario_schedule.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_plan.h"
@@ -28,9 +32,19 @@ public:
     // Opening: the window's size and place, the start date from today, the last Calculate's schedule.
     void formLoad() override;
 
-    // Computes again from the last Calculate and the inputs: the texts, the table and the chart,
-    // or, for a problem, its message in their place and nothing else.
-    void recompute();
+    // Computes again from the last Calculate (or the scenario shown) and the inputs: the texts, the
+    // table and the chart, or, for a problem, its message in their place and nothing else. After an
+    // edit of an amount box (edited), the message line says how its amount was read.
+    void recompute(const TextBox *edited = nullptr);
+
+    // The scenario's schedule instead of the last Calculate's: its loan from its first payment, with
+    // escrow, mortgage insurance and HOA columns and totals, the insurance's months, and the heading
+    // naming it; the extras and every two weeks as the boxes say. A Calculate changes nothing until
+    // followCalculator.
+    void showScenario(const scenarios::ScenarioScheduleTerms &terms);
+    // Back to following each Calculate, with the start date it had before.
+    void followCalculator();
+    bool showsScenario() const { return scenario_.has_value(); }
 
     // Adds a command to the window (its shortcut works anywhere in it) and to the table's context menu.
     void addScheduleCommand(QAction *command);
@@ -39,8 +53,9 @@ public:
     void cmdAddOneOff_Click();
     void cmdRemoveOneOff_Click();
 
+    Label *lblHeading;  // which scenario is shown; hidden while the schedule follows the calculator
     Label *lblMessage, *lblPayment, *lblTablePayment, *lblSavings, *lblTotals;
-    CommandButton *cmdOpenMortgage;
+    CommandButton *cmdOpenMortgage, *cmdFollowCalculator;
     Frame *fraLoan, *fraExtras;
     QDateEdit *dtpStart;
     QCheckBox *chkEveryTwoWeeks;
@@ -60,7 +75,10 @@ public:
     PrintCommands *commands;
 
     // The schedule as it stands on paper (schedule_printout.h).
-    Printout schedulePrintout() const;
+    // The printout, of the calendar years in years alone when given.
+    Printout schedulePrintout(const std::optional<std::pair<int, int>> &years = std::nullopt) const;
+    // Asks which years to print, then prints them.
+    bool printYears();
 
 signals:
     // "Open the Mortgage Calculator", shown before any Calculate.
@@ -71,15 +89,26 @@ protected:
 
 private:
     QWidget *buildInputs();
-    QWidget *buildResults();
+    void buildResults(QVBoxLayout *column);
     void wireHelp();
     void addPrintCommands();
     ScheduleInputs readInputs() const;
     void showProblem(const QString &message);
     void fitColumns();
+    void keepEveryCaptionWhole();
+
+    struct ShownScenario {
+        QString name;
+        OwnLoan loan;
+        QDate calculatorStart;  // the start date box's before the scenario came
+    };
 
     WindowHost &home_;
     std::vector<OneOffPayment> oneOffs_;
+    std::optional<ShownScenario> scenario_;
+    bool problemShown_ = false;
+    int tableWidth_
+        = 0;  // of all its columns, as last fitted  // the message line holds a problem, not a note on the last edit
 };
 
 }  // namespace quorvel

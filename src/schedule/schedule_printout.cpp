@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "common/format_value.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_texts.h"
 
@@ -21,56 +22,166 @@ void drawChart(const SchedulePlan &plan, const QLocale &locale, QPainter &painte
     const qreal scale = area.width() / width;
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
-    chart.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    // The screen's size in pixels, which the scale carries onto the page with the chart.
+    QFont font = chart.font();
+    font.setPixelSize(QFontInfo(chart.font()).pixelSize());
+    painter.setFont(font);
+    chart.paint(painter);
+}
+
+QString rateText(std::int64_t ratePerMillion)
+{
+    return QString::number(double(ratePerMillion) / 10000.0, 'g', 10);
+}
+
+bool inYears(int year, const std::optional<YearRange> &years)
+{
+    return !years || (year >= years->first && year <= years->second);
 }
 
 }  // namespace
 
-PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &locale)
+QList<WorkbookFact> ScheduleFacts(const SchedulePlan &plan, const ScheduleInputs &inputs, const QLocale &locale)
+{
+    const ScheduleLoan &loan = plan.loan;
+    if (loan.months == 0)
+        return {};
+    QList<WorkbookFact> facts {
+        {QStringLiteral("Loan"), PlainCents(loan.principal), ColumnKind::Money},
+        {QStringLiteral("Interest rate"), rateText(loan.ratePerMillion), ColumnKind::Percent},
+        {QStringLiteral("Term"), DurationText(loan.months), ColumnKind::Text},
+        {QStringLiteral("Loan starts on"), loan.start, ColumnKind::Date},
+    };
+    if (!plan.chosen.rows.empty())
+        facts.append({QStringLiteral("First payment"), plan.chosen.rows.front().date, ColumnKind::Date});
+    if (plan.kind == ScheduleKind::EveryTwoWeeks) {
+        facts.append({QStringLiteral("Payments"), QStringLiteral("every two weeks, half the monthly payment"),
+            ColumnKind::Text});
+        return facts;
+    }
+    facts.append({QStringLiteral("Payments"), QStringLiteral("monthly"), ColumnKind::Text});
+    const auto amount = [&locale](const QString &text) {
+        try {
+            return ReadExtraAmount(text, QString(), locale);
+        } catch (const ScheduleProblem &) {
+            return Cents(0);
+        }
+    };
+    const Cents monthly = amount(inputs.monthlyExtra);
+    const Cents yearly = amount(inputs.yearlyExtra);
+    if (monthly > 0)
+        facts.append({QStringLiteral("Extra every month from payment %1").arg(inputs.monthlyFrom), PlainCents(monthly),
+            ColumnKind::Money});
+    if (yearly > 0)
+        facts.append({QStringLiteral("Extra every year in %1").arg(QLocale::c().monthName(inputs.yearlyMonth)),
+            PlainCents(yearly), ColumnKind::Money});
+    for (const OneOffPayment &oneOff : inputs.oneOffs)
+        facts.append(
+            {QStringLiteral("Extra with payment %1").arg(oneOff.month), PlainCents(oneOff.amount), ColumnKind::Money});
+    if (monthly <= 0 && yearly <= 0 && inputs.oneOffs.empty())
+        facts.append({QStringLiteral("Extra payments"), QStringLiteral("none"), ColumnKind::Text});
+    return facts;
+}
+
+QString ScheduleFactsText(const QList<WorkbookFact> &facts, const QLocale &locale)
+{
+    QStringList lines;
+    for (const WorkbookFact &fact : facts) {
+        QString value = fact.value.toString();
+        if (fact.kind == ColumnKind::Money)
+            value = FormatCents(qRound64(fact.value.toString().toDouble() * 100), locale);
+        else if (fact.kind == ColumnKind::Percent)
+            value += QStringLiteral(" %");
+        else if (fact.kind == ColumnKind::Date)
+            value = FormatValue(fact.value.toDate(), QStringLiteral("Long Date"), locale);
+        lines << fact.label + QStringLiteral(": ") + value;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ScheduleFileName(const SchedulePlan *plan, const QLocale &locale)
+{
+    const QString title = QStringLiteral("Payment schedule");
+    if (!plan || plan->loan.months == 0)
+        return title;
+    return QStringLiteral("%1, %2 at %3 % over %4")
+        .arg(title, FormatCents(plan->loan.principal, locale), rateText(plan->loan.ratePerMillion),
+            DurationText(plan->loan.months));
+}
+
+PrintTable SchedulePrintTable(
+    const PaymentScheduleModel &model, const QLocale &locale, const std::optional<YearRange> &years)
 {
     PrintTable table = PrintTableFromModel(model);
     const PaymentSchedule &schedule = model.schedule();
     const auto money = [&locale](Cents amount) { return FormatCents(amount, locale); };
-    const Cents totalPrincipal = schedule.totalPaid - schedule.totalInterest - schedule.totalExtra;
-    if (model.view() == ScheduleView::Payments) {
-        const QList<QStringList> rows = table.groups.isEmpty() ? QList<QStringList>() : table.groups[0].rows;
-        table.groups.clear();
-        std::size_t next = 0;
-        for (const ScheduleYear &year : YearlySubtotals(schedule)) {
-            PrintTable::Group group;
-            for (int i = 0; i < year.payments && next < std::size_t(rows.size()); ++i)
-                group.rows << rows[qsizetype(next++)];
-            group.subtotal = {QString(), QStringLiteral("Year %1").arg(year.year), money(year.paid - year.extra),
-                money(year.interest), money(year.principal), money(year.extra), money(year.balance)};
-            table.groups << group;
+    const QList<QStringList> rows = table.groups.isEmpty() ? QList<QStringList>() : table.groups[0].rows;
+    table.groups.clear();
+    ScheduleYear sum;
+    std::size_t next = 0;
+    PrintTable::Group byYear;
+    for (const ScheduleYear &year : YearlySubtotals(schedule)) {
+        const bool wanted = inYears(year.year, years);
+        if (wanted) {
+            sum.payments += year.payments;
+            sum.paid += year.paid;
+            sum.interest += year.interest;
+            sum.principal += year.principal;
+            sum.extra += year.extra;
         }
+        if (model.view() == ScheduleView::Years) {
+            if (wanted && next < std::size_t(rows.size()))
+                byYear.rows << rows[qsizetype(next)];
+            ++next;
+            continue;
+        }
+        PrintTable::Group group;
+        for (int i = 0; i < year.payments && next < std::size_t(rows.size()); ++i, ++next) {
+            if (wanted)
+                group.rows << rows[qsizetype(next)];
+        }
+        if (!wanted)
+            continue;
+        group.subtotal = {QString(), QStringLiteral("Year %1").arg(year.year), money(year.paid - year.extra),
+            money(year.interest), money(year.principal), money(year.extra), money(year.balance)};
+        table.groups << group;
+    }
+    if (model.view() == ScheduleView::Payments) {
         table.groupPerPage = true;
-        table.totals = {{QString(), QStringLiteral("Total"), money(schedule.totalPaid - schedule.totalExtra),
-            money(schedule.totalInterest), money(totalPrincipal), money(schedule.totalExtra), QString()}};
+        table.totals = {{QString(), QStringLiteral("Total"), money(sum.paid - sum.extra), money(sum.interest),
+            money(sum.principal), money(sum.extra), QString()}};
     } else {
-        table.totals = {{QStringLiteral("Total"), QString::number(schedule.paymentCount()), money(schedule.totalPaid),
-            money(schedule.totalInterest), money(totalPrincipal), money(schedule.totalExtra), QString()}};
+        table.groups << byYear;
+        table.totals = {{QStringLiteral("Total"), QString::number(sum.payments), money(sum.paid), money(sum.interest),
+            money(sum.principal), money(sum.extra), QString()}};
     }
     return table;
 }
 
-Printout SchedulePrintout(const QStringList &texts, const PaymentScheduleModel &model, const QString &totals,
-    const std::optional<SchedulePlan> &plan, const QDate &date, const QLocale &locale)
+Printout SchedulePrintout(const QList<WorkbookFact> &facts, const QStringList &texts, const PaymentScheduleModel &model,
+    const QString &totals, const std::optional<SchedulePlan> &plan, const QDate &date, const QLocale &locale,
+    const std::optional<YearRange> &years)
 {
     Printout printout;
     printout.title = QStringLiteral("Payment schedule");
     printout.date = date;
     printout.locale = locale;
     printout.blocks << HeadingBlock(printout.title);
+    if (!facts.isEmpty())
+        printout.blocks << ParagraphBlock(ScheduleFactsText(facts, locale));
     for (const QString &text : texts) {
         if (!text.isEmpty())
             printout.blocks << ParagraphBlock(text);
     }
+    if (years)
+        printout.blocks << HeadingBlock(years->first == years->second
+                ? QStringLiteral("The year %1").arg(years->first)
+                : QStringLiteral("The years %1 to %2").arg(years->first).arg(years->second));
     if (model.rowCount() > 0)
-        printout.blocks << TableBlock(SchedulePrintTable(model, locale));
+        printout.blocks << TableBlock(SchedulePrintTable(model, locale, years));
     if (!totals.isEmpty())
         printout.blocks << ParagraphBlock(totals);
-    if (plan) {
+    if (plan && !years) {
         printout.blocks << PictureBlock(QStringLiteral("Balance, interest and principal by year"),
             [plan = *plan, locale](QPainter &painter, const QRectF &area) { drawChart(plan, locale, painter, area); });
     }

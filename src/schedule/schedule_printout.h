@@ -1,27 +1,50 @@
-// The payment schedule on paper: its texts, the table as the window shows it (by payment, a
-// calendar year to a page with its subtotal; or by year), the totals, and the chart on its own page.
+// The payment schedule on paper and in a workbook: the loan it is of, its texts, the table as the
+// window shows it (by payment, a calendar year to a page with its subtotal; or by year), the
+// totals, and the chart on its own page.
 #pragma once
 
 #include <QDate>
 #include <QLocale>
 #include <optional>
+#include <utility>
 
 #include "printing/printout.h"
+#include "printing/table_workbook.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_plan.h"
 
 namespace quorvel {
 
-// The model's rows as a printed table. By payment: one group per calendar year of the payments'
-// dates, each closed by "Year N" with the year's payments, interest, principal and extras and its
-// closing balance, one year to a page where it fits. By year: the years as they stand. Either way
-// a "Total" row ends it. Amounts as the model shows them. Never throws.
-PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &locale = QLocale::system());
+// Calendar years from the first to the last, both included.
+using YearRange = std::pair<int, int>;
 
-// The whole printout: title "Payment schedule", date, the window's texts (those not empty), the
-// table when it has rows, the totals text, and the chart of plan, when there is one, on a page of
+// What the schedule is of: the loan, its rate, its term, the start and first payment, how often
+// it is paid, and each extra payment (or that there are none), each with its kind, for the
+// workbook's first sheet and the printout's first page. Empty for an empty plan. Never throws.
+QList<WorkbookFact> ScheduleFacts(
+    const SchedulePlan &plan, const ScheduleInputs &inputs, const QLocale &locale = QLocale::system());
+
+// The facts as lines "label: value", amounts and dates as the locale writes them.
+QString ScheduleFactsText(const QList<WorkbookFact> &facts, const QLocale &locale = QLocale::system());
+
+// The name a file of this schedule is suggested: "Payment schedule" and the loan, its rate and
+// its term ("Payment schedule, $90,000.00 at 6 % over 20 years"); the title alone without a loan.
+QString ScheduleFileName(const SchedulePlan *plan, const QLocale &locale = QLocale::system());
+
+// The model's rows as a printed table, those of the calendar years in years when given. By
+// payment: one group per calendar year of the payments' dates, each closed by "Year N" with the
+// year's payments, interest, principal and extras and its closing balance, one year to a page
+// where it fits. By year: the years as they stand. Either way a "Total" row of the rows printed
+// ends it. Amounts as the model shows them. Never throws.
+PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &locale = QLocale::system(),
+    const std::optional<YearRange> &years = std::nullopt);
+
+// The whole printout: title "Payment schedule", date, what it is of (facts, when there are any),
+// the window's texts (those not empty), the table when it has rows (of years alone when given),
+// the totals text, and, for the whole schedule, the chart of plan, when there is one, on a page of
 // its own.
-Printout SchedulePrintout(const QStringList &texts, const PaymentScheduleModel &model, const QString &totals,
-    const std::optional<SchedulePlan> &plan, const QDate &date, const QLocale &locale = QLocale::system());
+Printout SchedulePrintout(const QList<WorkbookFact> &facts, const QStringList &texts, const PaymentScheduleModel &model,
+    const QString &totals, const std::optional<SchedulePlan> &plan, const QDate &date,
+    const QLocale &locale = QLocale::system(), const std::optional<YearRange> &years = std::nullopt);
 
 }  // namespace quorvel

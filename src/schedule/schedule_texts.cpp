@@ -29,7 +29,7 @@ QString BalanceWords(const PaymentSchedule &schedule, const QLocale &locale)
     const std::vector<ScheduleYear> years = YearlySubtotals(schedule);
     for (std::size_t i = 4; i + 1 < years.size(); i += 5)
         points << QStringLiteral("%1 at the end of %2").arg(FormatCents(years[i].balance, locale)).arg(years[i].year);
-    points << QStringLiteral("%1 in %2").arg(FormatCents(0, locale), PayoffMonthText(schedule.payoffDate(), locale));
+    points << QStringLiteral("%1 in %2").arg(FormatCents(0, locale), PayoffMonthText(schedule.payoffDate()));
     return points.join(QStringLiteral(", "));
 }
 
@@ -58,9 +58,16 @@ QString PaymentDateText(const QDate &date, const QLocale &locale)
     return locale.toString(date, format);
 }
 
-QString PayoffMonthText(const QDate &date, const QLocale &locale)
+QString PayoffMonthText(const QDate &date)
 {
-    return locale.toString(date, QStringLiteral("MMMM yyyy"));
+    // The sentences are English, so their month names are too, whatever the user's locale.
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(date, QStringLiteral("MMMM yyyy"));
+}
+
+QString ReadAsText(const QString &field, Cents amount, const QLocale &locale)
+{
+    return QStringLiteral("%1: read as %2.").arg(field, FormatCents(amount, locale));
 }
 
 QString DurationText(int months)
@@ -103,24 +110,78 @@ QString TablePaymentText(const SchedulePlan &plan, const MortgageFigures &figure
 
 QString TotalsText(const PaymentSchedule &schedule, const QLocale &locale)
 {
+    QString paid = FormatCents(schedule.totalPaid, locale);
+    if (schedule.withCosts) {
+        // Each total is within kMaxScheduleCents, so four of them fit in 64 bits.
+        const Cents all = schedule.totalPaid + schedule.totalEscrow + schedule.totalInsurance + schedule.totalHoa;
+        paid = QStringLiteral("%1, of which escrow %2, mortgage insurance %3 and HOA %4")
+                   .arg(FormatCents(all, locale), FormatCents(schedule.totalEscrow, locale),
+                       FormatCents(schedule.totalInsurance, locale), FormatCents(schedule.totalHoa, locale));
+    }
     return QStringLiteral("Total paid: %1; total interest: %2; %3; paid off in %4.")
-        .arg(FormatCents(schedule.totalPaid, locale), FormatCents(schedule.totalInterest, locale),
-            Plural(schedule.paymentCount(), "payment", "payments"), PayoffMonthText(schedule.payoffDate(), locale));
+        .arg(paid, FormatCents(schedule.totalInterest, locale), Plural(schedule.paymentCount(), "payment", "payments"),
+            PayoffMonthText(schedule.payoffDate()));
+}
+
+QString OwnLoanHeading(const QString &name, const ScheduleLoan &loan, const QLocale &locale)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString title = name.trimmed().isEmpty() ? QStringLiteral("Scenario")
+                                                   : QStringLiteral("Scenario \u201c%1\u201d").arg(name.trimmed());
+    return QStringLiteral("%1: %2 at %3 over %4, first payment %5")
+        .arg(title, FormatCents(loan.principal, locale), RateText(loan, locale), Plural(loan.months, "month", "months"),
+            english.toString(loan.start.addMonths(1), QStringLiteral("MMMM d, yyyy")));
+}
+
+QString CostsText(const SchedulePlan &plan, const QLocale &locale)
+{
+    if (!plan.costs || plan.chosen.rows.empty())
+        return QString();
+    const ScheduleRow &first = plan.chosen.rows.front();
+    const QString text
+        = QStringLiteral("%1 also: escrow %2, mortgage insurance %3, HOA %4; %5 in all.")
+              .arg(plan.kind == ScheduleKind::EveryTwoWeeks ? QStringLiteral("Every payment")
+                                                            : QStringLiteral("Every month"),
+                  FormatCents(first.escrow, locale), FormatCents(first.insurance, locale),
+                  FormatCents(first.hoa, locale),
+                  FormatCents(plan.chosen.regularPayment + first.escrow + first.insurance + first.hoa, locale));
+    if (plan.insuranceEndPayment == 0)
+        return text;
+    const auto payment = [&](int number) {
+        return QStringLiteral("payment %1 (%2)")
+            .arg(number)
+            .arg(PayoffMonthText(plan.chosen.rows[static_cast<std::size_t>(number - 1)].date));
+    };
+    QString insurance = QStringLiteral(" Mortgage insurance ends after %1").arg(payment(plan.insuranceEndPayment));
+    if (plan.insuranceCancelPayment > 0 && plan.insuranceCancelPayment < plan.insuranceEndPayment)
+        insurance += QStringLiteral("; you may ask to cancel it from %1, when the balance reaches 80 % of the original "
+                                    "value of %2")
+                         .arg(payment(plan.insuranceCancelPayment), FormatCents(plan.costs->originalValue, locale));
+    return text + insurance + QLatin1Char('.');
 }
 
 QString SavingsText(const SchedulePlan &plan, const QLocale &locale)
 {
     const Cents interestSaved = plan.plain.totalInterest - plan.chosen.totalInterest;
-    const QString newPayoff = PayoffMonthText(plan.chosen.payoffDate(), locale);
-    const QString oldPayoff = PayoffMonthText(plan.plain.payoffDate(), locale);
+    const QString newPayoff = PayoffMonthText(plan.chosen.payoffDate());
+    const QString oldPayoff = PayoffMonthText(plan.plain.payoffDate());
+    const int fewer = plan.plain.paymentCount() - plan.chosen.paymentCount();
     switch (plan.kind) {
-    case ScheduleKind::Plain: return QString();
+    case ScheduleKind::Plain:
+        if (plan.extrasUnused)
+            return QStringLiteral("No extra payment falls on one of the %1, so nothing changes.")
+                .arg(Plural(plan.plain.paymentCount(), "payment", "payments"));
+        return QString();
     case ScheduleKind::WithExtras:
+        if (fewer == 0)
+            return QStringLiteral("With the extra payments: %1 as without them, %2 less interest, paid off in %3.")
+                .arg(Plural(plan.chosen.paymentCount(), "payment", "payments"), FormatCents(interestSaved, locale),
+                    newPayoff);
         return QStringLiteral("With the extra payments: %1 instead of %2 (%3 fewer), %4 less interest, paid off in %5 "
                               "instead of %6.")
             .arg(Plural(plan.chosen.paymentCount(), "payment", "payments"))
             .arg(plan.plain.paymentCount())
-            .arg(plan.plain.paymentCount() - plan.chosen.paymentCount())
+            .arg(fewer)
             .arg(FormatCents(interestSaved, locale), newPayoff, oldPayoff);
     case ScheduleKind::EveryTwoWeeks:
         return QStringLiteral("Every two weeks: paid off in %1 instead of %2, %3 sooner, with %4 less interest.")
@@ -137,9 +198,11 @@ QString ChartYearText(const ChartYear &year, ScheduleKind kind, const QLocale &l
         text += QStringLiteral(", with the extra payments ") + FormatCents(year.chosenBalance, locale);
     else if (kind == ScheduleKind::EveryTwoWeeks)
         text += QStringLiteral(", every two weeks ") + FormatCents(year.chosenBalance, locale);
-    return text
-        + QStringLiteral("; interest %1, principal %2")
-              .arg(FormatCents(year.interest, locale), FormatCents(year.principal, locale));
+    text += QStringLiteral("; interest %1, principal %2")
+                .arg(FormatCents(year.interest, locale), FormatCents(year.principal, locale));
+    if (kind == ScheduleKind::WithExtras)
+        text += QStringLiteral(", extra ") + FormatCents(year.extra, locale);
+    return text;
 }
 
 QString ChartDescription(const SchedulePlan &plan, const QLocale &locale)
@@ -152,15 +215,19 @@ QString ChartDescription(const SchedulePlan &plan, const QLocale &locale)
         text += QStringLiteral(" Every two weeks: %1.").arg(BalanceWords(plan.chosen, locale));
     // The bars in short: the first year, the year principal first passes interest, the last year.
     // Every year's figures are in the table's years view.
+    // Principal and extras are counted apart, as the table's columns count them.
     const std::vector<ScheduleYear> years = YearlySubtotals(plan.chosen);
     const auto split = [&](const ScheduleYear &year) {
-        return QStringLiteral("%1 interest %2, principal %3")
-            .arg(year.year)
-            .arg(FormatCents(year.interest, locale), FormatCents(year.principal + year.extra, locale));
+        QString words = QStringLiteral("%1 interest %2, principal %3")
+                            .arg(year.year)
+                            .arg(FormatCents(year.interest, locale), FormatCents(year.principal, locale));
+        if (plan.kind == ScheduleKind::WithExtras)
+            words += QStringLiteral(", extra ") + FormatCents(year.extra, locale);
+        return words;
     };
     text += QStringLiteral(" Paid in the year: ") + split(years.front());
-    const auto turn = std::find_if(years.begin(), years.end(),
-        [](const ScheduleYear &year) { return year.principal + year.extra > year.interest; });
+    const auto turn = std::find_if(
+        years.begin(), years.end(), [](const ScheduleYear &year) { return year.principal > year.interest; });
     if (turn != years.begin() && turn != years.end())
         text += QStringLiteral("; from %1 on more principal than interest").arg(turn->year);
     if (years.size() > 1)

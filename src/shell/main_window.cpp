@@ -2,12 +2,16 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -47,6 +51,7 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
 
     buildMenus();
     // Keys the toolkit does not give here by itself: F10 opens the menu bar, Ctrl+F6 and
@@ -127,8 +132,32 @@ void mdiQUORVELHome::openMenuBar()
     }
 }
 
+void mdiQUORVELHome::followFocus(QWidget *now)
+{
+    QWidget *view = mdiArea_->viewport();
+    if (!now || !view->isAncestorOf(now) || qobject_cast<QMdiSubWindow *>(now))
+        return;
+    // A little room round the control, so its neighbours' edges show too.
+    const int room = 8;
+    const QRect shown = view->rect();
+    const QRect place = QRect(now->mapTo(view, QPoint(0, 0)), now->size()).adjusted(-room, -room, room, room);
+    const auto distance = [](int low, int high, int shownLow, int shownHigh) {
+        if (high > shownHigh)
+            return std::min(high - shownHigh, low - shownLow);
+        return low < shownLow ? low - shownLow : 0;
+    };
+    const int dx = distance(place.left(), place.right(), shown.left(), shown.right());
+    const int dy = distance(place.top(), place.bottom(), shown.top(), shown.bottom());
+    if (dx != 0)
+        mdiArea_->horizontalScrollBar()->setValue(mdiArea_->horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        mdiArea_->verticalScrollBar()->setValue(mdiArea_->verticalScrollBar()->value() + dy);
+}
+
 mdiQUORVELHome::~mdiQUORVELHome()
 {
+    // The child windows go after this destructor, and the focus leaves with them.
+    disconnect(qApp, nullptr, this, nullptr);
     // Windows of their own go with the program, before the records they read.
     for (const QPointer<QWidget> &window : topLevels_)
         delete window.data();
@@ -225,6 +254,10 @@ void mdiQUORVELHome::addChildForm(ChildForm *form)
     window->setWindowIcon(ProgramIcon());
     window->setObjectName(form->objectName() + QStringLiteral("Window"));
     window->adjustSize();
+    // The window frame is no Tab stop: Tab wraps from the last control straight to the first. A
+    // frame that took the focus by Tab would hand it on by Tab again each time the window is
+    // activated, entering (and emptying) the next box instead of going back to the last control.
+    window->setFocusPolicy(Qt::ClickFocus);
     if (form->hasFixedBorder()) {
         // Its window menu offers no Size and no Stay on Top (Move and Close stay), and the size it
         // has is the only one an edge or a corner gives.
@@ -273,6 +306,50 @@ void mdiQUORVELHome::adoptTopLevel(QWidget *window)
     topLevels_.removeAll(nullptr);
     if (!topLevels_.contains(window))
         topLevels_.append(window);
+}
+
+void mdiQUORVELHome::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if ((was & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
+        maximisedFrame_ = frameGeometry();
+        keepRestoredOnScreen();
+    }
+}
+
+void mdiQUORVELHome::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    keepRestoredOnScreen();
+}
+
+void mdiQUORVELHome::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    keepRestoredOnScreen();
+}
+
+void mdiQUORVELHome::keepRestoredOnScreen()
+{
+    // The window manager may place the restored window before or after it tells the new state:
+    // the first place that is no longer the maximised one is the restored place.
+    const QScreen *shownOn = screen();
+    const QRect frame = frameGeometry();
+    if (maximisedFrame_.isNull() || frame == maximisedFrame_ || !shownOn || windowState() != Qt::WindowNoState)
+        return;
+    maximisedFrame_ = QRect();
+    const QRect available = shownOn->availableGeometry();
+    if (available.contains(frame))
+        return;
+    // The frame's own edges (title bar and borders) stay as the window manager draws them.
+    const QMargins edges(geometry().left() - frame.left(), geometry().top() - frame.top(),
+        frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
+    QRect place(QPoint(), available.size() * 0.9);
+    place.moveCenter(available.center());
+    setGeometry(place.marginsRemoved(edges));
 }
 
 void mdiQUORVELHome::closeEvent(QCloseEvent *event)

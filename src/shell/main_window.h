@@ -1,23 +1,20 @@
 // mdiQUORVELHome: the main window, a frame for every other window of the program.
 //
-// How data flows: the program's main owns the records (AppState: MortgageFigures, BudgetFigures
-// and the calculators' figures) and the message and platform seams; the main window holds them as
-// its AppContext and hands itself, as the WindowHost, to every window it opens. A window reads its
-// controls, calls the core (src/*/ files without "form" or "window" in their names) with the
-// records, and writes the texts it gets back into its controls.
+// How data flows: main owns the records (AppState) and the seams for messages, the platform and
+// printing; the main window holds them as its AppContext and hands itself, as the WindowHost
+// (common/window_host.h), to every window it opens. A window reads its controls, calls the core
+// with the records, and writes the texts it gets back into its controls.
 //
-// The layers, each a library that links only those below it (src/CMakeLists.txt checks every
-// include against them, so a wrong-way include fails the build):
-//   app      main.cpp only
-//   shell    this window, the About box, the Read Me view, and WireWindow: every route from one
-//            feature's window to another's
-//   features mortgage, budget, quickcalc, letters, schedule: each folder's core (in quorvel_core) and its own
-//            window library; a feature may use another feature's core, never its windows
-//   common   the core helpers (in quorvel_core) and the window pieces: controls, the child window
-//            base, the help window, the pictures, the seams and WindowHost
-// A window reaches the frame only through WindowHost (common/window_host.h, which also says how a
-// new feature adds its window and menu item); a command that crosses features is a signal of its
-// window, connected in WireWindow (shell/window_wiring.cpp).
+// The layers are libraries, each linking only those below it; every include is checked against
+// them when it is built (src/CMakeLists.txt):
+//   app       main.cpp
+//   shell     this window, the About box, the Read Me, and WireWindow (shell/window_wiring.cpp):
+//             every route from one feature's window to another's, as signals
+//   features  mortgage, budget, quickcalc, letters, schedule, explorer and any later folder: one
+//             window library each, using other features' core but never their windows
+//   printing  page layout, print and export commands
+//   common    controls, the child window base, the help window, pictures, seams, WindowHost
+//   core      quorvel_core, every file of every folder that needs no window: it links Qt6::Core only
 #pragma once
 
 #include <QList>
@@ -61,6 +58,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QList<ChildForm *> childForms() const override;
     // Wires the window's commands to other features (WireWindow), then runs its load steps.
     void addChildForm(ChildForm *form) override;
@@ -73,6 +73,12 @@ private:
     void buildMenus();
     // F10: opens the active window's own menu bar, or the main one.
     void openMenuBar();
+    // Scrolls the area so that the control that got the keyboard focus shows whole, when a child
+    // window reaches past the area (a small screen).
+    void followFocus(QWidget *now);
+    // A window restored from maximised keeps the size and place it had when they fit the screen
+    // with its frame; else it takes 90 % of the screen's free area, centred, its title bar showing.
+    void keepRestoredOnScreen();
 
     AppContext context_;
     QMdiArea *mdiArea_;
@@ -82,6 +88,7 @@ private:
     };
     std::map<MenuItem, Mark> marks_;
     QList<QPointer<QWidget>> topLevels_;
+    QRect maximisedFrame_;  // while a restore from maximised waits for its place
 };
 
 }  // namespace quorvel

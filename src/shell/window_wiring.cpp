@@ -16,17 +16,29 @@ namespace quorvel {
 namespace {
 
 // The explorer's chosen cell: its rate and length into the input form, then its Calculate, as if
-// the user had chosen them there. A form opened afresh starts from its design texts, so the last
-// Calculate's inputs go back into it first and the user's figures are not lost.
+// the user had chosen them there. The box the user was typing into is checked first, as leaving it
+// would; when it fails, nothing is calculated. A form opened afresh starts from its design texts,
+// so the last Calculate's inputs go back into it first and the user's figures are not lost.
 void CalculateWithChoice(WindowHost &host, int loanLengthIndex, int rateIndex)
 {
-    const bool wasOpen = host.findForm<frmVOZORURErazgageInput>() != nullptr;
+    auto *open = host.findForm<frmVOZORURErazgageInput>();
+    if (open && !open->checkBoxBeingEdited())
+        return;
+    const bool wasOpen = open != nullptr;
     frmVOZORURErazgageInput &input = frmVOZORURErazgageInput::Open(host);
     const std::optional<explorer::ExplorerSource> &last = host.context().state.explorer.lastCalculation;
     if (!wasOpen && last)
         input.writeInputs(last->inputs);
     input.chooseLoanAndRate(loanLengthIndex, rateIndex);
     input.cmdCalculate_Click();
+}
+
+// The offer of the mortgage calculator in the windows that follow its Calculate: the input form
+// comes forward, opened (and its menu item marked) when it is closed.
+void BringMortgageCalculator(WindowHost &host)
+{
+    host.showForm<frmVOZORURErazgageInput>();
+    host.setMarked(MenuItem::MortgageCalculator, true);
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ void WireWindow(WindowHost &host, ChildForm &form)
         QObject::connect(explorer, &frmAffordabilityExplorer::cellChosen, explorer,
             [&host](int loanLengthIndex, int rateIndex) { CalculateWithChoice(host, loanLengthIndex, rateIndex); });
         QObject::connect(explorer, &frmAffordabilityExplorer::mortgageCalculatorWanted, explorer,
-            [&host] { frmVOZORURErazgageInput::Open(host); });
+            [&host] { BringMortgageCalculator(host); });
     }
 
     // The output window's "Budget..." opens the budget in its monthly period.
@@ -73,12 +85,10 @@ void WireWindow(WindowHost &host, ChildForm &form)
             if (auto *schedule = host.findForm<frmPaymentSchedule>())
                 schedule->recompute();
         });
-    // Before any Calculate the schedule offers the mortgage calculator, as its menu item opens it.
+    // Before any Calculate the schedule offers the mortgage calculator, as the explorer does.
     if (auto *schedule = qobject_cast<frmPaymentSchedule *>(&form))
-        QObject::connect(schedule, &frmPaymentSchedule::mortgageCalculatorRequested, schedule, [&host] {
-            host.showForm<frmVOZORURErazgageInput>();
-            host.setMarked(MenuItem::MortgageCalculator, true);
-        });
+        QObject::connect(schedule, &frmPaymentSchedule::mortgageCalculatorRequested, schedule,
+            [&host] { BringMortgageCalculator(host); });
 
     if (auto *budget = qobject_cast<frmQUORVELBudget *>(&form)) {
         // The budget summary's double-click writes a letter of the story into the help window.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A screen reader's road through the program, over AT-SPI only: find the program, open
 "Mortgage Calculator" through the menu's action, tick "Load Sample Data" through its toggle
-action, fill the boxes through their editable text, press Calculate through its action and read
+action, fill the boxes through their editable text (each labelled by its caption), choose the
+interest rate and the loan length through their list entries' own action, press Calculate through its action and read
 the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open
 "Affordability Explorer" and read the verdict of one cell of its grid (6.00 % over 20 years);
 open "Loan Scenarios", fill a scenario from that Calculate and read the comparison cell by cell
@@ -97,6 +98,35 @@ def press(node, wanted_names=("press", "click", "activate")):
             action.doAction(names.index(wanted))
             return
     raise SystemExit(f"{node.name!r} has none of the actions {wanted_names}, only {names}")
+
+
+def labelled_by(node):
+    """The names of the objects that label node."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def choose_entry(app, entry, list_label):
+    """Chooses a list's entry by the action its list item offers, as a screen reader does, and
+    waits until the list shows it."""
+    item = wait_for(f"the list entry {entry!r}", lambda: find(app, entry, [pyatspi.ROLE_LIST_ITEM]))
+    action = item.queryAction()
+    if action.nActions < 1:
+        raise SystemExit(f"the list entry {entry!r} offers no action")
+    action.doAction(0)
+
+    def chosen():
+        for node in walk(app):
+            try:
+                if node.getRole() == pyatspi.ROLE_COMBO_BOX and list_label in labelled_by(node) and node.name == entry:
+                    return node
+            except Exception:
+                continue
+        return None
+    wait_for(f"{list_label!r} showing {entry!r}", chosen, seconds=10)
 
 
 def text_of(node):
@@ -246,6 +276,13 @@ def main():
         shown = box.queryText().getText(0, -1)
         if shown != figure:
             raise SystemExit(f"{caption!r} shows {shown!r} instead of {figure!r}")
+        if caption not in labelled_by(box):
+            raise SystemExit(f"the box {caption!r} is labelled by {labelled_by(box)!r}")
+
+    # Another rate and length, then back to the sample's: each chosen through its list entry.
+    for entry, label in (("7.00 %", "Interest Rate:"), ("30 Years", "Loan Length:"), ("6.00 %", "Interest Rate:"),
+                         ("20 Years", "Loan Length:")):
+        choose_entry(app, entry, label)
 
     press(wait_for("the Calculate button", lambda: find(app, "Calculate", [pyatspi.ROLE_PUSH_BUTTON])))
 

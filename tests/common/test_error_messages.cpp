@@ -1,5 +1,7 @@
 // The error forms, the guard and the checked arithmetic.
 #include <QTest>
+#include <new>
+#include <stdexcept>
 
 #include "common/app_identity.h"
 #include "common/checked_math.h"
@@ -58,6 +60,20 @@ private slots:
         QCOMPARE(reached, 3);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].prompt, QString("Division by zero"));
+    }
+
+    // What a step can end with, as every handler meets it: its own error, running out of memory
+    // as error 7, or nothing; anything else is no failure of the program's and goes on up.
+    void aStepsFailureIsItsErrorOrOutOfMemory()
+    {
+        QVERIFY(!FailureOf([] {}));
+        QCOMPARE(FailureOf([] { RaiseError(ErrorNumber::Overflow); })->number, ErrorNumber::Overflow);
+        QCOMPARE(FailureOf([] { throw std::bad_alloc(); })->number, ErrorNumber::OutOfMemory);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, FailureOf([] { throw std::logic_error("a fault"); }));
+        RecordingMessages messages;
+        QVERIFY(!guarded(messages, NumberedErrorForm("PrintMe"), [] { throw std::bad_alloc(); }));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].prompt, QString("Error # 7\r\n") + ErrorDescription(ErrorNumber::OutOfMemory));
     }
 
     void checkedArithmetic_data()

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "common/child_form.h"
 #include "common/desktop_platform.h"
 #include "common/form_controls.h"
 #include "common/twips.h"
@@ -81,6 +82,27 @@ private slots:
         QVERIFY2(bounds.left() > 1 && bounds.right() < button.width() - 2, qPrintable(QString::number(bounds.width())));
         const int lineSpacing = button.fontMetrics().lineSpacing();
         QCOMPARE(bounds.height() > lineSpacing, lines > 1);
+    }
+
+    // A form destroyed while one of its boxes has the focus: the focus leaves as the boxes go, when
+    // the form is no longer a form, and none of its own focus steps may run then (the sanitizers
+    // catch a call into it).
+    void aFormDestroyedWithTheFocusInsideRunsNoFocusStep()
+    {
+        QWidget window;
+        auto *form = new ChildForm(&window);
+        auto *box = new TextBox(form);
+        int entered = 0;
+        connect(box, &TextBox::gotFocus, &window, [&entered] { ++entered; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(box->hasFocus());
+        QCOMPARE(entered, 1);
+        delete form;
+        QApplication::processEvents();
+        QCOMPARE(entered, 1);
     }
 };
 

@@ -81,6 +81,36 @@ QString plantTemporary(const QDir &dir, const QString &letters, int ageSeconds)
     return path;
 }
 
+// A folder that takes no new file (as a folder the user may not write does), in which a file that
+// is there may still be written; every other call as the system makes it, one failing maybe.
+struct FolderTakesNoNewFile : FailingCalls {
+    int open(const char *path, int flags, unsigned mode) override
+    {
+        if (flags & O_CREAT) {
+            errno = EACCES;
+            return -1;
+        }
+        return FailingCalls::open(path, flags, mode);
+    }
+};
+
+// The description of the AppError that f throws.
+template <typename F> QString descriptionOf(F f)
+{
+    try {
+        f();
+    } catch (const AppError &error) {
+        return error.description;
+    }
+    return QString();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
 }  // namespace
 
 class TestWholeFile : public QObject {
@@ -229,6 +259,134 @@ private slots:
         QCOMPARE(info.st_mode & 07777, mode_t(0600));
         QCOMPARE(::stat(QFile::encodeName(kept).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    }
+
+    // Files the user chose: a read-only one is refused, whoever runs the program, and stays; the
+    // message names the file.
+    void chosenReadOnlyFileIsRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read-only for all") << 0444;
+        QTest::newRow("read-only for its owner alone") << 0400;
+    }
+    void chosenReadOnlyFileIsRefused()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("budget.csv");
+        WriteFileBytes(path, "old");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        QCOMPARE(errorOf([&] { SaveChosenFile(path, "new"); }), ErrorNumber::PermissionDenied);
+        QCOMPARE(FileBytes(path), QByteArray("old"));
+        QCOMPARE(modeOf(path) & 07777, mode_t(mode));
+        QCOMPARE(descriptionOf([&] { SaveChosenFile(path, "new"); }),
+            "Permission denied\r\n\r\n\"" + path + "\" was not saved.");
+    }
+
+    // A link the user chose stays a link; the file it names (through a chain, relative or not, or
+    // one still to be made) gets the bytes, beside-and-rename in its own folder.
+    void chosenLinkIsWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("link");  // what the chosen link points at, relative to its folder
+        QTest::addColumn<QString>("file");  // the file that gets the bytes, relative to the test's folder
+        QTest::newRow("relative link") << "real/budget.csv"
+                                       << "real/budget.csv";
+        QTest::newRow("link to a link") << "second"
+                                        << "real/budget.csv";
+        QTest::newRow("dangling link") << "real/new.csv"
+                                       << "real/new.csv";
+    }
+    void chosenLinkIsWrittenThrough()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QVERIFY(folder.mkpath("real"));
+        WriteFileBytes(folder.filePath("real/budget.csv"), "old");
+        QVERIFY(::chmod(QFile::encodeName(folder.filePath("real/budget.csv")).constData(), 0640) == 0);
+        QVERIFY(QFile::link("real/budget.csv", folder.filePath("second")));
+        QVERIFY(QFile::link(link, folder.filePath("chosen.csv")));
+        SaveChosenFile(folder.filePath("chosen.csv"), "new");
+        QVERIFY(S_ISLNK(modeOf(folder.filePath("chosen.csv"))));
+        QCOMPARE(FileBytes(folder.filePath(file)), QByteArray("new"));
+        QVERIFY(S_ISREG(modeOf(folder.filePath(file))));
+        if (file.endsWith("budget.csv"))
+            QCOMPARE(modeOf(folder.filePath(file)) & 07777, mode_t(0640));
+        QCOMPARE(QDir(folder.filePath("real")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+            file.endsWith("new.csv") ? 2 : 1);
+    }
+
+    void chosenLinkInACircleIsRefused()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QVERIFY(QFile::link("b.csv", folder.filePath("a.csv")));
+        QVERIFY(QFile::link("a.csv", folder.filePath("b.csv")));
+        QCOMPARE(errorOf([&] { SaveChosenFile(folder.filePath("a.csv"), "new"); }), ErrorNumber::PathFileAccessError);
+    }
+
+    // In a folder that takes no new file, a file the user may write is written in place, whole and
+    // flushed; a failure after it was emptied says, naming it, that it may be incomplete.
+    void chosenFileInAClosedFolderIsWrittenInPlace_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("number");  // 0: saved
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("saved") << "" << 0 << QByteArray("new content");
+        QTest::newRow("write fails") << "write" << ErrorNumber::DiskFull << QByteArray();
+        QTest::newRow("flush fails") << "fsync" << ErrorNumber::DeviceIoError << QByteArray("new content");
+    }
+    void chosenFileInAClosedFolderIsWrittenInPlace()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, number);
+        QFETCH(QByteArray, left);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("budget.csv");
+        WriteFileBytes(path, "old");
+        FolderTakesNoNewFile calls;
+        calls.failing = call;
+        calls.error = call == "write" ? ENOSPC : EIO;
+        const QString description = descriptionOf([&] { SaveChosenFile(path, "new content", calls); });
+        QCOMPARE(FileBytes(path), left);
+        if (number == 0) {
+            QVERIFY(description.isEmpty());
+            QVERIFY(calls.made.contains("fsync"));
+        } else {
+            QCOMPARE(errorOf([&] { SaveChosenFile(path, "new content", calls); }), number);
+            QVERIFY2(description.endsWith(
+                         "\"" + path + "\" may be incomplete: it was being written in place when this happened."),
+                qPrintable(description));
+        }
+        // A new file cannot be made there at all.
+        const QString fresh = QDir(dir.path()).filePath("fresh.csv");
+        FolderTakesNoNewFile closed;
+        QCOMPARE(errorOf([&] { SaveChosenFile(fresh, "x", closed); }), ErrorNumber::PermissionDenied);
+        QVERIFY(!QFileInfo::exists(fresh));
+    }
+
+    // A writer that wants a path fills the new file beside the target, or a private one that is then
+    // written in place.
+    void chosenFileFromAWriterOfPaths()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("book.xlsx");
+        WriteFileBytes(path, "old");
+        QString given;
+        const auto writer = [&given](const QString &file) {
+            given = file;
+            WriteFileBytes(file, "workbook");
+        };
+        SaveChosenFile(path, writer);
+        QCOMPARE(FileBytes(path), QByteArray("workbook"));
+        QCOMPARE(QFileInfo(given).absolutePath(), QFileInfo(path).absolutePath());
+        FolderTakesNoNewFile closed;
+        WriteFileBytes(path, "old");
+        SaveChosenFile(path, writer, closed);
+        QCOMPARE(FileBytes(path), QByteArray("workbook"));
+        QVERIFY(QFileInfo(given).absolutePath() != QFileInfo(path).absolutePath());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList {"book.xlsx"});
     }
 
     void readsWhatIsThere_data()

@@ -6,10 +6,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
+#include <QTableView>
 #include <QTest>
 
 #include "budget/budget_form.h"
 #include "common/help_window.h"
+#include "explorer/explorer_form.h"
 #include "gui_support.h"
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
@@ -79,6 +82,28 @@ frmVOZORURErazgageInput &openCalculator(DesktopProgram &p)
     return *form;
 }
 
+// One ordinary Tab round through the input form: from House Price past "Close" back to House
+// Price (or the other way round with Shift+Tab), as a keyboard user walks it once.
+bool TabRound(frmVOZORURErazgageInput &form, Qt::Key key)
+{
+    ClickInto(form.txtHousePrice);
+    if (!WaitForFocus(form.txtHousePrice))
+        return false;
+    bool wrapped = false;
+    for (int step = 0; step < 40 && !(wrapped && form.txtHousePrice->hasFocus()); ++step) {
+        wrapped = wrapped || form.cmdClose01->hasFocus();
+        PressKey(key);
+        QTest::qWait(10);
+    }
+    return wrapped && form.txtHousePrice->hasFocus();
+}
+
+// Waits until the focus is back inside the form after another window took it.
+bool FocusBackIn(const QWidget *form)
+{
+    return QTest::qWaitFor([form] { return form->isAncestorOf(QApplication::focusWidget()); }, 10000);
+}
+
 bool maximised(const ChildForm *form)
 {
     return form && form->subWindow() && form->subWindow()->isMaximized();
@@ -125,9 +150,7 @@ private slots:
     void enterRightAfterCalculateClosesTheOutputWindow()
     {
         DesktopProgram p;
-        frmVOZORURErazgageInput &form = openCalculator(p);
-        ClickInto(form.chkLoadSampleData);
-        ClickInto(form.cmdCalculate);
+        CalculateSample(p);
         auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
         QVERIFY(output);
         QVERIFY(QTest::qWaitFor([&] { return output->isAncestorOf(QApplication::focusWidget()); }, 10000));
@@ -159,6 +182,118 @@ private slots:
         QVERIFY(WaitForFocus(form.txtDeposit));
         QCOMPARE(form.txtDeposit->text(), QString());
         QCOMPARE(p.user.pressedWithoutFocus, 0);
+    }
+
+    // After a Tab round, closing another window hands the focus back to the control that had it,
+    // and no box is emptied by it: the figures typed stay.
+    void focusHandedBackAfterATabRoundEmptiesNoBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("closeBy");
+        QTest::newRow("Tab, help closed by Enter") << int(Qt::Key_Tab) << "help";
+        QTest::newRow("Tab, About closed by Esc") << int(Qt::Key_Tab) << "about-esc";
+        QTest::newRow("Tab, About closed by Enter") << int(Qt::Key_Tab) << "about-enter";
+        QTest::newRow("Shift+Tab, About closed by Esc") << int(Qt::Key_Backtab) << "about-esc";
+    }
+    void focusHandedBackAfterATabRoundEmptiesNoBox()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, closeBy);
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        QVERIFY(TabRound(form, Qt::Key(key)));
+        TypeKeys("100000");
+        // The user goes on to the tax box and then opens another window from the menu.
+        ClickInto(form.txtTI[0]);
+        QVERIFY(WaitForFocus(form.txtTI[0]));
+        TypeKeys("200");
+        const QStringList before = [&] {
+            QStringList texts;
+            for (const auto &[caption, text] : form.shownInputs())
+                texts << text;
+            return texts;
+        }();
+        if (closeBy == "help") {
+            p.menu("mnuAB(0)");
+            auto *help = p.home.findForm<frmQuorvelHelp>();
+            QVERIFY(help && FocusBackIn(help));
+            PressKey(Qt::Key_Return);
+            QVERIFY(!p.home.findForm<frmQuorvelHelp>());
+        } else {
+            p.menu("mnuAB(3)");
+            auto *about = p.home.findForm<frmQUORVELAbout>();
+            QVERIFY(about && WaitForFocus(about->cmdOK));
+            PressKey(closeBy == "about-esc" ? Qt::Key_Escape : Qt::Key_Return);
+        }
+        QVERIFY(FocusBackIn(&form));
+        QTest::qWait(100);
+        QCOMPARE(QApplication::focusWidget(), form.txtTI[0]);
+        QStringList after;
+        for (const auto &[caption, text] : form.shownInputs())
+            after << text;
+        QCOMPARE(after, before);
+        QVERIFY(p.user.seen.isEmpty());
+    }
+
+    // After a Tab round, a failed box check still gives the box the focus back, emptied, and the
+    // next leaving checks it again.
+    void aFailedBoxAfterATabRoundIsEnteredAgain()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        QVERIFY(TabRound(form, Qt::Key_Tab));
+        PressKey(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        TypeKeys("12abc");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(p.user.seen.size(), 1);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QTest::qWait(100);
+        QVERIFY(form.txtDeposit->hasFocus());
+        QCOMPARE(form.txtDeposit->text(), QString());
+        TypeKeys("7x");
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(p.user.seen.size(), 2);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QCOMPARE(form.txtDeposit->text(), QString());
+    }
+
+    // A cell chosen in the explorer while a box of the input form holds a wrong text: that box is
+    // checked first, as leaving it would, and when it fails nothing is calculated.
+    void anExplorerCellChecksTheBoxBeingTypedFirst()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = CalculateSample(p);
+        const double loan = p.state.mortgage.dblLoanAmount;
+        QCOMPARE(loan, 90000.0);
+        p.menu("mnuExplorer");
+        auto *explorer = p.home.findForm<frmAffordabilityExplorer>();
+        QVERIFY(explorer);
+        QAbstractItemModel *grid = explorer->grdAffordability->model();
+        const QString cellBefore = grid->data(grid->index(8, 2)).toString();
+
+        ClickInto(form.txtHousePrice);
+        QVERIFY(WaitForFocus(form.txtHousePrice));
+        TypeKeys("12abc");
+        p.home.mdiArea()->setActiveSubWindow(explorer->subWindow());
+        QVERIFY(FocusBackIn(explorer));
+        const QRect cell = explorer->grdAffordability->visualRect(grid->index(8, 2));
+        QTest::mouseClick(explorer->grdAffordability->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(explorer->grdAffordability->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QVERIFY(QTest::qWaitFor([&] { return !p.user.seen.isEmpty(); }, 10000));
+        QCOMPARE(p.user.seen.size(), 1);
+        QCOMPARE(p.user.seen[0].title, QString("Quorvel Mortgage Calculator"));
+        QCOMPARE(p.user.seen[0].prompt, QString("Error # 13\r\nType mismatch"));
+        QVERIFY(WaitForFocus(form.txtHousePrice));
+        QCOMPARE(form.txtHousePrice->text(), QString());
+        QCOMPARE(form.txtDeposit->text(), QString("10000"));
+        QCOMPARE(form.txtPI[0]->text(), QString("60000"));
+        QCOMPARE(p.state.mortgage.dblLoanAmount, loan);
+        QCOMPARE(form.cmbInt->currentText(), QString("6.00 %"));
+        QCOMPARE(grid->data(grid->index(8, 2)).toString(), cellBefore);
+        QTest::qWait(100);
+        QCOMPARE(p.user.seen.size(), 1);
     }
 
     // The user presses Calculate while a box holds a wrong text: the check runs, its message is
@@ -238,6 +373,35 @@ private slots:
                     entries << entry->text();
             QCOMPARE(entries, QStringList({"&Move", "&Close"}));
         }
+    }
+
+    // The main window opens maximised over the whole screen, as the program starts it; restored,
+    // it fits the screen with its title bar showing, at 90 % of the screen's free area, centred.
+    void theMainWindowRestoresOntoTheScreen()
+    {
+        DesktopProgram p;
+        const QRect available = p.home.screen()->availableGeometry();
+        p.home.setGeometry(available);
+        p.home.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return p.home.isMaximized(); }, 10000));
+        QTest::qWait(300);
+        p.home.showNormal();
+        QVERIFY(QTest::qWaitFor([&] { return !p.home.isMaximized(); }, 10000));
+        const QSize wanted = available.size() * 0.9;
+        QVERIFY(QTest::qWaitFor([&] { return available.contains(p.home.frameGeometry()); }, 5000));
+        QTest::qWait(300);
+        const QRect frame = p.home.frameGeometry();
+        qInfo("restored: frame %d,%d %dx%d, client %dx%d, screen %dx%d", frame.x(), frame.y(), frame.width(),
+            frame.height(), p.home.width(), p.home.height(), available.width(), available.height());
+        QVERIFY(available.contains(frame));
+        // Without a window manager there is no frame: the whole screen fits, and the window keeps it.
+        if (frame == p.home.geometry())
+            return;
+        // The window manager may tell the frame's edges only after it has placed the window, so the
+        // size can be off by those edges (a title bar and borders), never more.
+        QVERIFY(qAbs(frame.width() - wanted.width()) <= 30 && qAbs(frame.height() - wanted.height()) <= 30);
+        QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 15);
+        QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 15);
     }
 
     // OK has the About box's first focus; the version label is one Tab away.

@@ -108,6 +108,22 @@ QStringList differences(const MortgageFigures &a, const MortgageFigures &b)
     return found;
 }
 
+// The figures: 6.00 % over 30 years, most amounts typed past the cent.
+MortgageInputs fourDecimals()
+{
+    MortgageInputs in;
+    in.loanLengthIndex = 2;
+    in.rateIndex = 4;
+    in.pointsIndex = 0;
+    in.cmbITax = QStringLiteral("30");
+    in.txtHousePrice = QStringLiteral("191887");
+    in.txtDeposit = QStringLiteral("10000.4996");
+    in.txtTI = {QStringLiteral("200.99"), QStringLiteral("49.5"), QStringLiteral("28.5")};
+    in.txtPI = {QStringLiteral("61234.56"), QStringLiteral("399.999"), QStringLiteral("0.0005"), QStringLiteral("0"),
+        QStringLiteral("0")};
+    return in;
+}
+
 // Input sets that reach every band, points, a deposit with cents, a deposit above the price,
 // debts above the income and houses no salary can carry.
 void inputCases()
@@ -132,6 +148,13 @@ void inputCases()
     QTest::newRow("deposit above the price") << sampleWith([](MortgageInputs &in) { in.txtDeposit = "150000"; });
     QTest::newRow("taxes above the adjusted salary") << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1500"; });
     QTest::newRow("debts above the income") << sampleWith([](MortgageInputs &in) { in.txtPI[1] = "9000"; });
+    // Amounts typed with 4 decimals: the figures keep them to 3, the loan is worked out from the
+    // typed ones (10000.4996 from 191887 leaves a loan of 181887, not 181886).
+    QTest::newRow("4 decimals") << fourDecimals();
+    QTest::newRow("price with 4 decimals") << sampleWith([](MortgageInputs &in) {
+        in.txtHousePrice = "100000.4996";
+        in.txtDeposit = "10000.0004";
+    });
 }
 
 }  // namespace
@@ -160,14 +183,15 @@ private slots:
                 const QStringList differ = differences(cell.figures, expected.figures);
                 QVERIFY2(differ.isEmpty(),
                     qPrintable(RateText(rate) + " " + LoanLengthText(length) + ": " + differ.join("; ")));
-                QCOMPARE(cell.affordable, verdictAffordable(expected.verdict));
+                // A negative payment makes no house affordable: the cell has nothing to repay.
+                QCOMPARE(cell.nothingToRepay, expected.figures.dblLoanAmount <= 0);
+                QCOMPARE(cell.affordable, !cell.nothingToRepay && verdictAffordable(expected.verdict));
                 const IncomeNeeded income = ComputeIncomeNeeded(expected.figures);
                 QVERIFY(cell.incomeNeeded);
                 QCOMPARE(cell.incomeNeeded->monthly, income.monthly);
                 QCOMPARE(cell.incomeNeeded->annual, income.annual);
             }
         }
-        QVERIFY(!grid.firstFailure());
     }
 
     // Affordable at the highest price, not at one dollar more, each by a whole Calculate with that
@@ -194,7 +218,8 @@ private slots:
                     QVERIFY2(affordableAt(*highest, rate, length), where);
                     QVERIFY2(!affordableAt(*highest + 1, rate, length), where);
                 } else {
-                    QVERIFY2(!affordableAt(std::max(1.0, std::ceil(source.figures.dblDeposit)), rate, length), where);
+                    const double lowest = std::max(1.0, std::ceil(TypedAmountsOf(source, kUs).deposit));
+                    QVERIFY2(!affordableAt(lowest, rate, length), where);
                 }
             }
         }
@@ -214,16 +239,31 @@ private slots:
         QTest::newRow("101 % never affordable") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; }) << 4 << 0
                                                 << -1.0 << int(NoPriceReason::PercentageAbove100);
         QTest::newRow("taxes above the adjusted salary") << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1500"; })
-                                                         << 4 << 0 << -1.0 << int(NoPriceReason::SalaryShort);
+                                                         << 4 << 0 << -1.0 << int(NoPriceReason::TaxesAndInsurance);
+        QTest::newRow("no taxes, debts above the income") << sampleWith([](MortgageInputs &in) {
+            in.txtTI = {"0", "0", "28"};
+            in.txtPI[1] = "9000";
+        }) << 4 << 0 << -1.0 << int(NoPriceReason::SalaryBelowZero);
+        // No taxes and the salary just 0: only a loan of 0 fits, at a price equal to the deposit.
+        QTest::newRow("no taxes, salary 0") << sampleWith([](MortgageInputs &in) {
+            in.txtTI = {"0", "0", "0"};
+        }) << 4 << 0 << 10000.0 << 0;
+        QTest::newRow("no taxes, salary 0, deposit with cents") << sampleWith([](MortgageInputs &in) {
+            in.txtTI = {"0", "0", "0"};
+            in.txtDeposit = "10000.4";
+        }) << 4 << 0 << -1.0 << int(NoPriceReason::SmallestLoan);
+        // The house itself is a dollar too dear: from the typed deposit its loan is 181887, from the
+        // deposit rounded to 10000.5 it would be 181886 and affordable.
+        QTest::newRow("4 decimals") << fourDecimals() << 4 << 2 << 191886.0 << 0;
         // Salary exactly covers taxes and insurance: only a price equal to the deposit fits.
         QTest::newRow("salary just covers taxes")
             << sampleWith([](MortgageInputs &in) { in.txtTI[0] = "1070"; }) << 4 << 0 << 10000.0 << 0;
-        // A price below the deposit is not considered, unless it is the house being bought: a loan
-        // of -32123 pays back more than the 230 a month the salary lacks.
-        QTest::newRow("deposit above an affordable price") << sampleWith([](MortgageInputs &in) {
+        // A price below the deposit is not considered, even the house being bought: a negative
+        // payment would seem to pay back the 230 a month the salary lacks.
+        QTest::newRow("deposit above the price, taxes above the salary") << sampleWith([](MortgageInputs &in) {
             in.txtDeposit = "150000";
             in.txtTI[0] = "1300";
-        }) << 4 << 0 << 117877.0 << 0;
+        }) << 4 << 0 << -1.0 << int(NoPriceReason::TaxesAndInsurance);
     }
     void highestPriceFigures()
     {
@@ -244,24 +284,31 @@ private slots:
     }
 
     // A Calculate that stopped with a message leaves figures a grid cannot use everywhere: each
-    // part of a cell says what stopped it, and the rest is still worked out.
+    // part of a cell says in plain words what stopped it, and the rest is still worked out.
     void failuresStayInTheirCells()
     {
-        // A price of 0 with no deposit: 0 / 0 at the deposit ratio, an overflow.
-        MortgageInputs zeroPrice = SampleMortgageInputs();
-        zeroPrice.txtHousePrice = "0";
-        zeroPrice.txtDeposit = "0";
-        const Calculated stopped = calculate(zeroPrice);
-        QCOMPARE(stopped.messages.size(), 1);
-        const ExplorerGrid grid = ComputeExplorerGrid({stopped.figures, zeroPrice}, kUs);
-        const ExplorerCell &cell = grid.cell(4, 0);
-        QVERIFY(cell.failure);
-        QCOMPARE(cell.failure->number, ErrorNumber::Overflow);
-        QCOMPARE(cell.incomeFailure->number, ErrorNumber::Overflow);
-        QVERIFY(cell.highestPrice);  // the highest price does not need the house being bought
-        QCOMPARE(*cell.highestPrice, 121508.0);
-        QCOMPARE(grid.firstFailure()->number, ErrorNumber::Overflow);
-        QCOMPARE(CellVerdictText(cell, kUs), QString("The payment cannot be worked out: Overflow, up to $121,508"));
+        // A price of 0: 10000 / 0 at the deposit ratio, or 0 / 0 (an overflow) with no deposit.
+        for (const char *deposit : {"10000", "0"}) {
+            MortgageInputs zeroPrice = SampleMortgageInputs();
+            zeroPrice.txtHousePrice = "0";
+            zeroPrice.txtDeposit = deposit;
+            const Calculated stopped = calculate(zeroPrice);
+            QCOMPARE(stopped.messages.size(), 1);
+            const ExplorerGrid grid = ComputeExplorerGrid({stopped.figures, zeroPrice}, kUs);
+            const ExplorerCell &cell = grid.cell(4, 0);
+            QVERIFY(cell.failure);
+            QVERIFY(cell.incomeFailure);
+            QVERIFY(cell.highestPrice);  // the highest price does not need the house being bought
+            const QString upTo = deposit == QStringLiteral("0") ? "$121,508" : "$131,508";
+            QCOMPARE(*cell.highestPrice, upTo == "$121,508" ? 121508.0 : 131508.0);
+            QCOMPARE(CellVerdictText(cell, kUs),
+                QString("The payment cannot be worked out (the house price is 0), up to " + upTo));
+            QCOMPARE(CellShortText(cell, kUs), QString("\u26A0 price is 0 \u00B7 \u2264 " + upTo));
+            QCOMPARE(CellDetailsText(cell, kUs),
+                QString("Money left each month: cannot be worked out (the house price is 0). Income needed for this "
+                        "house: cannot be worked out (the house price is 0)."));
+            QCOMPARE(CellNote(cell, kUs), QString("the payment cannot be worked out (the house price is 0)"));
+        }
 
         // An allowed percentage of 0 typed and sent with Enter: the income needed divides by 0.
         MortgageInputs noShare = SampleMortgageInputs();
@@ -271,10 +318,12 @@ private slots:
             QVERIFY(!c.failure);
             QCOMPARE(c.incomeFailure->number, ErrorNumber::DivisionByZero);
         }
-        QCOMPARE(noShareGrid.firstFailure()->number, ErrorNumber::DivisionByZero);
         QCOMPARE(CellDetailsText(noShareGrid.cell(4, 0), kUs),
-            QString("Money left each month: $1,605.60. Income needed for this house: cannot be worked out: "
-                    "Division by zero."));
+            QString("Money left each month: $1,605.60. Income needed for this house: cannot be worked out (the "
+                    "allowed percentage is 0)."));
+        QCOMPARE(CellNote(noShareGrid.cell(4, 0), kUs),
+            QString("no price is affordable: the adjusted salary does not cover taxes and insurance; the income "
+                    "needed cannot be worked out (the allowed percentage is 0)"));
 
         // An income no house price of 15 digits can exhaust.
         MortgageInputs rich = SampleMortgageInputs();
@@ -283,6 +332,8 @@ private slots:
         QCOMPARE(richCell.priceFailure->number, ErrorNumber::Overflow);
         QVERIFY(!richCell.failure);
         QVERIFY(richCell.affordable);
+        QVERIFY(CellVerdictText(richCell, kUs)
+                    .endsWith("affordable, highest price cannot be worked out: it would pass $999,999,999,999,999"));
     }
 
     void cellTexts_data()
@@ -293,10 +344,10 @@ private slots:
         QTest::addColumn<QString>("shortText");
         QTest::newRow("sample") << SampleMortgageInputs() << 4
                                 << "$894.40 a month with taxes and insurance, affordable, up to $131,508"
-                                << "\u2713 $894.40 \u00B7 up to $131,508";
+                                << "\u2713 $894.40 \u00B7 \u2264 $131,508";
         QTest::newRow("16.0 %") << SampleMortgageInputs() << 24
                                 << "$1,501.90 a month with taxes and insurance, not affordable, up to $72,544"
-                                << "\u2717 $1,501.90 \u00B7 up to $72,544";
+                                << "\u2717 $1,501.90 \u00B7 \u2264 $72,544";
         QTest::newRow("101 %") << sampleWith([](MortgageInputs &in) { in.txtTI[2] = "101"; }) << 4
                                << "$894.40 a month with taxes and insurance, not affordable, no price is affordable: "
                                   "the allowed percentage is above 100"
@@ -305,6 +356,20 @@ private slots:
                                << "$2,194.40 a month with taxes and insurance, not affordable, no price is "
                                   "affordable: the adjusted salary does not cover taxes and insurance"
                                << "\u2717 $2,194.40 \u00B7 no price";
+        // With no taxes, the words do not blame them.
+        QTest::newRow("no taxes, debts")
+            << sampleWith([](MortgageInputs &in) {
+                   in.txtTI = {"0", "0", "28"};
+                   in.txtPI[1] = "9000";
+               })
+            << 4
+            << "$644.40 a month with taxes and insurance, not affordable, no price is affordable: the adjusted "
+               "salary is below $0"
+            << "\u2717 $644.40 \u00B7 no price";
+        // The deposit covers the price: no negative payment shown as affordable.
+        QTest::newRow("deposit above the price") << sampleWith([](MortgageInputs &in) { in.txtDeposit = "150000"; })
+                                                 << 4 << "Nothing to repay, up to $271,508"
+                                                 << "\u2013 nothing to repay \u00B7 \u2264 $271,508";
     }
     void cellTexts()
     {
@@ -323,6 +388,18 @@ private slots:
         QCOMPARE(CellDetailsText(ComputeExplorerCell(source, 0, 4, kUs), kUs),
             QString("Money left each month: $1,605.60. Income needed for this house: $4,194.29 a month, $50,331.43 a "
                     "year."));
+        const ExplorerSource covered = sourceOf(sampleWith([](MortgageInputs &in) { in.txtDeposit = "150000"; }));
+        QCOMPARE(CellDetailsText(ComputeExplorerCell(covered, 0, 4, kUs), kUs),
+            QString("The deposit covers the whole house price; taxes and insurance are $250.00 a month."));
+        QCOMPARE(CellNote(ComputeExplorerCell(covered, 0, 4, kUs), kUs),
+            QString("nothing to repay: the deposit covers the whole house price"));
+        QVERIFY(CellNote(ComputeExplorerCell(source, 0, 4, kUs), kUs).isEmpty());
+        const ExplorerSource noTaxes = sourceOf(sampleWith([](MortgageInputs &in) {
+            in.txtTI = {"0", "0", "28"};
+            in.txtPI[1] = "9000";
+        }));
+        QCOMPARE(CellNote(ComputeExplorerCell(noTaxes, 0, 4, kUs), kUs),
+            QString("no price is affordable: the adjusted salary is below $0"));
         QCOMPARE(SourceText(source, kUs),
             QString("Worked out from the figures of the last Calculate as they stand: house price $100,000.00, deposit "
                     "$10,000.00, 0 points, taxes and insurance $250.00 a month, gross income $5,000.00 a month, debts "
@@ -351,11 +428,15 @@ private slots:
         QVERIFY(kept.keep(third));
         QVERIFY(!kept.keep(fourth));
         QCOMPARE(kept.list().size(), 3);
+        QCOMPARE(KeepRefusedText(kept, first), QString("This calculation is kept already."));
+        QCOMPARE(KeepRefusedText(kept, fourth),
+            QString("Three calculations are kept, the most: remove one to keep this one."));
         kept.remove(7);
         kept.remove(-1);
         kept.remove(0);
         QCOMPARE(kept.list().size(), 2);
         QCOMPARE(kept.list().first(), second);
+        QVERIFY(KeepRefusedText(kept, fourth).isEmpty());
         QVERIFY(kept.keep(fourth));
         QCOMPARE(kept.list().last(), fourth);
     }

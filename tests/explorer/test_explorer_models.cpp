@@ -50,7 +50,7 @@ private slots:
 
         const QModelIndex sample = model.index(4, 0);
         const QString verdict = "$894.40 a month with taxes and insurance, affordable, up to $131,508";
-        QCOMPARE(model.data(sample).toString(), QString("\u2713 $894.40 \u00B7 up to $131,508"));
+        QCOMPARE(model.data(sample).toString(), QString("\u2713 $894.40 \u00B7 \u2264 $131,508"));
         QCOMPARE(model.data(sample, Qt::AccessibleTextRole).toString(), verdict);
         QCOMPARE(model.data(sample, ExportRole).toString(), verdict);
         QCOMPARE(model.data(sample, Qt::AccessibleDescriptionRole).toString(),
@@ -133,6 +133,16 @@ private slots:
         QCOMPARE(model.data(model.index(2, 1)).toString(), QString("16.0 %"));
         QCOMPARE(model.data(model.index(7, 1)).toString(), QString("\u2717 not affordable"));
         QCOMPARE(model.data(model.index(7, 1), ExportRole).toString(), QString("not affordable"));
+
+        // A deposit of 10000 on a house of 5000: no negative payment shown as affordable.
+        kept.keep(sampleSource(4, "5000"));
+        model.refresh();
+        QCOMPARE(model.data(model.index(7, 2)).toString(), QString("\u2013 nothing to repay"));
+        QCOMPARE(model.data(model.index(7, 2), ExportRole).toString(), QString("nothing to repay"));
+        AffordabilityModel grid(kUs);
+        grid.setSource(sampleSource(4, "5000"));
+        QCOMPARE(grid.data(grid.index(4, 0), AffordabilityModel::VerdictRole).toInt(),
+            int(AffordabilityModel::NothingToRepay));
     }
 };
 

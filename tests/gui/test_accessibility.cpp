@@ -258,8 +258,8 @@ private slots:
                                                "cmdClose01"};
         QTest::newRow("output") << "output" << QStringList {"cmdBudget", "cmdToBuyThisHouse", "cmdClose"};
         QTest::newRow("help") << "help" << QStringList {"txtHelp", "cmdOK"};
-        QTest::newRow("explorer") << "explorer"
-                                  << QStringList {"grdAffordability", "grdComparison", "cmdKeep", "cmdClose"};
+        // The kept calculations' table shows once one is kept.
+        QTest::newRow("explorer") << "explorer" << QStringList {"grdAffordability", "cmdKeep", "cmdClose"};
         QTest::newRow("explorer before calculate")
             << "explorer before calculate" << QStringList {"cmdMortgageCalculator", "cmdClose"};
         QTest::newRow("read me") << "read me" << QStringList {"txtHelp", "cmdOK"};
@@ -513,6 +513,60 @@ private slots:
         actions->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(!form->chkLoadSampleData->isChecked());
         QCOMPARE(form->txtHousePrice->text(), QString("100000"));
+    }
+
+    // Every box and list of the input form is labelled by the caption beside it, also the deposit,
+    // whose box stands on the window and not in the frame.
+    void inputBoxesAreLabelledByTheirCaptions()
+    {
+        WindowProgram p;
+        QWidget *form = Open(p, "mortgage input");
+        for (const char *name : {"txtHousePrice", "txtDeposit", "cmbLL", "cmbInt", "cmbPoints", "txtTI(0)", "txtTI(1)",
+                 "txtTI(2)", "cmbITax", "txtPI(4)", "txtPI(3)", "txtPI(2)", "txtPI(1)", "txtPI(0)"}) {
+            QWidget *control = p.control(form, name);
+            QStringList labels;
+            for (const auto &[label, relation] : Accessible(control)->relations(QAccessible::Label))
+                if (label->role() == QAccessible::StaticText)
+                    labels << label->text(QAccessible::Name);
+            QVERIFY2(labels == QStringList {control->accessibleName()}, name);
+        }
+    }
+
+    // A screen reader chooses an entry of a list as a click does: the entry is chosen (the list
+    // reports its position), also over a typed text, and the Calculate reads it.
+    void aListEntryIsChosenThroughItsAccessibleAction()
+    {
+        WindowProgram p;
+        auto *form = static_cast<frmVOZORURErazgageInput *>(Open(p, "mortgage input"));
+        ClickInto(form->chkLoadSampleData);
+        const auto entry = [&](QWidget *list, const QString &text) -> QAccessibleInterface * {
+            QAccessibleInterface *combo = Accessible(list);
+            for (int i = 0; i < combo->childCount(); ++i) {
+                QAccessibleInterface *child = combo->child(i);
+                for (int j = 0; child && j < child->childCount(); ++j)
+                    if (child->child(j)->text(QAccessible::Name) == text)
+                        return child->child(j);
+            }
+            return nullptr;
+        };
+        QAccessibleInterface *rate = entry(form->cmbInt, "7.00 %");
+        QVERIFY(rate && rate->actionInterface());
+        rate->actionInterface()->doAction(rate->actionInterface()->actionNames().first());
+        QCOMPARE(form->cmbInt->currentText(), QString("7.00 %"));
+        QCOMPARE(form->cmbInt->listIndex(), 6);
+
+        ClickInto(form->cmbLL->lineEdit());
+        TypeText(form->cmbLL->lineEdit(), "x");
+        QCOMPARE(form->cmbLL->listIndex(), -1);
+        QAccessibleInterface *length = entry(form->cmbLL, "30 Years");
+        QVERIFY(length);
+        length->actionInterface()->doAction(length->actionInterface()->actionNames().first());
+        QCOMPARE(form->cmbLL->currentText(), QString("30 Years"));
+        QCOMPARE(form->cmbLL->listIndex(), 2);
+
+        ClickInto(form->cmdCalculate);
+        QCOMPARE(p.state.mortgage.intLoanYears, 30);
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     // A letter put in through the accessible text (an on-screen keyboard, dictation) counts as typed.

@@ -40,17 +40,6 @@ struct BudgetProgram : Program {
     QString reportPath() const { return QDir(dir.path()).filePath(kReportName); }
 };
 
-// File, Mortgage Calculator; sample data; Calculate.
-frmVOZORURErazgageInput &calculateSample(Program &p)
-{
-    p.menu("mnuMC(0)");
-    auto *input = p.home.findForm<frmVOZORURErazgageInput>();
-    if (!input->chkLoadSampleData->isChecked())
-        ClickInto(input->chkLoadSampleData);
-    ClickInto(input->cmdCalculate);
-    return *input;
-}
-
 // The output window's "Budget...".
 frmQUORVELBudget &pressBudget(Program &p)
 {
@@ -60,7 +49,7 @@ frmQUORVELBudget &pressBudget(Program &p)
 
 frmQUORVELBudget &openBudget(Program &p)
 {
-    calculateSample(p);
+    CalculateSample(p);
     return pressBudget(p);
 }
 
@@ -356,7 +345,7 @@ private slots:
     {
         QFETCH(int, cause);
         Program p;
-        frmVOZORURErazgageInput &input = calculateSample(p);
+        frmVOZORURErazgageInput &input = CalculateSample(p);
         frmQUORVELBudget *form = &pressBudget(p);
         ClickInto(form->txtBudgetExpenseItem[2]);
         TypeText(form->txtBudgetExpenseItem[2], "250");

@@ -1,5 +1,6 @@
 // The affordability explorer as a person uses it: from a Calculate to the grid, from a cell back to
 // the input form, keeping calculations side by side, and the menu item's check mark.
+#include <QAccessible>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -67,8 +68,8 @@ private slots:
         QMdiSubWindow *window = explorer->subWindow();
         QVERIFY(p.home.mdiArea()->viewport()->rect().contains(window->geometry()));
         const QSize before = window->size();
-        window->resize(before + QSize(-50, -50));
-        QCOMPARE(window->size(), before + QSize(-50, -50));
+        window->resize(before + QSize(50, 50));
+        QCOMPARE(window->size(), before + QSize(50, 50));
         p.menu("mnuExplorer");  // marked: nothing
         QCOMPARE(p.home.findForm<frmAffordabilityExplorer>(), explorer);
         ClickInto(explorer->cmdClose);
@@ -99,7 +100,7 @@ private slots:
         ClickInto(input->cmdCalculate);
         QVERIFY(!explorer->lblNeedsCalculate->isVisible());
         QVERIFY(explorer->grdAffordability->isVisible());
-        QCOMPARE(cellText(explorer, 4, 0), QString("\u2713 $894.40 \u00B7 up to $131,508"));
+        QCOMPARE(cellText(explorer, 4, 0), QString("\u2713 $894.40 \u00B7 \u2264 $131,508"));
         QVERIFY(p.messages.shown.isEmpty());
     }
 
@@ -174,8 +175,10 @@ private slots:
         QTableView *kept = explorer->grdComparison;
         QVERIFY(explorer->cmdKeep->isEnabled());
         QVERIFY(!explorer->cmdRemove->isEnabled());
+        QVERIFY(!kept->isVisible());  // no room taken while nothing is kept
         ClickInto(explorer->cmdKeep);
         QCOMPARE(kept->model()->columnCount(), 1);
+        QVERIFY(kept->isVisible());
         QVERIFY(!explorer->cmdKeep->isEnabled());  // this one is kept already
         QCOMPARE(kept->model()->data(kept->model()->index(4, 0)).toString(), QString("$894.40"));
         QCOMPARE(kept->model()->data(kept->model()->index(7, 0)).toString(), QString("\u2713 affordable"));
@@ -203,21 +206,111 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    // A percentage of 0 sent with Enter (no box check runs): the incomes needed divide by zero,
-    // which the explorer tells once, in the standard message, with the rest of the grid shown.
-    void aFailureInTheGridIsShownOnceInTheStandardMessage()
+    // A price of 0: the Calculate's own message, once; the cells say in words what is wrong. A
+    // percentage of 0 sent with Enter (no box check runs): no message, the incomes say why.
+    void whatCannotBeWorkedOutIsSaidInTheCells()
     {
         Program p;
         frmVOZORURErazgageInput *input = calculateSample(p);
         frmAffordabilityExplorer *explorer = openExplorer(p);
-        input->txtTI[2]->setText("0");
+        input->txtHousePrice->setText("0");
         ClickInto(input->cmdCalculate);
         QCOMPARE(p.messages.shown.size(), 1);
-        QCOMPARE(p.messages.shown.first().title, appIdentity().executableName + " Error Number: 11");
-        QCOMPARE(p.messages.shown.first().prompt, QString("Division by zero"));
-        QVERIFY(explorer->lblCell->text().contains(
-            "Income needed for this house: cannot be worked out: Division by zero."));
+        QCOMPARE(p.messages.shown.first().prompt, QString("Error # 11\r\nDivision by zero"));
+        QCOMPARE(cellText(explorer, 4, 0), QString("\u26A0 price is 0 \u00B7 \u2264 $131,508"));
+        QVERIFY(explorer->lblCell->text().startsWith(
+            "6.00 % over 20 years: The payment cannot be worked out (the house price is 0), up to $131,508."));
+
+        p.messages.shown.clear();
+        input->txtHousePrice->setText("100000");
+        input->txtTI[2]->setText("0");
+        ClickInto(input->cmdCalculate);
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(explorer->lblCell->text().endsWith(
+            "Income needed for this house: cannot be worked out (the allowed percentage is 0)."));
         QVERIFY(cellText(explorer, 4, 0).startsWith("\u2717 $894.40"));
+    }
+
+    // A disabled Keep says why; the chosen cell's line is known by its own name.
+    void aDisabledKeepSaysWhy()
+    {
+        Program p;
+        calculateSample(p);
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        QVERIFY(explorer->lblKeepRefused->isHidden());
+        QVERIFY(explorer->cmdKeep->toolTip().isEmpty());
+        ClickInto(explorer->cmdKeep);
+        QVERIFY(!explorer->cmdKeep->isEnabled());
+        QVERIFY(explorer->lblKeepRefused->isVisible());
+        QCOMPARE(explorer->lblKeepRefused->text(), QString("This calculation is kept already."));
+        QCOMPARE(explorer->cmdKeep->toolTip(), explorer->lblKeepRefused->text());
+        QCOMPARE(explorer->cmdKeep->accessibleDescription(), explorer->lblKeepRefused->text());
+
+        QAccessibleInterface *line = QAccessible::queryAccessibleInterface(explorer->lblCell);
+        QCOMPARE(line->text(QAccessible::Name), QString("Chosen cell"));
+        QCOMPARE(line->text(QAccessible::Description), explorer->lblCell->text());
+    }
+
+    // On a 1024 x 768 screen (a main window's client area of about 1024 x 740) and at 200 % on
+    // 1920 x 1080 (960 x 540 logical, as laid out at 100 %): before a Calculate the window is as
+    // small as its offer; after it every loan length shows, no text lies over the grid, and the
+    // empty comparison takes no room.
+    void fitsSmallScreensAndSizesToWhatItShows_data()
+    {
+        QTest::addColumn<QSize>("mainWindow");
+        QTest::addColumn<int>("ratesShown");
+        QTest::addColumn<bool>("everyLength");  // every column without scrolling
+        QTest::newRow("1024 x 768") << QSize(1024, 740) << 25 << true;
+        QTest::newRow("200 % on 1920 x 1080") << QSize(960, 510) << 10 << false;
+    }
+    void fitsSmallScreensAndSizesToWhatItShows()
+    {
+        QFETCH(QSize, mainWindow);
+        QFETCH(int, ratesShown);
+        QFETCH(bool, everyLength);
+        Program p;
+        p.home.resize(mainWindow);
+        frmAffordabilityExplorer *explorer = openExplorer(p);
+        QApplication::processEvents();
+        const QSize offer = explorer->subWindow()->size();
+        QVERIFY2(offer.height() < mainWindow.height() / 2 && offer.width() < mainWindow.width() / 2,
+            qPrintable(QStringLiteral("%1 x %2").arg(offer.width()).arg(offer.height())));
+        ClickInto(explorer->cmdClose);
+
+        calculateSample(p);
+        explorer = openExplorer(p);
+        QApplication::processEvents();
+        QTableView *grid = explorer->grdAffordability;
+        const QRect area = p.home.mdiArea()->viewport()->rect();
+        QVERIFY(area.contains(explorer->subWindow()->geometry()));
+        QVERIFY(!explorer->grdComparison->isVisible());
+        const int lastColumn = grid->columnViewportPosition(4) + grid->columnWidth(4);
+        QVERIFY2(!everyLength || lastColumn <= grid->viewport()->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(lastColumn).arg(grid->viewport()->width())));
+        int shown = 0;
+        for (int rate = 0; rate < 25; ++rate)
+            shown += grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(rate, 0)));
+        QVERIFY2(shown >= ratesShown, qPrintable(QString::number(shown)));
+        // Every shown control within the window and below the one before it, also when the user
+        // makes the window as small as it goes.
+        const auto controlsStandApart = [&] {
+            QWidget *above = nullptr;
+            for (QWidget *control : std::initializer_list<QWidget *> {explorer->lblSource, explorer->lblGridHeading,
+                     grid, explorer->lblCell, explorer->lblComparisonHeading, explorer->cmdKeep}) {
+                QVERIFY(explorer->rect().contains(control->geometry()));
+                if (above)
+                    QVERIFY2(control->geometry().top() > above->geometry().bottom(), control->objectName().toLatin1());
+                above = control;
+            }
+        };
+        controlsStandApart();
+        const QSize placed = explorer->subWindow()->size();
+        explorer->subWindow()->resize(1, 1);
+        QApplication::processEvents();
+        controlsStandApart();
+        explorer->subWindow()->resize(placed);
+        SaveToGallery(
+            explorer->subWindow(), QStringLiteral("explorer-%1x%2").arg(mainWindow.width()).arg(mainWindow.height()));
     }
 
     void closesWithTheMainWindow()

@@ -49,8 +49,10 @@ using namespace quorvel::testing;
 
 namespace {
 
-unsigned long long gSeed = 8;  // a seed whose run reaches the letters box's letters
-int gEvents = 2000;
+constexpr unsigned long long kDefaultSeed = 2;  // a seed whose run reaches every window and the letters
+constexpr int kDefaultEvents = 2000;
+unsigned long long gSeed = kDefaultSeed;
+int gEvents = kDefaultEvents;
 int gMemoryEvery = 0;  // "-memory N": resident memory every N events; 0 for none
 
 // The process's memory now: resident in all, its anonymous part (the heap among it) and the heap
@@ -86,8 +88,22 @@ const QStringList &OddTexts()
     return texts;
 }
 
+// Every command of the main window's menus, in menu order: a window added to the menus is reached
+// without a change here.
+QList<QAction *> MenuCommands(const mdiQUORVELHome &home)
+{
+    QList<QAction *> commands;
+    for (QAction *menu : home.menuBar()->actions())
+        if (menu->menu())
+            for (QAction *item : menu->menu()->actions())
+                if (!item->isSeparator() && !item->menu() && !item->objectName().isEmpty())
+                    commands.append(item);
+    return commands;
+}
+
 struct Monkey {
     Program &p;
+    QList<QAction *> menuCommands;
     std::mt19937_64 rng;
     QStringList log;  // the last events, for the failure report
     QSet<QString> visited;  // the windows the run reached
@@ -293,13 +309,12 @@ struct Monkey {
             lettersState = std::max(lettersState, box->tag().toInt());
         const int kind = pick(100);
         if (kind < 8) {
-            static const char *const commands[] = {"mnuMC(0)", "mnuMC(0)", "mnuMC(1)", "mnuAB(0)", "mnuAB(1)",
-                "mnuAB(3)", "mnuAB(3)", "mnuMC(3)", "mnuExplorer"};
-            const char *command = commands[pick(std::size(commands))];
-            if (QString::fromLatin1(command) == QLatin1String("mnuMC(3)") && !chance(15))
-                command = "mnuAB(3)";
-            note(QStringLiteral("menu %1").arg(QString::fromLatin1(command)));
-            p.menu(command);
+            // Exit ends the run's windows all at once: it is chosen less often than the others.
+            QAction *command = menuCommands[pick(menuCommands.size())];
+            if (command->objectName() == QLatin1String("mnuMC(3)") && !chance(15))
+                command = p.action("mnuAB(3)");
+            note(QStringLiteral("menu %1").arg(command->objectName()));
+            command->trigger();
         } else if (kind < 11) {
             const QList<QAction *> commands = windowMenuCommands();
             if (!commands.isEmpty()) {
@@ -393,6 +408,29 @@ struct Monkey {
     }
 };
 
+// The windows that the menu commands open, each tried once in a program of its own, and the windows
+// that only other windows open: every window a person can reach.
+QStringList EveryWindow()
+{
+    QStringList names {QStringLiteral("frmQUORVELDisplayInfo"), QStringLiteral("frmQUORVELBudget"),
+        QStringLiteral("frmPrinterFriendly"), QStringLiteral("frmCodeBox")};
+    Program p;
+    Monkey opener {p, {}, std::mt19937_64(0), {}, {}, 0, {}};
+    for (QAction *command : MenuCommands(p.home)) {
+        if (command->objectName() == QLatin1String("mnuMC(3)"))
+            continue;
+        command->trigger();
+        QApplication::processEvents();
+        for (QWidget *window : opener.windows())
+            if (!qobject_cast<mdiQUORVELHome *>(window) && !names.contains(window->objectName()))
+                names.append(window->objectName());
+    }
+    p.home.mdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    names.sort();
+    return names;
+}
+
 }  // namespace
 
 class TestMonkey : public QObject {
@@ -406,7 +444,7 @@ private slots:
         QVERIFY(reportFolder.isValid());
         Program p;
         p.platform.folder = reportFolder.path();
-        Monkey monkey {p, std::mt19937_64(gSeed), {}, {}, 0, {}};
+        Monkey monkey {p, MenuCommands(p.home), std::mt19937_64(gSeed), {}, {}, 0, {}};
         std::printf("monkey: seed %llu, %d events\n", gSeed, gEvents);
 
         // A hang stops the run with its seed and event rather than running into the test timeout.
@@ -447,6 +485,14 @@ private slots:
         reached.sort();
         std::printf("monkey: windows reached: %s; letters box state reached: %d\n",
             qPrintable(reached.join(QStringLiteral(", "))), monkey.lettersState);
+
+        // The run the test command makes goes everywhere a person can: every window, and the
+        // letters behind the code words.
+        if (gSeed == kDefaultSeed && gEvents >= kDefaultEvents) {
+            for (const QString &window : EveryWindow())
+                QVERIFY2(monkey.visited.contains(window), qPrintable(window + QStringLiteral(" was never opened")));
+            QCOMPARE(monkey.lettersState, QString(modLettersFromTheBox::ReadingLetters).toInt());
+        }
     }
 };
 

@@ -3,26 +3,34 @@
 // print, read back from the PDFs and files they make; and what a failed save leaves behind.
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
+#include <clocale>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
 #include "common/app_error.h"
+#include "common/desktop_platform.h"
 #include "common/twips.h"
 #include "full_disk.h"
 #include "pdf_text.h"
 #include "printing/desktop_print_dialogs.h"
+#include "printing/page_layout.h"
 #include "printing/table_export.h"
 #include "window_catalogue.h"
+#include "workbook_reader.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -35,6 +43,20 @@ MessageBoxText errorBox(const QString &title, int number)
 {
     return MessageBoxText {
         MessageIcon::Critical, title, QStringLiteral("Error # %1\r\n").arg(number) + MakeError(number).description};
+}
+
+// A failed save's box, naming the file that was not saved.
+MessageBoxText notSavedBox(const QString &title, int number, const QString &path)
+{
+    MessageBoxText box = errorBox(title, number);
+    box.prompt += QStringLiteral("\r\n\r\n\"%1\" was not saved.").arg(path);
+    return box;
+}
+
+// The box that says where a file went, with its Open button.
+MessageBoxText savedBox(const QString &title, const QString &path)
+{
+    return MessageBoxText {MessageIcon::Information, title, QStringLiteral("Saved as \"%1\".").arg(path)};
 }
 
 // The viewer, open with the monthly report, the active window.
@@ -104,7 +126,11 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 class TestPrintCommands : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QApplication::clipboard()->clear(); }
+    void cleanup()
+    {
+        QApplication::clipboard()->clear();
+        QLocale::setDefault(QLocale::system());
+    }
 
     // The text box keeps its own entries and gains the commands after them; each has a name a
     // screen reader reads.
@@ -219,7 +245,9 @@ private slots:
         QCOMPARE(p.printDialogs.saveQuestions[0].caption, QString("Export as PDF"));
         QCOMPARE(p.printDialogs.saveQuestions[0].suggestedName, kReportStem + ".pdf");
         QCOMPARE(p.printDialogs.saveQuestions[0].filters, QStringList {kPdfFilter});
-        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.messages.shown, QList {savedBox("Export as PDF", out.filePath("my budget.pdf"))});
+        QCOMPARE(p.messages.actions, QStringList {"&Open"});
+        QVERIFY(p.platform.openedFiles.isEmpty());
         QCOMPARE(filesIn(out.path()), QStringList {"my budget.pdf"});
         const PdfText pdf(FileBytes(out.filePath(QStringLiteral("my budget.pdf"))));
         QCOMPARE(pdf.pages, 2);
@@ -233,7 +261,7 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<int>("encoding");
         QTest::newRow("UTF-8") << 0 << int(QStringConverter::Utf8);
-        QTest::newRow("system code page") << 1 << int(QStringConverter::System);
+        QTest::newRow("system code page, UTF-8 locale") << 1 << int(QStringConverter::Utf8);
     }
     void saveAsWritesTheShownText()
     {
@@ -251,13 +279,33 @@ private slots:
         QCOMPARE(p.printDialogs.saveQuestions[0].caption, QString("Save As"));
         QCOMPARE(p.printDialogs.saveQuestions[0].suggestedName, kReportStem + ".txt");
         QCOMPARE(p.printDialogs.saveQuestions[0].filters, kReportSaveFilters);
-        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.messages.shown, QList {savedBox("Save As", out.filePath("budget.txt"))});
         QStringEncoder encoder {QStringConverter::Encoding(encoding)};
         const QByteArray saved = FileBytes(out.filePath(QStringLiteral("budget.txt")));
         QCOMPARE(saved, QByteArray(encoder.encode(viewer.shownText())));
         QVERIFY(saved.contains("---END---\r\nNoted: Z"));
         QVERIFY(saved.startsWith(FileBytes(QDir(p.dir.path()).filePath(kReportStem + ".txt"))));
         QCOMPARE(filesIn(out.path()), QStringList {"budget.txt"});
+    }
+
+    // "System code page" under an ISO-8859-1 locale writes that code page, not UTF-8.
+    void saveAsWritesTheLocaleCodePage()
+    {
+        const QByteArray before = setlocale(LC_CTYPE, nullptr);
+        if (!setlocale(LC_CTYPE, "en_US.ISO-8859-1"))
+            QSKIP("the locale en_US.ISO-8859-1 is not installed (localedef -i en_US -f ISO-8859-1 en_US.ISO-8859-1)");
+        WindowProgram p;
+        frmPrinterFriendly &viewer = openViewer(p);
+        viewer.txttheFile->moveCursor(QTextCursor::End);
+        viewer.txttheFile->insertPlainText(QStringLiteral("Z\u00fcrich, 5 \u20ac"));
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("budget.txt")), 1};
+        const bool saved = viewer.saveReportAs();
+        const QByteArray bytes = FileBytes(out.filePath(QStringLiteral("budget.txt")));
+        setlocale(LC_CTYPE, before.constData());
+        QVERIFY(saved);
+        QVERIFY(bytes.endsWith("Z\xfcrich, 5 EUR"));
+        QVERIFY(bytes != viewer.shownText().toUtf8());
     }
 
     void cancelledSaveWritesNothing()
@@ -310,7 +358,11 @@ private slots:
         p.printDialogs.saveAnswer = FileChoice {out.filePath(target), 0};
         viewer.findChild<QAction *>(command)->trigger();
         const QString title = command == "mnuSaveAs" ? QStringLiteral("Save As") : QStringLiteral("Export as PDF");
-        QCOMPARE(p.messages.shown, QList {errorBox(title, error)});
+        const QString path = out.filePath(target)
+            + (QFileInfo(target).suffix().isEmpty()
+                    ? (command == "mnuSaveAs" ? QStringLiteral(".txt") : QStringLiteral(".pdf"))
+                    : QString());
+        QCOMPARE(p.messages.shown, QList {notSavedBox(title, error, path)});
         QCOMPARE(FileBytes(out.filePath(QStringLiteral("kept.txt"))), QByteArray("previous"));
         QCOMPARE(filesIn(out.path()), QStringList {"kept.txt"});
         QVERIFY(QFileInfo(out.filePath(QStringLiteral("folder.txt"))).isDir());
@@ -330,7 +382,7 @@ private slots:
         p.printDialogs.saveAnswer = FileChoice {target, 0};
         const bool written = WithFullDisk(512, [&] { return viewer.saveReportAs(); });
         QVERIFY(!written);
-        QCOMPARE(p.messages.shown, QList {errorBox("Save As", ErrorNumber::DiskFull)});
+        QCOMPARE(p.messages.shown, QList {notSavedBox("Save As", ErrorNumber::DiskFull, target)});
         QCOMPARE(FileBytes(target), QByteArray("previous"));
         QCOMPARE(filesIn(out.path()), QStringList {"budget.txt"});
     }
@@ -446,24 +498,246 @@ private slots:
         QContextMenuEvent event(
             QContextMenuEvent::Keyboard, QPoint(5, 5), schedule->tblSchedule->viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(schedule->tblSchedule->viewport(), &event);
-        QVERIFY(texts.size() >= 5);
-        QCOMPARE(texts.mid(texts.size() - 5),
-            QStringList({QStringLiteral("&Print..."), QStringLiteral("Print Pre&view"),
-                QStringLiteral("&Export as PDF..."), QStringLiteral("Export as &CSV..."), QStringLiteral("&Copy")}));
+        const QStringList commands {QStringLiteral("Show by payment"), QStringLiteral("Show by year"),
+            QStringLiteral("&Print..."), QStringLiteral("Print Pre&view"), QStringLiteral("&Export as PDF..."),
+            QStringLiteral("Export as C&SV..."), QStringLiteral("Export as &Workbook (.xlsx)..."),
+            QStringLiteral("&Copy"), QStringLiteral("Print &Years...")};
+        QCOMPARE(texts, commands);
+        // No two entries share an access key.
+        QStringList keys;
+        for (const QString &text : texts) {
+            const qsizetype at = text.indexOf('&');
+            if (at >= 0)
+                keys << text.mid(at + 1, 1).toLower();
+        }
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 
         QTemporaryDir out;
         p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule")), 0};
         schedule->findChild<QAction *>(QStringLiteral("mnuExportCsv"))->trigger();
-        QCOMPARE(p.printDialogs.saveQuestions.last().suggestedName, QString("Payment schedule.csv"));
-        QCOMPARE(p.printDialogs.saveQuestions.last().filters, QStringList {kCsvFilter});
+        // The loan in the suggested name.
+        QCOMPARE(p.printDialogs.saveQuestions.last().suggestedName,
+            QString("Payment schedule, $90,000.00 at 6 % over 20 years.csv"));
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters, (QStringList {kCsvFilter, kLocaleCsvFilter}));
+        QVERIFY(kCsvFilter.contains("\".\""));
         const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
         QCOMPARE(csv, TableToCsv(*schedule->model));
         QVERIFY(csv.startsWith("No.,Date,Payment,Interest,Principal,Extra,Balance\r\n1,2027-01-22,644.79,450.00,"));
-        QCOMPARE(csv.count("\r\n"), 241);
+        // One header row, a record per payment, a last record of the totals with the same fields.
+        QCOMPARE(csv.count("\r\n"), 242);
+        QVERIFY(csv.endsWith("\r\nTotal,,154748.69,64748.69,90000.00,0.00,\r\n"));
 
         schedule->findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
         QCOMPARE(QApplication::clipboard()->text(), TableToTabText(*schedule->model));
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate\tPayment\t")));
+    }
+
+    // The CSV for a German spreadsheet: decimal commas, semicolons between fields.
+    void scheduleExportsCsvForTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule.csv")), 1};
+        const bool saved = schedule->commands->exportCsv();
+        QLocale::setDefault(QLocale::system());
+        QVERIFY(saved);
+        const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
+        QVERIFY2(csv.startsWith("No.;Date;Payment;Interest;Principal;Extra;Balance\r\n1;2027-01-22;644,79;450,00;"),
+            csv.left(120).constData());
+        QVERIFY(csv.endsWith("\r\nTotal;;154748,69;64748,69;90000,00;0,00;\r\n"));
+    }
+
+    // The workbook: the loan on its first sheet, then the payments as numbers and dates, and the
+    // box that offers to open it opens it with the desktop's program.
+    void scheduleExportsAWorkbook()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule")), 0};
+        p.messages.pressAction = true;
+        QVERIFY(schedule->commands->exportWorkbook());
+        const QString path = out.filePath(QStringLiteral("schedule.xlsx"));
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters, QStringList {kWorkbookFilter});
+        QCOMPARE(p.messages.shown, QList {savedBox("Export as Workbook (.xlsx)", path)});
+        QCOMPARE(p.platform.openedFiles, QStringList {path});
+        QCOMPARE(filesIn(out.path()), QStringList {"schedule.xlsx"});
+        const QList<ReadSheet> sheets = ReadWorkbook(path);
+        QCOMPARE(sheets.size(), 2);
+        QStringList facts;
+        for (int row = 2; row < sheets[0].rows.size(); ++row)
+            facts << sheets[0].cell(row, 0).value.toString() + "=" + sheets[0].cell(row, 1).value.toString();
+        QVERIFY2(facts.contains("Loan=90000"), qPrintable(facts.join('|')));
+        QVERIFY(facts.contains("Interest rate=0.06"));
+        QVERIFY(facts.contains("Term=20 years"));
+        QVERIFY(facts.contains("Extra payments=none"));
+        QVERIFY(facts.contains("Made by=Quorvel Mortgage Calculator"));
+        QVERIFY(facts.contains("Made on=2026-12-22"));
+        const ReadSheet &table = sheets[1];
+        QCOMPARE(table.frozen, QString("A2"));
+        QCOMPARE(table.rows.size(), 242);
+        QCOMPARE(table.cell(1, 1).type, QString("d"));
+        QCOMPARE(table.cell(1, 1).value.toString(), QString("2027-01-22"));
+        QCOMPARE(table.cell(1, 2).value.toDouble(), 644.79);
+        QVERIFY(table.cell(1, 2).format.contains("$"));
+        QCOMPARE(table.cell(241, 0).value.toString(), QString("Total"));
+        QCOMPARE(table.cell(241, 3).value.toDouble(), 64748.69);
+
+        // By year: a record a year, the count of payments among the totals.
+        schedule->actByYear->trigger();
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("years.csv")), 0};
+        QVERIFY(schedule->commands->exportCsv());
+        const QByteArray csv = FileBytes(out.filePath(QStringLiteral("years.csv")));
+        QVERIFY(csv.startsWith("Year,Payments,Paid,Interest,Principal,Extra,Balance\r\n2027,12,7737.48,"));
+        QCOMPARE(csv.count("\r\n"), 22);
+        QVERIFY(csv.endsWith("\r\nTotal,240,154748.69,64748.69,90000.00,0.00,\r\n"));
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("years.xlsx")), 0};
+        QVERIFY(schedule->commands->exportWorkbook());
+        const ReadSheet years = ReadWorkbook(out.filePath(QStringLiteral("years.xlsx"))).value(1);
+        QCOMPARE(years.rows.size(), 22);
+        QCOMPARE(years.cell(1, 0).value.toDouble(), 2027.0);
+        QCOMPARE(years.cell(1, 1).type, QString("n"));
+        QCOMPARE(years.cell(21, 1).value.toDouble(), 240.0);
+    }
+
+    // Files the user chose: a read-only one is refused and named; a link is written through.
+    void exportsRefuseReadOnlyFilesAndFollowLinks()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        QTemporaryDir out;
+        const QString locked = out.filePath(QStringLiteral("locked.xlsx"));
+        writeBytes(locked, "previous");
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        p.printDialogs.saveAnswer = FileChoice {locked, 0};
+        QVERIFY(!schedule->commands->exportWorkbook());
+        QCOMPARE(
+            p.messages.shown, QList {notSavedBox("Export as Workbook (.xlsx)", ErrorNumber::PermissionDenied, locked)});
+        QCOMPARE(FileBytes(locked), QByteArray("previous"));
+
+        QVERIFY(QDir(out.path()).mkdir("real"));
+        writeBytes(out.filePath("real/schedule.csv"), "previous");
+        QVERIFY(QFile::link("real/schedule.csv", out.filePath("link.csv")));
+        p.printDialogs.saveAnswer = FileChoice {out.filePath("link.csv"), 0};
+        QVERIFY(schedule->commands->exportCsv());
+        QVERIFY(QFileInfo(out.filePath("link.csv")).isSymLink());
+        QCOMPARE(FileBytes(out.filePath("real/schedule.csv")), TableToCsv(*schedule->model));
+    }
+
+    // One view is shown, so one is ticked, whichever way it was chosen.
+    void scheduleMenuTicksTheShownView()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        QVERIFY(schedule->actByPayment->isChecked());
+        QVERIFY(!schedule->actByYear->isChecked());
+        schedule->actByYear->trigger();
+        QVERIFY(!schedule->actByPayment->isChecked());
+        QVERIFY(schedule->actByYear->isChecked());
+        schedule->actByYear->trigger();  // choosing the shown view again keeps it ticked
+        QVERIFY(schedule->actByYear->isChecked());
+        schedule->optView[0]->click();
+        QVERIFY(schedule->actByPayment->isChecked());
+        QVERIFY(!schedule->actByYear->isChecked());
+    }
+
+    // Shift+F10 opens the menus of the schedule's table and the explorer's grid, as the menu key does.
+    void shiftF10OpensTheTableMenus()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        auto *explorer = static_cast<frmAffordabilityExplorer *>(Open(p, "explorer"));
+        for (QAbstractItemView *table :
+            QList<QAbstractItemView *> {schedule->tblSchedule, explorer->grdAffordability}) {
+            QStringList texts;
+            QTimer::singleShot(0, [&] {
+                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                    texts = menuTexts(menu);
+                    menu->close();
+                }
+            });
+            QApplication::setActiveWindow(&p.home);
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
+            QVERIFY2(texts.contains(QStringLiteral("Export as &Workbook (.xlsx)...")), qPrintable(table->objectName()));
+        }
+    }
+
+    // The print dialog's pages: only those, still counted among all of them.
+    void printedPagesAreThoseAskedFor()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        p.printDialogs.printPages.addRange(2, 3);
+        QVERIFY(schedule->commands->print());
+        const PdfText pdf(FileBytes(p.printDialogs.printedTo));
+        QCOMPARE(pdf.pages, 2);
+        QVERIFY(pdf.pageTexts[0].contains("page 2 of 21"));
+        QVERIFY(pdf.pageTexts[1].contains("page 3 of 21"));
+        QVERIFY(pdf.pageTexts[0].contains("Year 2028"));
+    }
+
+    // Print Years...: the years chosen, a year to a page, the page range counting those pages.
+    void scheduleprintsChosenYears()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        p.printDialogs.rangeAnswer = std::pair {2030, 2032};
+        schedule->findChild<QAction *>(QStringLiteral("mnuPrintYears"))->trigger();
+        QCOMPARE(p.printDialogs.rangeQuestions, (QList<std::pair<int, int>> {{2027, 2046}}));
+        QVERIFY(p.messages.shown.isEmpty());
+        const PdfText pdf(FileBytes(p.printDialogs.printedTo));
+        QCOMPARE(pdf.pages, 3);
+        const QString text = pdf.all();
+        QVERIFY(text.contains("The years 2030 to 2032"));
+        for (const char *year : {"Year 2030", "Year 2031", "Year 2032"})
+            QVERIFY2(text.contains(QLatin1String(year)), year);
+        for (const char *year : {"Year 2029", "Year 2033"})
+            QVERIFY2(!text.contains(QLatin1String(year)), year);
+        QVERIFY(pdf.pageTexts[2].contains("page 3 of 3"));
+        QVERIFY(!text.contains("Balance, interest and principal by year"));
+        p.printDialogs.rangeAccepted = false;
+        QVERIFY(!schedule->printYears());
+        QCOMPARE(p.printDialogs.printDialogs, 1);
+    }
+
+    // Export as PDF asks the paper: landscape A4 when chosen, the locale's portrait paper when kept.
+    void pdfOnThePaperChosen()
+    {
+        WindowProgram p;
+        auto *output = static_cast<frmQUORVELDisplayInfo *>(Open(p, "output"));
+        QTemporaryDir out;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("kept.pdf")), 0};
+        QVERIFY(output->commands->exportPdf());
+        QCOMPARE(p.printDialogs.paperQuestions.size(), 1);
+        QCOMPARE(p.printDialogs.paperQuestions[0].pageSize().id(), QPageSize::Letter);
+        QCOMPARE(p.printDialogs.paperQuestions[0].orientation(), QPageLayout::Portrait);
+        QVERIFY(PdfText(FileBytes(out.filePath("kept.pdf"))).paper.contains("(letter)"));
+        p.printDialogs.paperSize = QPageSize(QPageSize::A4);
+        p.printDialogs.paperOrientation = QPageLayout::Landscape;
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("wide.pdf")), 0};
+        QVERIFY(output->commands->exportPdf());
+        const QString paper = PdfText(FileBytes(out.filePath("wide.pdf"))).paper;
+        QVERIFY2(paper.startsWith("841.89 x 595.276") || paper.startsWith("842 x 595"), qPrintable(paper));
+        p.printDialogs.paperAccepted = false;
+        QVERIFY(!output->commands->exportPdf());
+        QCOMPARE(p.printDialogs.saveQuestions.size(), 2);
+    }
+
+    // The schedule's first page says which loan it is of.
+    void schedulePrintoutStatesTheLoan()
+    {
+        WindowProgram p;
+        auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        TypeText(schedule->txtMonthlyExtra, QStringLiteral("100"));
+        QVERIFY(schedule->commands->print());
+        QString first = PdfText(FileBytes(p.printDialogs.printedTo)).pageTexts.value(0);
+        first.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        for (const char *fact : {"Loan: $90,000.00", "Interest rate: 6 %", "Term: 20 years", "Loan starts on: ",
+                 "First payment: ", "Payments: monthly", "Extra every month from payment 1: $100.00"})
+            QVERIFY2(first.contains(QLatin1String(fact)), qPrintable(fact + QStringLiteral("\n") + first));
     }
 
     // The explorer prints what it was worked out from, the grid with every rate and length, the
@@ -489,21 +763,103 @@ private slots:
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("6\\.00 %\\s+\\S+ \\$894\\.40"))));
         SavePdfPageToGallery(printed, QStringLiteral("printout_explorer"));
 
+        // Files get a record per rate and length, each figure a number in its own column.
         QTemporaryDir out;
         p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("grid.csv")), 0};
         QVERIFY(explorer->commands->exportCsv());
         const QByteArray csv = FileBytes(out.filePath(QStringLiteral("grid.csv")));
-        QCOMPARE(csv, TableToCsv(*explorer->grdAffordability->model()));
-        QVERIFY(csv.startsWith(",20,25,30,35,40\r\n4,"));
-        QCOMPARE(csv.count("\r\n"), 26);
+        const QList<QByteArray> records = csv.split('\n');
+        QCOMPARE(records.value(0),
+            QByteArray("Rate (%),Years,Payment a month,Affordable,Highest price,Money left a month,"
+                       "Income needed a month,Income needed a year,Note\r"));
+        QCOMPARE(csv.count("\r\n"), 126);
+        QVERIFY2(csv.contains("\r\n6,20,894.40,"), csv.constData());
+        QVERIFY(!csv.contains("a month with taxes"));
         QVERIFY(explorer->commands->copyTable());
-        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("\t20\t25\t30\t35\t40\n4\t")));
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Rate (%)\tYears\t")));
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("grid.xlsx")), 0};
+        QVERIFY(explorer->commands->exportWorkbook());
+        const QList<ReadSheet> sheets = ReadWorkbook(out.filePath(QStringLiteral("grid.xlsx")));
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[1].cell(1, 0).format, QString("0.00%"));
+        for (int column : {1, 2, 4, 5, 6, 7})
+            QVERIFY2(sheets[1].cell(1, column).type == "n", qPrintable(QString::number(column)));
+        QVERIFY(sheets[1].cell(1, 3).value.toString() == "yes" || sheets[1].cell(1, 3).value.toString() == "no");
         // The kept calculations' menu prints the window, and leaves the grid's CSV to the grid.
         QStringList kept;
         for (const QAction *action : explorer->grdComparison->actions())
             kept << action->objectName();
         QVERIFY(kept.contains("mnuPrint") && kept.contains("mnuExportPdf"));
         QVERIFY(!kept.contains("mnuExportCsv"));
+    }
+
+    // The toolkit's dialogs that ask the paper and the years, and the box that offers to open a
+    // file, as a person answers them with the keyboard.
+    void realPaperRangeAndOpenDialogs()
+    {
+        DesktopPrintDialogs real;
+        QTimer answer;
+        QString seen;
+        const auto whenShown = [&](const std::function<void(QWidget *)> &act) {
+            seen.clear();
+            disconnect(&answer, nullptr, nullptr, nullptr);
+            connect(&answer, &QTimer::timeout, this, [&, act] {
+                if (QWidget *dialog = QApplication::activeModalWidget()) {
+                    answer.stop();
+                    seen = dialog->objectName();
+                    act(dialog);
+                }
+            });
+            answer.start(20);
+        };
+        whenShown([](QWidget *dialog) {
+            SaveToGallery(dialog, "paper_dialog");
+            dialog->findChild<QRadioButton *>("optLandscape")->click();
+            auto *paper = dialog->findChild<QComboBox *>("cmbPaper");
+            paper->setCurrentIndex(paper->findText("A4"));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        const std::optional<QPageLayout> paper = real.choosePaper(
+            nullptr, "Export as PDF", PageLayoutFor(QLocale(QLocale::English, QLocale::UnitedStates)));
+        QCOMPARE(seen, QString("paperDialog"));
+        QVERIFY(paper);
+        QCOMPARE(paper->pageSize().id(), QPageSize::A4);
+        QCOMPARE(paper->orientation(), QPageLayout::Landscape);
+        QCOMPARE(paper->margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
+
+        whenShown([](QWidget *dialog) {
+            SaveToGallery(dialog, "years_dialog");
+            auto *from = dialog->findChild<QSpinBox *>("spnFrom");
+            auto *to = dialog->findChild<QSpinBox *>("spnTo");
+            to->setValue(2031);
+            from->setValue(2033);  // past "to": the range never runs backwards
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QCOMPARE(
+            real.chooseRange(nullptr, "Print Years", "year", 2027, 2046), (std::optional {std::pair {2033, 2033}}));
+        whenShown([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        QCOMPARE(real.chooseRange(nullptr, "Print Years", "year", 2027, 2046), std::nullopt);
+
+        DesktopMessages messages;
+        for (const bool open : {true, false}) {
+            whenShown([open](QWidget *dialog) {
+                SaveToGallery(dialog, "saved_box");
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                QVERIFY(box);
+                QAbstractButton *openButton = nullptr;
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == "&Open")
+                        openButton = button;
+                QVERIFY(openButton);
+                if (open)
+                    openButton->click();
+                else
+                    QTest::keyClick(dialog, Qt::Key_Return);  // OK is the default
+            });
+            QCOMPARE(messages.showWithAction(
+                         {MessageIcon::Information, "Export as CSV", "Saved as \"/tmp/a.csv\"."}, "&Open"),
+                open);
+        }
     }
 
     // The real file dialog keeps its history and last folder only as long as the program runs:

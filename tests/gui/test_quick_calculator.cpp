@@ -53,13 +53,6 @@ QStringList shownFrames(const frmQUORVELCalculator &form)
     return shown;
 }
 
-// Click into a box and type; the box is left by the next click.
-void typeInto(TextBox *box, const QString &text)
-{
-    ClickInto(box);
-    TypeText(box, text);
-}
-
 MessageBoxText standardError(int number)
 {
     return {MessageIcon::Critical, appIdentity().executableName + " Error Number: " + QString::number(number),
@@ -195,14 +188,14 @@ private slots:
         p.state.calculators.dblLastMonthlyRent = 1500;
         frmQUORVELCalculator &form = openCalculator(p);
         choose(form, 1);
-        typeInto(form.txtBigMacIndex[0], "1.82");
+        TypeInto(form.txtBigMacIndex[0], "1.82");
         form.lblPTER[3]->setText("25.0");
         choose(form, 2);
         QCOMPARE(form.lblPTER[3]->text(), QString("25.0"));
         QVERIFY(!form.txtPTER[0]->hasFocus());
         QCOMPARE(form.txtPTER[0]->text(), QString("300000"));
         QCOMPARE(form.txtPTER[1]->text(), QString("1500"));
-        typeInto(form.txtPTER[1], "1400");
+        TypeInto(form.txtPTER[1], "1400");
         form.lblPTRR[2]->setText("$1.00");
         choose(form, 3);
         QCOMPARE(form.lblPTRR[2]->text(), QString("$1.00"));
@@ -256,9 +249,9 @@ private slots:
         Program p;
         frmQUORVELCalculator &form = openCalculator(p);
         choose(form, 1);
-        typeInto(form.txtBigMacIndex[1], "2.43");
-        typeInto(form.txtBigMacIndex[2], "4.95");
-        typeInto(form.txtBigMacIndex[0], "1.82");
+        TypeInto(form.txtBigMacIndex[1], "2.43");
+        TypeInto(form.txtBigMacIndex[2], "4.95");
+        TypeInto(form.txtBigMacIndex[0], "1.82");
         QCOMPARE(form.txtBigMacIndex[1]->text(), QString("2.43CX"));
         QCOMPARE(form.txtBigMacIndex[2]->text(), QString("4.95CY"));
         PressKey(form.txtBigMacIndex[0], Qt::Key_Return);
@@ -303,7 +296,7 @@ private slots:
         frmQUORVELCalculator &form = openCalculator(p);
         choose(form, 1);
         form.lblCalculator[8]->setText("earlier result");
-        typeInto(form.txtBigMacIndex[2], "4.95");
+        TypeInto(form.txtBigMacIndex[2], "4.95");
         ClickInto(form.cmdBMCalculate[0]);
         QCOMPARE(p.messages.shown,
             QList<MessageBoxText>({{MessageIcon::Critical, "Tellamor Razididevuve",
@@ -375,7 +368,7 @@ private slots:
         choose(form, index);
         TextBox *box = nullptr;
         for (int i = 0; i < typed.size(); ++i)
-            typeInto(box = p.control<TextBox>(&form, QString("txt%1(%2)").arg(tool).arg(i)), typed[i]);
+            TypeInto(box = p.control<TextBox>(&form, QString("txt%1(%2)").arg(tool).arg(i)), typed[i]);
         if (byEnter)
             PressKey(box, Qt::Key_Return);
         else
@@ -393,8 +386,8 @@ private slots:
         Program p;
         frmQUORVELCalculator *form = &openCalculator(p);
         choose(*form, 3);
-        typeInto(form->txtPTRR[0], "300000");
-        typeInto(form->txtPTRR[1], "1500");
+        TypeInto(form->txtPTRR[0], "300000");
+        TypeInto(form->txtPTRR[1], "1500");
         ClickInto(form->cmdPTRR);
         QCOMPARE(form->lblPTRR[2]->text(), QString("$16.67"));
 
@@ -402,15 +395,15 @@ private slots:
         QCOMPARE(form->txtGRY[0]->text(), QString("300000"));
         QCOMPARE(form->txtGRY[1]->text(), QString("1500"));
         // Typed but not calculated: choosing the tool again brings the remembered values back.
-        typeInto(form->txtGRY[0], "1");
-        typeInto(form->txtGRY[1], "2");
+        TypeInto(form->txtGRY[0], "1");
+        TypeInto(form->txtGRY[1], "2");
         choose(*form, 4);
         QCOMPARE(form->txtGRY[0]->text(), QString("300000"));
         QCOMPARE(form->txtGRY[1]->text(), QString("1500"));
 
         // The expenses and the result stay when the tool is chosen again.
         choose(*form, 2);
-        typeInto(form->txtPTER[2], "500");
+        TypeInto(form->txtPTER[2], "500");
         ClickInto(form->cmdPTER);
         QCOMPARE(form->lblPTER[3]->text(), QString("25.0"));
         choose(*form, 1);
@@ -436,7 +429,7 @@ private slots:
         choose(form, 4);
         form.lblGRY[2]->setText("6.0%");
         ClickInto(form.txtGRY[0]);
-        typeInto(form.txtGRY[1], "1000");
+        TypeInto(form.txtGRY[1], "1000");
         ClickInto(form.cmdGRY);
         QCOMPARE(p.messages.shown, QList<MessageBoxText> {standardError(ErrorNumber::TypeMismatch)});
         QCOMPARE(form.lblGRY[2]->text(), QString());  // emptied on entering, no result since
@@ -451,9 +444,9 @@ private slots:
         Program p;
         frmQUORVELCalculator &form = openCalculator(p);
         choose(form, 2);
-        typeInto(form.txtPTER[0], "250000");
-        typeInto(form.txtPTER[1], "800");
-        typeInto(form.txtPTER[2], "800");
+        TypeInto(form.txtPTER[0], "250000");
+        TypeInto(form.txtPTER[1], "800");
+        TypeInto(form.txtPTER[2], "800");
         form.lblPTER[3]->setText("26.0");
         QStringList labelWhileShown;
         p.messages.onShow = [&](const MessageBoxText &) { labelWhileShown << form.lblPTER[3]->text(); };
@@ -469,8 +462,8 @@ private slots:
         Program p;
         frmQUORVELCalculator &form = openCalculator(p);
         choose(form, 3);
-        typeInto(form.txtPTRR[0], "lots");
-        typeInto(form.txtPTRR[1], "1500");
+        TypeInto(form.txtPTRR[0], "lots");
+        TypeInto(form.txtPTRR[1], "1500");
         ClickInto(form.cmdPTRR);
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(form.txtPTRR[0]->text(), QString("1"));

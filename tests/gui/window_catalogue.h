@@ -28,12 +28,7 @@ struct WindowProgram : Program {
 // Opens a window the quickest way and returns the widget that holds its controls.
 inline QWidget *Open(WindowProgram &p, const QString &which)
 {
-    const auto calculate = [&p] {
-        p.menu("mnuMC(0)");
-        auto *input = p.home.findForm<frmVOZORURErazgageInput>();
-        ClickInto(input->chkLoadSampleData);
-        ClickInto(input->cmdCalculate);
-    };
+    const auto calculate = [&p] { CalculateSample(p); };
     const auto quick = [&p](int tool) {
         p.menu("mnuMC(1)");
         auto *form = p.home.findForm<frmQUORVELCalculator>();

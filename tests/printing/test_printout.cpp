@@ -145,6 +145,31 @@ private slots:
 
     // One year a page: 40 years on 40 pages, each with the headings, its twelve months, its
     // subtotal; the totals close the last page.
+    // A heading never stands alone at a page's foot: wherever the text before it ends, the page
+    // that has the heading has the table's headings and first row under it too.
+    void headingStaysWithTheTableAfterIt()
+    {
+        PrintTable table;
+        table.headings = {QStringLiteral("Input"), QStringLiteral("Figure")};
+        table.groups = {{{{QStringLiteral("House price"), QStringLiteral("$100,000")}}, {}}};
+        for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            QPageLayout layout = PageLayoutFor(kUs);
+            layout.setOrientation(orientation);
+            for (int lines = 25; lines <= 60; ++lines) {
+                QStringList filler;
+                for (int i = 1; i <= lines; ++i)
+                    filler << QStringLiteral("filler line %1").arg(i);
+                const PdfText pdf(PrintoutToPdf(printoutOf({ParagraphBlock(filler.join('\n')),
+                                                    HeadingBlock(QStringLiteral("The inputs")), TableBlock(table)}),
+                    layout));
+                for (const QString &page : pdf.pageTexts) {
+                    if (page.contains(QStringLiteral("The inputs")))
+                        QVERIFY2(page.contains(QStringLiteral("House price")), qPrintable(QString::number(lines)));
+                }
+            }
+        }
+    }
+
     void groupPerPageGivesEachYearItsPage()
     {
         const PdfText pdf(PrintoutToPdf(printoutOf({TableBlock(yearsTable(40, true))})));

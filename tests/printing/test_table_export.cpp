@@ -48,10 +48,15 @@ public:
                 : role == ExportRole       ? rowHeadings[section].exported
                                            : QVariant();
         }
+        if (role == ColumnKindRole)
+            return kinds.value(section);
+        if (role == ExportTotalRole)
+            return totals.value(section);
         return role == Qt::DisplayRole ? headings_[section] : QVariant();
     }
 
     QList<Cell> rowHeadings;  // empty: the toolkit's row numbers
+    QList<QVariant> kinds, totals;  // by column; empty: none given
 
 private:
     QList<QVariant> headings_;
@@ -62,6 +67,22 @@ private:
 FixedTable oneCell(const Cell &cell)
 {
     return FixedTable({QStringLiteral("Value")}, {{cell}});
+}
+
+// A schedule-like table: a count, a date, an amount, a rate and a text, with the kinds given and
+// totals for the count and the amount, or neither.
+std::unique_ptr<FixedTable> loanTable(bool kindsAndTotals)
+{
+    const QVariant none;
+    auto model = std::make_unique<FixedTable>(QList<QVariant> {"No.", "Date", "Paid", "Rate", "Note"},
+        QList<QList<Cell>> {{{1, "1"}, {none, "2027-01-22"}, {none, "644.79"}, {none, "6.5"}, {"first; of two", none}},
+            {{2, "2"}, {none, "2027-02-22"}, {none, "-1.5"}, {none, "6.5"}, {"1.5", none}}});
+    if (kindsAndTotals) {
+        model->kinds = {int(ColumnKind::Number), int(ColumnKind::Date), int(ColumnKind::Money),
+            int(ColumnKind::Percent), int(ColumnKind::Text)};
+        model->totals = {QString(), QVariant(), QStringLiteral("643.29")};
+    }
+    return model;
 }
 
 }  // namespace
@@ -147,6 +168,55 @@ private slots:
                 {{QStringLiteral("two\r\nlines, \"quoted\""), {}}, {-0.25, {}}}});
         QCOMPARE(
             TableToTabText(table), QStringLiteral("Name\tAmount\ntab here\t1000\ntwo  lines, \"quoted\"\t-0.25\n"));
+    }
+
+    // A column's kind as the model gives it, or as its cells show it.
+    void columnKinds()
+    {
+        const auto given = loanTable(true);
+        const auto read = loanTable(false);
+        const QList<ColumnKind> fromCells {
+            ColumnKind::Number, ColumnKind::Date, ColumnKind::Number, ColumnKind::Number, ColumnKind::Text};
+        for (int column = 0; column < 5; ++column) {
+            QCOMPARE(ExportColumnKind(*given, column),
+                ColumnKind(given->headerData(column, Qt::Horizontal, ColumnKindRole).toInt()));
+            QCOMPARE(ExportColumnKind(*read, column), fromCells[column]);
+        }
+        QCOMPARE(ExportColumnKind(FixedTable({"Empty"}, {}), 0), ColumnKind::Text);
+    }
+
+    // A model with totals ends with a "Total" record of the same fields; the RFC form keeps ".".
+    void totalsCloseTheRecords()
+    {
+        QCOMPARE(TableToCsv(*loanTable(true)),
+            QByteArray("No.,Date,Paid,Rate,Note\r\n1,2027-01-22,644.79,6.5,first; of two\r\n"
+                       "2,2027-02-22,-1.5,6.5,1.5\r\nTotal,,643.29,,\r\n"));
+        QCOMPARE(TableToTabText(*loanTable(true)).split('\n').at(3), QString("Total\t\t643.29\t\t"));
+        QVERIFY(!TableToCsv(*loanTable(false)).contains("Total"));
+    }
+
+    // The locale's CSV: its decimal sign in the number columns only, ";" between fields where that
+    // sign is ",", and a field holding the separator quoted.
+    void localeCsv_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << QByteArray("No.,Date,Paid,Rate,Note\r\n1,2027-01-22,644.79,6.5,first; of two\r\n"
+                                             "2,2027-02-22,-1.5,6.5,1.5\r\nTotal,,643.29,,\r\n");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << QByteArray("No.;Date;Paid;Rate;Note\r\n1;2027-01-22;644,79;6,5;\"first; of two\"\r\n"
+                                             "2;2027-02-22;-1,5;6,5;1.5\r\nTotal;;643,29;;\r\n");
+        QTest::newRow("de_CH, a point") << QLocale(QLocale::German, QLocale::Switzerland)
+                                        << QByteArray(
+                                               "No.,Date,Paid,Rate,Note\r\n1,2027-01-22,644.79,6.5,first; of two\r\n"
+                                               "2,2027-02-22,-1.5,6.5,1.5\r\nTotal,,643.29,,\r\n");
+    }
+    void localeCsv()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QByteArray, csv);
+        QCOMPARE(TableToCsv(*loanTable(true), LocaleCsvStyle(locale)), csv);
     }
 };
 

@@ -66,9 +66,11 @@ void CheckBalances(const ScheduleLoan &loan, const PaymentSchedule &schedule)
     QCOMPARE(paid, loan.principal + interest);
 }
 
+// A Calculate's figures: its loan is the price, with no deposit.
 MortgageFigures Figures(double loan, double ratePercent, int years)
 {
     MortgageFigures figures;
+    figures.dblHousePrice = loan;
     figures.dblLoanAmount = loan;
     figures.dblInterestRate = ratePercent;
     figures.intLoanYears = static_cast<std::int16_t>(years);
@@ -396,36 +398,91 @@ private slots:
         }
     }
 
+    void loanAfterAFailedCalculate_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("deposit");
+        QTest::addColumn<double>("loan");
+        QTest::addColumn<bool>("agrees");
+        QTest::newRow("the sample") << 100000.0 << 10000.0 << 90000.0 << true;
+        // 0.4996 rounds to .500 at 3 decimals, the loan from the unrounded price to 100000.
+        QTest::newRow("the calculator's roundings") << 100000.4996 << 0.0 << 100000.0 << true;
+        QTest::newRow("deposit above the price") << 100000.0 << 150000.0 << -50000.0 << true;
+        QTest::newRow("large amounts") << 9.5e12 << 1.0 << 9.5e12 << true;
+        // A price of 4.9E-324 stops the loan step at the deposit ratio: the price is 0 now, the
+        // loan still the one before.
+        QTest::newRow("a loan step that failed") << 0.0 << 10000.0 << 90000.0 << false;
+        QTest::newRow("one dollar beyond the roundings") << 100000.0 << 10000.0 << 90002.0 << false;
+    }
+    void loanAfterAFailedCalculate()
+    {
+        QFETCH(double, price);
+        QFETCH(double, deposit);
+        QFETCH(double, loan);
+        QFETCH(bool, agrees);
+        MortgageFigures figures = Figures(loan, 6.0, 20);
+        figures.dblHousePrice = price;
+        figures.dblDeposit = deposit;
+        QCOMPARE(LoanAgreesWithPrice(figures), agrees);
+        if (!agrees) {
+            try {
+                LoanOfLastCalculation(figures, kStart);
+                QFAIL("a schedule of the earlier loan");
+            } catch (const ScheduleProblem &shown) {
+                QVERIFY2(shown.message.startsWith("The last Calculate could not work out the loan"),
+                    qPrintable(shown.message));
+            }
+        }
+    }
+
     void readExtraAmount_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<qint64>("cents");  // or -1 when a problem is shown
         QTest::addColumn<QString>("problem");
-        QTest::newRow("empty is none") << QString() << qint64(0) << QString();
-        QTest::newRow("blanks are none") << QStringLiteral("  ") << qint64(0) << QString();
-        QTest::newRow("plain amount") << QStringLiteral("100") << qint64(10000) << QString();
-        QTest::newRow("the locale's grouping and symbol") << QStringLiteral("$1,250.50") << qint64(125050) << QString();
-        QTest::newRow("half a cent goes up") << QStringLiteral("1.005") << qint64(101) << QString();
-        QTest::newRow("zero") << QStringLiteral("0") << qint64(0) << QString();
+        const QString us = QStringLiteral("en_US"), de = QStringLiteral("de_DE");
+        QTest::newRow("empty is none") << QString() << us << qint64(0) << QString();
+        QTest::newRow("blanks are none") << QStringLiteral("  ") << us << qint64(0) << QString();
+        QTest::newRow("plain amount") << QStringLiteral("100") << us << qint64(10000) << QString();
+        QTest::newRow("the locale's grouping and symbol")
+            << QStringLiteral("$1,250.50") << us << qint64(125050) << QString();
+        QTest::newRow("German grouping and decimal comma")
+            << QStringLiteral("1.250,50") << de << qint64(125050) << QString();
+        QTest::newRow("half a cent goes up") << QStringLiteral("1.005") << us << qint64(101) << QString();
+        QTest::newRow("zero") << QStringLiteral("0") << us << qint64(0) << QString();
+        QTest::newRow("minus zero") << QStringLiteral("-0") << us << qint64(0) << QString();
         QTest::newRow("beyond any balance pays off")
-            << QStringLiteral("1e300") << qint64(kMaxScheduleCents) << QString();
-        QTest::newRow("negative") << QStringLiteral("-5") << qint64(-1)
+            << QStringLiteral("99999999999999999") << us << qint64(kMaxScheduleCents) << QString();
+        QTest::newRow("negative") << QStringLiteral("-5") << us << qint64(-1)
                                   << QStringLiteral("The extra every month cannot be negative.");
-        QTest::newRow("letters") << QStringLiteral("abc") << qint64(-1)
+        QTest::newRow("letters") << QStringLiteral("abc") << us << qint64(-1)
                                  << QStringLiteral("The extra every month is not a number: type an amount such as "
                                                    "100, or leave the box empty.");
-        QTest::newRow("two points") << QStringLiteral("1.2.3") << qint64(-1) << QStringLiteral("is not a number");
-        QTest::newRow("NaN") << QStringLiteral("NaN") << qint64(-1) << QStringLiteral("is not a number");
-        QTest::newRow("beyond a double") << QStringLiteral("1e999") << qint64(-1)
-                                         << QStringLiteral("The extra every month is too large a number to read.");
+        // Strictly: a group of three after every separator, none after the decimal sign.
+        QTest::newRow("a comma for the point in English")
+            << QStringLiteral("100,50") << us << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("a point for the comma in German")
+            << QStringLiteral("100.50") << de << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("lakh grouping") << QStringLiteral("1,00,000") << us << qint64(-1)
+                                       << QStringLiteral("is not a number");
+        QTest::newRow("separator after the point")
+            << QStringLiteral("1.000,5") << us << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("two points") << QStringLiteral("1.2.3") << us << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("NaN") << QStringLiteral("NaN") << us << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("an exponent") << QStringLiteral("1e3") << us << qint64(-1) << QStringLiteral("is not a number");
+        QTest::newRow("more than 18 digits")
+            << QStringLiteral("1234567890123456789") << us << qint64(-1)
+            << QStringLiteral("The extra every month has more than 18 digits: type an amount such as 100.");
     }
     void readExtraAmount()
     {
         QFETCH(QString, text);
+        QFETCH(QString, locale);
         QFETCH(qint64, cents);
         QFETCH(QString, problem);
         try {
-            QCOMPARE(ReadExtraAmount(text, QStringLiteral("extra every month"), kLocale), cents);
+            QCOMPARE(ReadExtraAmount(text, QStringLiteral("extra every month"), QLocale(locale)), cents);
             QVERIFY2(problem.isEmpty(), "no problem reported");
         } catch (const ScheduleProblem &shown) {
             QVERIFY2(!problem.isEmpty() && shown.message.contains(problem), qPrintable(shown.message));
@@ -457,6 +514,102 @@ private slots:
 
         inputs.everyTwoWeeks = false;
         QVERIFY_THROWS_EXCEPTION(ScheduleProblem, PlanSchedule(figures, inputs, kLocale));
+
+        // Extras that no payment carries leave the plain schedule, and say so.
+        inputs.yearlyExtra.clear();
+        inputs.monthlyExtra = QStringLiteral("200");
+        inputs.monthlyFrom = 361;
+        plan = PlanSchedule(figures, inputs, kLocale);
+        QCOMPARE(plan.kind, ScheduleKind::Plain);
+        QVERIFY(plan.extrasUnused);
+        QCOMPARE(plan.chosen.paymentCount(), 360);
+    }
+
+    // A scenario's loan: 300,000 with 5 % down at 6.875 % over 15 years, taxes 1.1 % (275.00 a month)
+    // and insurance 100.00, mortgage insurance 0.5 % of the loan (118.75), HOA 150.00. Its payment,
+    // 2,541.78, and the months below come from a separate schedule worked in exact fractions: the
+    // original schedule reaches 78 % of 300,000 after payment 49 and 80 % after payment 44; with
+    // 500.00 extra a month, 80 % after payment 30 and paid off with payment 135.
+    void ownLoanCarriesItsCosts_data()
+    {
+        QTest::addColumn<QString>("monthlyExtra");
+        QTest::addColumn<int>("payments");
+        QTest::addColumn<int>("cancel");
+        QTest::newRow("as agreed") << QString() << 180 << 44;
+        QTest::newRow("500.00 extra a month") << QStringLiteral("500") << 135 << 30;
+    }
+    void ownLoanCarriesItsCosts()
+    {
+        QFETCH(QString, monthlyExtra);
+        QFETCH(int, payments);
+        QFETCH(int, cancel);
+        ScheduleInputs inputs;
+        inputs.monthlyExtra = monthlyExtra;
+        inputs.ownLoan
+            = OwnLoan {{28'500'000, 68'750, 180, QDate(2026, 12, 1)}, {37'500, 11'875, 49, 30'000'000, 15'000}};
+        // The calculator's figures do not count for an own loan.
+        const SchedulePlan plan = PlanSchedule(MortgageFigures(), inputs, kLocale);
+        QCOMPARE(plan.chosen.regularPayment, Cents(254'178));
+        QCOMPARE(plan.chosen.paymentCount(), payments);
+        QVERIFY(plan.chosen.withCosts);
+        QCOMPARE(plan.chosen.rows.front().date, QDate(2027, 1, 1));
+        for (const ScheduleRow &row : plan.chosen.rows) {
+            QCOMPARE(row.escrow, Cents(37'500));
+            QCOMPARE(row.hoa, Cents(15'000));
+            QCOMPARE(row.insurance, row.number <= 49 ? Cents(11'875) : Cents(0));
+        }
+        // The end follows the original schedule even with extras; the request follows the balance.
+        QCOMPARE(plan.insuranceEndPayment, 49);
+        QCOMPARE(plan.insuranceCancelPayment, cancel);
+        QCOMPARE(plan.chosen.totalInsurance, Cents(49 * 11'875));
+        QCOMPARE(plan.chosen.totalEscrow, Cents(payments * 37'500));
+        QCOMPARE(plan.chosen.totalHoa, Cents(payments * 15'000));
+        QCOMPARE(plan.plain.withCosts, false);
+        // The years add them up as the payments do.
+        Cents escrow = 0, insurance = 0;
+        for (const ScheduleYear &year : YearlySubtotals(plan.chosen)) {
+            escrow += year.escrow;
+            insurance += year.insurance;
+        }
+        QCOMPARE(escrow, plan.chosen.totalEscrow);
+        QCOMPARE(insurance, plan.chosen.totalInsurance);
+    }
+
+    void ownLoanCostsEdgeCases()
+    {
+        const ScheduleLoan loan {28'500'000, 68'750, 180, QDate(2026, 12, 1)};
+        // Every two weeks: 12/26 of each monthly cost (a year costs twelve months' worth), the
+        // insurance until the date of the original schedule's payment 49 (1 January 2031).
+        PaymentSchedule twoWeekly = BuildEveryTwoWeeksSchedule(loan);
+        AddMonthlyCosts(twoWeekly, {37'500, 11'875, 49, 30'000'000, 15'000}, BuildMonthlySchedule(loan));
+        QCOMPARE(twoWeekly.rows.front().escrow, Cents(17'308));  // 4,500.00 / 26 = 173.0769...
+        QCOMPARE(twoWeekly.rows.front().insurance, Cents(5'481));  // 1,425.00 / 26 = 54.8076...
+        QCOMPARE(twoWeekly.rows.front().hoa, Cents(6'923));
+        for (const ScheduleRow &row : twoWeekly.rows)
+            QCOMPARE(row.insurance > 0, row.date <= QDate(2031, 1, 1));
+        // No insurance: none on any row, no months; nothing to repay and odd terms are problems.
+        ScheduleInputs inputs;
+        inputs.ownLoan = OwnLoan {loan, {37'500, 0, 0, 30'000'000, 0}};
+        SchedulePlan plan = PlanSchedule(MortgageFigures(), inputs, kLocale);
+        QCOMPARE(plan.chosen.totalInsurance, Cents(0));
+        QCOMPARE(plan.insuranceEndPayment, 0);
+        QCOMPARE(plan.insuranceCancelPayment, 0);
+        QCOMPARE(EightyPercentPayment(plan.chosen, 0), plan.chosen.paymentCount());
+        QCOMPARE(EightyPercentPayment(plan.chosen, 28'500'000 * 5 / 4), 1);  // below 80 % from the first
+        const QList<QPair<ScheduleLoan, QString>> problems {{{0, 68'750, 180, QDate(2026, 12, 1)}, "nothing to repay"},
+            {{100, 68'750, 0, QDate(2026, 12, 1)}, "beyond what a schedule shows"},
+            {{100, -1, 12, QDate(2026, 12, 1)}, "beyond what a schedule shows"},
+            {{kMaxScheduleCents + 1, 0, 12, QDate(2026, 12, 1)}, "too large"},
+            {{100, 0, 12, QDate()}, "Choose the date"}};
+        for (const auto &[bad, words] : problems) {
+            inputs.ownLoan->loan = bad;
+            try {
+                PlanSchedule(MortgageFigures(), inputs, kLocale);
+                QFAIL(qPrintable(words));
+            } catch (const ScheduleProblem &shown) {
+                QVERIFY2(shown.message.contains(words), qPrintable(shown.message));
+            }
+        }
     }
 };
 

@@ -15,6 +15,7 @@ const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
 MortgageFigures Figures(double loan, double ratePercent, int years, double tablePayment)
 {
     MortgageFigures figures;
+    figures.dblHousePrice = loan;
     figures.dblLoanAmount = loan;
     figures.dblInterestRate = ratePercent;
     figures.intLoanYears = static_cast<std::int16_t>(years);
@@ -62,7 +63,17 @@ private slots:
         QCOMPARE(PaymentDateText(QDate(2027, 1, 22), kLocale), QStringLiteral("1/22/2027"));
         QCOMPARE(PaymentDateText(QDate(2027, 1, 22), QLocale(QLocale::German, QLocale::Germany)),
             QStringLiteral("22.01.2027"));
-        QCOMPARE(PayoffMonthText(QDate(2056, 12, 22), kLocale), QStringLiteral("December 2056"));
+        // Month names inside the window's English sentences are English in every locale.
+        QCOMPARE(PayoffMonthText(QDate(2056, 12, 22)), QStringLiteral("December 2056"));
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const SchedulePlan plan = Plan(Figures(200000, 6.5, 30, 1264), QStringLiteral("200"));
+        for (const QString &sentence :
+            {TotalsText(plan.chosen, german), SavingsText(plan, german), ChartDescription(plan, german)}) {
+            QVERIFY2(sentence.contains(QStringLiteral("October 2047")), qPrintable(sentence));
+            QVERIFY2(!sentence.contains(QStringLiteral("Oktober")), qPrintable(sentence));
+        }
+        QCOMPARE(ReadAsText(QStringLiteral("Extra every month"), 1'005'000, kLocale),
+            QStringLiteral("Extra every month: read as $10,050.00."));
         const QList<QPair<int, QString>> durations {{0, QStringLiteral("0 months")}, {1, QStringLiteral("1 month")},
             {11, QStringLiteral("11 months")}, {12, QStringLiteral("1 year")}, {25, QStringLiteral("2 years 1 month")},
             {71, QStringLiteral("5 years 11 months")}};
@@ -127,6 +138,17 @@ private slots:
             QStringLiteral("Every two weeks: paid off in January 2051 instead of December 2056, 5 years 11 months "
                            "sooner, with $58,746.46 less interest."));
         QVERIFY(!SavingsText(twoWeekly, kLocale).contains(QStringLiteral("biweekly"), Qt::CaseInsensitive));
+
+        // Extras that change the interest but not the number of payments, or that no payment carries.
+        ScheduleInputs inputs;
+        inputs.start = QDate(2026, 12, 22);
+        inputs.oneOffs = {{5, 1}};
+        QCOMPARE(SavingsText(PlanSchedule(figures, inputs, kLocale), kLocale),
+            QStringLiteral("With the extra payments: 360 payments as without them, $0.02 less interest, paid off in "
+                           "December 2056."));
+        inputs.oneOffs = {{361, 100000}};
+        QCOMPARE(SavingsText(PlanSchedule(figures, inputs, kLocale), kLocale),
+            QStringLiteral("No extra payment falls on one of the 360 payments, so nothing changes."));
     }
 
     void chartInWords()
@@ -141,8 +163,8 @@ private slots:
                            "2051, $0.00 in December 2056. With the extra payments: $173,086.93 at the end of 2031, "
                            "$135,870.97 at the end of 2036, $84,408.16 at the end of 2041, $13,244.49 at the end of "
                            "2046, $0.00 in October 2047. Paid in the year: 2027 interest $12,861.39, principal "
-                           "$4,708.29; from 2037 on more principal than interest; 2047 interest $373.07, principal "
-                           "$13,244.49."));
+                           "$2,308.29, extra $2,400.00; from 2039 on more principal than interest; 2047 interest "
+                           "$373.07, principal $11,444.49, extra $1,800.00."));
         QVERIFY(!testing::ShowsInfinityOrNaN(words));
     }
 
@@ -169,6 +191,71 @@ private slots:
                 .arg(FormatCents(second.plainBalance, kLocale), FormatCents(second.chosenBalance, kLocale),
                     FormatCents(second.interest, kLocale), FormatCents(second.principal, kLocale)));
         QVERIFY(second.chosenBalance < second.plainBalance);
+    }
+
+    void chartCountsAsTheTable()
+    {
+        // The chart's principal and extra of each year are the years view's Principal and Extra.
+        const SchedulePlan plan = Plan(Figures(200000, 6.5, 30, 1264), QStringLiteral("200"));
+        PaymentScheduleModel model(kLocale);
+        model.setSchedule(plan.chosen);
+        model.setView(ScheduleView::Years);
+        const std::vector<ChartYear> years = ChartYears(plan);
+        int row = 0;
+        for (const ChartYear &year : years) {
+            if (row >= model.rowCount() || model.index(row, PaymentScheduleModel::Number).data().toInt() != year.year)
+                continue;  // paid off: the chart goes on with the plain line
+            QCOMPARE(FormatCents(year.principal, kLocale), model.index(row, PaymentScheduleModel::Principal).data());
+            QCOMPARE(FormatCents(year.extra, kLocale), model.index(row, PaymentScheduleModel::Extra).data());
+            QVERIFY(ChartYearText(year, plan.kind, kLocale)
+                        .endsWith(QStringLiteral("principal %1, extra %2")
+                                      .arg(FormatCents(year.principal, kLocale), FormatCents(year.extra, kLocale))));
+            ++row;
+        }
+        QCOMPARE(row, model.rowCount());
+    }
+
+    void ownLoanTexts()
+    {
+        ScheduleInputs inputs;
+        inputs.ownLoan
+            = OwnLoan {{28'500'000, 68'750, 180, QDate(2026, 12, 1)}, {37'500, 11'875, 49, 30'000'000, 15'000}};
+        SchedulePlan plan = PlanSchedule(MortgageFigures(), inputs, kLocale);
+        QCOMPARE(OwnLoanHeading(QStringLiteral("The quote"), plan.loan, kLocale),
+            QStringLiteral("Scenario \u201cThe quote\u201d: $285,000.00 at 6.875 % over 180 months, first payment "
+                           "January 1, 2027"));
+        QCOMPARE(OwnLoanHeading(QString(), plan.loan, kLocale).left(10), QStringLiteral("Scenario: "));
+        QCOMPARE(CostsText(plan, kLocale),
+            QStringLiteral(
+                "Every month also: escrow $375.00, mortgage insurance $118.75, HOA $150.00; $3,185.53 in all. "
+                "Mortgage insurance ends after payment 49 (January 2031); you may ask to cancel it from "
+                "payment 44 (August 2030), when the balance reaches 80 % of the original value of "
+                "$300,000.00."));
+        QVERIFY2(
+            TotalsText(plan.chosen, kLocale)
+                .startsWith(QStringLiteral(
+                    "Total paid: %1, of which escrow $67,500.00, mortgage insurance $5,818.75 and HOA $27,000.00; "
+                    "total interest: $172,521.94; 180 payments")
+                                .arg(FormatCents(28'500'000 + 17'252'194 + 6'750'000 + 581'875 + 2'700'000, kLocale))),
+            qPrintable(TotalsText(plan.chosen, kLocale)));
+        // Without insurance, only the costs; the calculator's loan has none of these lines.
+        inputs.ownLoan->costs.mortgageInsurance = 0;
+        plan = PlanSchedule(MortgageFigures(), inputs, kLocale);
+        QCOMPARE(CostsText(plan, kLocale),
+            QStringLiteral(
+                "Every month also: escrow $375.00, mortgage insurance $0.00, HOA $150.00; $3,066.78 in all."));
+        QCOMPARE(CostsText(Plan(Figures(200000, 6.5, 30, 1264)), kLocale), QString());
+
+        // The table: three more columns, after the loan's own.
+        PaymentScheduleModel model(kLocale);
+        model.setSchedule(plan.chosen);
+        QCOMPARE(model.columnCount(), 10);
+        QCOMPARE(model.headerData(PaymentScheduleModel::MortgageInsurance, Qt::Horizontal).toString(),
+            QStringLiteral("Mortgage insurance"));
+        QCOMPARE(model.index(0, PaymentScheduleModel::Escrow).data(ExportRole).toString(), QStringLiteral("375.00"));
+        QCOMPARE(model.index(0, PaymentScheduleModel::Hoa).data().toString(), QStringLiteral("$150.00"));
+        model.setView(ScheduleView::Years);
+        QCOMPARE(model.index(0, PaymentScheduleModel::Escrow).data().toString(), QStringLiteral("$4,500.00"));
     }
 
     void modelCells_data()
@@ -216,14 +303,16 @@ private slots:
             model.index(rows - 1, PaymentScheduleModel::Balance).data(ExportRole).toString(), QStringLiteral("0.00"));
         QVERIFY(!model.index(rows, 0).data().isValid());
         // The widest texts: the largest balance is the first; the largest principal, the longest.
-        QCOMPARE(
-            model.widthSamples(PaymentScheduleModel::Balance), QStringList {firstRow[PaymentScheduleModel::Balance]});
+        QCOMPARE(model.widthSamples(PaymentScheduleModel::Balance).front(), firstRow[PaymentScheduleModel::Balance]);
         int longest = 0;
         for (int row = 0; row < rows; ++row)
             longest
                 = std::max(longest, int(model.index(row, PaymentScheduleModel::Principal).data().toString().size()));
         QCOMPARE(model.widthSamples(PaymentScheduleModel::Principal).front().size(), longest);
         QCOMPARE(model.widthSamples(PaymentScheduleModel::Date).size(), view == int(ScheduleView::Payments) ? 12 : 1);
+        // Sized for a wider amount too when asked, so the same loan with other extras keeps its widths.
+        model.setSchedule(model.schedule(), 123'456'789);
+        QVERIFY(model.widthSamples(PaymentScheduleModel::Extra).contains(QStringLiteral("$1,234,567.89")));
     }
 };
 

@@ -7,10 +7,12 @@
 #include "budget/budget_form.h"
 #include "common/help_window.h"
 #include "common/twips.h"
+#include "explorer/explorer_form.h"
 #include "gui_support.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
+#include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 
 using namespace quorvel;
@@ -178,6 +180,71 @@ private slots:
         QVERIFY(!p.action("mnuMC(1)")->isChecked());
         QVERIFY(!p.action("mnuAB(0)")->isChecked());
         QCOMPARE(p.platform.endCount, 0);
+    }
+
+    // The schedule's and the explorer's offer of the mortgage calculator behave alike: the input
+    // form comes forward when it is open behind them, and opens with its mark when it is closed.
+    void theOfferOfTheMortgageCalculatorBringsItForward_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("payment schedule") << "mnuPaymentSchedule";
+        QTest::newRow("affordability explorer") << "mnuExplorer";
+    }
+    void theOfferOfTheMortgageCalculatorBringsItForward()
+    {
+        QFETCH(QString, command);
+        Program p;
+        p.menu("mnuMC(0)");
+        p.menu(qPrintable(command));
+        const auto offer = [&]() -> QAbstractButton * {
+            if (auto *schedule = p.home.findForm<frmPaymentSchedule>())
+                return schedule->cmdOpenMortgage;
+            return p.home.findForm<frmAffordabilityExplorer>()->cmdMortgageCalculator;
+        };
+        QMdiSubWindow *offering = p.home.mdiArea()->activeSubWindow();
+        QVERIFY(offering && offering->widget()->objectName() != "frmVOZORURErazgageInput");
+
+        offer()->click();
+        auto *input = p.home.findForm<frmVOZORURErazgageInput>();
+        QVERIFY(input);
+        QCOMPARE(p.home.mdiArea()->activeSubWindow(), input->subWindow());
+        QVERIFY(p.action("mnuMC(0)")->isChecked());
+
+        ClickInto(input->cmdClose01);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!p.home.findForm<frmVOZORURErazgageInput>());
+        offer()->click();
+        input = p.home.findForm<frmVOZORURErazgageInput>();
+        QVERIFY(input);
+        QCOMPARE(p.home.mdiArea()->activeSubWindow(), input->subWindow());
+        QVERIFY(p.action("mnuMC(0)")->isChecked());
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // On a small screen a child window reaches past the main window: the scroll bars reach it, and
+    // the view follows the keyboard focus to the control that has it, down and back up.
+    void theViewFollowsTheFocusPastTheMainWindow()
+    {
+        Program p;
+        p.home.resize(1280, 700);
+        p.menu("mnuMC(0)");
+        auto *form = p.home.findForm<frmVOZORURErazgageInput>();
+        QWidget *view = p.home.mdiArea()->viewport();
+        const auto inView = [view](QWidget *control) {
+            return view->rect().contains(QRect(control->mapTo(view, QPoint(0, 0)), control->size()));
+        };
+        QVERIFY(form->subWindow()->height() > view->height());
+        QVERIFY(p.home.mdiArea()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(!inView(form->cmdCalculate));
+        form->txtPI[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->txtPI[0], Qt::Key_Tab);
+        QTest::keyClick(form->chkLoadSampleData, Qt::Key_Tab);
+        QVERIFY(form->cmdCalculate->hasFocus());
+        QVERIFY(inView(form->cmdCalculate));
+        QTest::keyClick(form->cmdCalculate, Qt::Key_Tab);
+        QTest::keyClick(form->cmdClose01, Qt::Key_Tab);
+        QVERIFY(form->txtHousePrice->hasFocus());
+        QVERIFY(inView(form->txtHousePrice));
     }
 };
 

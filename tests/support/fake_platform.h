@@ -16,11 +16,17 @@ public:
         openedAddresses.append(address);
         return browserStarts;
     }
+    bool openFile(const QString &path) override
+    {
+        openedFiles.append(path);
+        return true;
+    }
     QDate today() override { return date; }
     QString reportFolder() override { return folder; }
 
     int endCount = 0;
     QStringList openedAddresses;
+    QStringList openedFiles;
     bool browserStarts = true;
     QDate date {2026, 12, 22};
     QString folder;

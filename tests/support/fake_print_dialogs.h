@@ -50,6 +50,8 @@ public:
             printedTo = own_.filePath(QStringLiteral("printed.pdf"));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printedTo);
+        if (!printPages.isEmpty())
+            printer.setPageRanges(printPages);
         return printAccepted;
     }
     void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) override
@@ -62,6 +64,38 @@ public:
         printer.setOutputFileName(previewPdf);
         paint(printer);
     }
+
+    // The paper dialog's answer: the layout it was given with these changes, or nothing for Cancel.
+    bool paperAccepted = true;
+    std::optional<QPageSize> paperSize;
+    std::optional<QPageLayout::Orientation> paperOrientation;
+    QList<QPageLayout> paperQuestions;
+    std::optional<QPageLayout> choosePaper(QWidget *, const QString &, const QPageLayout &layout) override
+    {
+        paperQuestions.append(layout);
+        if (!paperAccepted)
+            return std::nullopt;
+        QPageLayout chosen = layout;
+        if (paperSize)
+            chosen.setPageSize(*paperSize);
+        if (paperOrientation)
+            chosen.setOrientation(*paperOrientation);
+        return chosen;
+    }
+    // The range dialog's answer (the whole range when unset), or nothing for Cancel.
+    bool rangeAccepted = true;
+    std::optional<std::pair<int, int>> rangeAnswer;
+    QList<std::pair<int, int>> rangeQuestions;
+    std::optional<std::pair<int, int>> chooseRange(
+        QWidget *, const QString &, const QString &, int first, int last) override
+    {
+        rangeQuestions.append({first, last});
+        if (!rangeAccepted)
+            return std::nullopt;
+        return rangeAnswer ? rangeAnswer : std::pair {first, last};
+    }
+    // The pages the print dialog's user asked for; all when empty.
+    QPageRanges printPages;
 
 private:
     QTemporaryDir own_;

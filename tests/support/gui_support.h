@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "common/desktop_platform.h"
+#include "common/form_controls.h"
 #include "fake_platform.h"
 #include "fake_print_dialogs.h"
+#include "mortgage/mortgage_input_form.h"
 #include "recording_messages.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -64,6 +66,29 @@ inline void PressKey(QWidget *control, Qt::Key key)
 {
     QTest::keyClick(control, key);
     QApplication::processEvents();
+}
+
+// Clicks into a box and types text over whatever it shows (an empty text empties it); the box is
+// left by the next click or key that moves the focus.
+inline void TypeInto(QLineEdit *box, const QString &text)
+{
+    ClickInto(box);
+    box->selectAll();
+    if (text.isEmpty())
+        PressKey(box, Qt::Key_Delete);
+    else
+        TypeText(box, text);
+}
+
+// File, Mortgage Calculator; "Load Sample Data"; Calculate: a loan of 90,000 at 6.00 % over 20
+// years. Works on any program that has the menu and the main window (offscreen or on a desktop).
+template <typename AnyProgram> frmVOZORURErazgageInput &CalculateSample(AnyProgram &p)
+{
+    p.menu("mnuMC(0)");
+    auto &input = *p.home.template findForm<frmVOZORURErazgageInput>();
+    ClickInto(input.chkLoadSampleData);  // checked or unchecked, the click loads the sample
+    ClickInto(input.cmdCalculate);
+    return input;
 }
 
 // Saves a picture of a window into the gallery folder of the build, for a person to look at.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 #include "common/messages.h"
@@ -18,7 +19,16 @@ public:
         if (onShow)
             onShow(box);
     }
+    // A box with an action button is kept too; the test's pressAction answers it.
+    bool showWithAction(const MessageBoxText &box, const QString &action) override
+    {
+        actions.append(action);
+        show(box);
+        return pressAction;
+    }
     QList<MessageBoxText> shown;
+    QStringList actions;  // the action buttons of the boxes that had one, in order
+    bool pressAction = false;
     std::function<void(const MessageBoxText &)> onShow;
 };
 

@@ -94,6 +94,15 @@ inline QString ProgramMessageFault(const MessageBoxText &box, const QLocale &loc
             }
         }
     }
+    // The loan scenarios: why a schedule cannot be shown; a file refused or not saved, named.
+    if (box.title == QStringLiteral("Loan Scenarios")) {
+        if (!critical && !box.prompt.isEmpty())
+            return {};
+        static const QRegularExpression fileFault(
+            QStringLiteral("^(.+ was not opened: .+|The scenarios could not be saved to .+: .+)$"));
+        if (critical && fileFault.match(box.prompt).hasMatch())
+            return {};
+    }
     return QStringLiteral("not one of the program's message forms");
 }
 

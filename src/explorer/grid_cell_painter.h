@@ -1,0 +1,32 @@
+// The grid's cells drawn from text laid out once: the style paints each cell's background,
+// selection and focus, and the text comes from a cache that a change of the cell's text, its
+// column's width or its font renews.
+#pragma once
+
+#include <QFont>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <vector>
+
+namespace quorvel::explorer {
+
+// Use as a table view's item delegate. The model's texts are plain, one line each; a text wider
+// than its cell ends in "…", as the style would draw it.
+class GridCellPainter : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    struct Laid {
+        QString text;  // the model's text it was laid out from
+        int width = -1;
+        QFont font;
+        QStaticText shown;
+    };
+    mutable std::vector<Laid> laid_;  // row by row
+};
+
+}  // namespace quorvel::explorer

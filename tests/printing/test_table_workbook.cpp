@@ -1,0 +1,164 @@
+// A table as a workbook, read back as a spreadsheet program reads it: numbers as numbers in the
+// currency and per cent, dates as dates, the header row frozen, columns sized, and a first sheet
+// that says what the table is of.
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <cstdio>
+
+#include "common/app_error.h"
+#include "common/export_role.h"
+#include "printing/table_workbook.h"
+#include "workbook_reader.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+// Rates down (row headings), with a count, a date, an amount, a rate and a text; totals of the
+// count and the amount.
+std::unique_ptr<QStandardItemModel> loanTable()
+{
+    auto model = std::make_unique<QStandardItemModel>(2, 5);
+    const QStringList headings {"No.", "Date", "Paid", "Rate", "Note"};
+    const QList<ColumnKind> kinds {
+        ColumnKind::Number, ColumnKind::Date, ColumnKind::Money, ColumnKind::Percent, ColumnKind::Text};
+    const QList<QStringList> rows {{"1", "2027-01-22", "644.79", "6.5", "first"},
+        {"2", "2027-02-22", "-1.5", "6.25", "a note long enough to widen"}};
+    for (int column = 0; column < 5; ++column) {
+        model->setHeaderData(column, Qt::Horizontal, headings[column], Qt::DisplayRole);
+        model->setHeaderData(column, Qt::Horizontal, int(kinds[column]), ColumnKindRole);
+        for (int row = 0; row < 2; ++row)
+            model->setData(model->index(row, column), rows[row][column], ExportRole);
+    }
+    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("3"), ExportTotalRole);
+    model->setHeaderData(2, Qt::Horizontal, QStringLiteral("643.29"), ExportTotalRole);
+    for (int row = 0; row < 2; ++row)
+        model->setHeaderData(row, Qt::Vertical, QStringLiteral("Row %1").arg(row + 1), ExportRole);
+    return model;
+}
+
+}  // namespace
+
+class TestTableWorkbook : public QObject {
+    Q_OBJECT
+private slots:
+    void cellsAreWhatTheyHold()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("loan.xlsx");
+        const WorkbookAbout about {QStringLiteral("Payment schedule: the loan"),
+            {{"Loan", QStringLiteral("90000.00"), ColumnKind::Money},
+                {"Rate", QStringLiteral("6"), ColumnKind::Percent}, {"Starts", QDate(2026, 12, 22), ColumnKind::Date},
+                {"Term", QStringLiteral("20 years"), ColumnKind::Text}}};
+        WriteTableWorkbook(path, *loanTable(), about, QLocale(QLocale::English, QLocale::UnitedStates));
+        const QList<ReadSheet> sheets = ReadWorkbook(path);
+        QCOMPARE(sheets.size(), 2);
+
+        const ReadSheet &first = sheets[0];
+        QCOMPARE(first.name, QString("About"));
+        QCOMPARE(first.cell(0, 0).value.toString(), about.title);
+        QCOMPARE(first.cell(2, 1).value.toDouble(), 90000.0);
+        QCOMPARE(first.cell(2, 1).format, QString("\"$\"#,##0.00;-\"$\"#,##0.00"));
+        QCOMPARE(first.cell(3, 1).value.toDouble(), 0.06);
+        QCOMPARE(first.cell(3, 1).format, QString("0.00%"));
+        QCOMPARE(first.cell(4, 1).type, QString("d"));
+        QCOMPARE(first.cell(4, 1).value.toString(), QString("2026-12-22"));
+        QCOMPARE(first.cell(5, 1).value.toString(), QString("20 years"));
+
+        const ReadSheet &table = sheets[1];
+        QCOMPARE(table.name, QString("Payment schedule the loan"));  // ":" is not allowed in a sheet name
+        QCOMPARE(table.frozen, QString("B2"));  // the header row and the row headings
+        QVERIFY(table.cell(0, 0).value.isNull());
+        QCOMPARE(table.cell(0, 1).value.toString(), QString("No."));
+        // Per column: type, number format, value of the first row.
+        const struct {
+            int column;
+            const char *type, *format;
+            QVariant value;
+        } columns[] = {
+            {0, "s", "General", QString("Row 1")},
+            {1, "n", "General", 1.0},
+            {2, "d", "mm-dd-yy", QString("2027-01-22")},
+            {3, "n", "\"$\"#,##0.00;-\"$\"#,##0.00", 644.79},
+            {4, "n", "0.00%", 0.065},
+            {5, "s", "General", QString("first")},
+        };
+        for (const auto &c : columns) {
+            const ReadCell cell = table.cell(1, c.column);
+            QCOMPARE(cell.type, QString(c.type));
+            QCOMPARE(cell.format, QString(c.format));
+            if (c.value.typeId() == QMetaType::Double)
+                QCOMPARE(cell.value.toDouble(), c.value.toDouble());
+            else
+                QCOMPARE(cell.value.toString(), c.value.toString());
+        }
+        QCOMPARE(table.cell(2, 3).value.toDouble(), -1.5);
+        QCOMPARE(table.cell(2, 4).value.toDouble(), 0.0625);
+        // The totals: the label under the row headings, the figures as numbers.
+        QCOMPARE(table.cell(3, 0).value.toString(), QString("Total"));
+        QCOMPARE(table.cell(3, 1).value.toDouble(), 3.0);
+        QCOMPARE(table.cell(3, 3).value.toDouble(), 643.29);
+        QCOMPARE(table.cell(3, 3).format, QString("\"$\"#,##0.00;-\"$\"#,##0.00"));
+        // Each column as wide as what it holds: the long note widest, the count narrow.
+        QVERIFY2(table.widths.value("F") > 25, qPrintable(QString::number(table.widths.value("F"))));
+        QVERIFY(table.widths.value("B") < table.widths.value("D"));
+    }
+
+    // Under a locale whose decimal sign is a comma the figures stay whole (the library writes them
+    // with printf, which would follow it).
+    void figuresStayWholeUnderACommaLocale()
+    {
+        const QByteArray before = setlocale(LC_NUMERIC, nullptr);
+        if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("the locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("loan.xlsx");
+        const WorkbookAbout about {QStringLiteral("Loan"), {{"Rate", QStringLiteral("6.5"), ColumnKind::Percent}}};
+        WriteTableWorkbook(path, *loanTable(), about, QLocale(QLocale::German, QLocale::Germany));
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%.2f", 1.5);
+        setlocale(LC_NUMERIC, before.constData());
+        QCOMPARE(QByteArray(shown), QByteArray("1,50"));  // the program's own printf still follows its locale
+        const QList<ReadSheet> sheets = ReadWorkbook(path);
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[0].cell(2, 1).value.toDouble(), 0.065);
+        QCOMPARE(sheets[1].cell(1, 3).value.toDouble(), 644.79);
+        QCOMPARE(sheets[1].cell(3, 3).value.toDouble(), 643.29);
+    }
+
+    // The currency as the locale writes it, before or after the figure.
+    void moneyFormats_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << QString("\"$\"#,##0.00;-\"$\"#,##0.00");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << QString::fromUtf8("#,##0.00\\ \"€\";-#,##0.00\\ \"€\"");
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               << QString::fromUtf8("\"£\"#,##0.00;-\"£\"#,##0.00");
+    }
+    void moneyFormats()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, format);
+        QCOMPARE(MoneyNumberFormat(locale), format);
+    }
+
+    void aFolderThatIsNotThereIsAnError()
+    {
+        QStandardItemModel empty(0, 1);
+        try {
+            WriteTableWorkbook("/nonexistent/folder/book.xlsx", empty, {}, QLocale::c());
+            QFAIL("no error");
+        } catch (const AppError &error) {
+            QCOMPARE(error.number, ErrorNumber::PathFileAccessError);
+        }
+    }
+};
+
+QTEST_MAIN(TestTableWorkbook)
+#include "test_table_workbook.moc"
