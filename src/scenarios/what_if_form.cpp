@@ -182,7 +182,8 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     connect(typingTimer, &QTimer::timeout, this, &frmWhatIf::commitTyping);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmWhatIf::commitTyping);
     for (const auto &[field, box] : txtField) {
-        connect(box, &QLineEdit::textEdited, this, [this, field = field] {
+        // Any change the window did not make itself counts, typed or set by a screen reader.
+        connect(box, &QLineEdit::textChanged, this, [this, field = field] {
             if (showing_)
                 return;
             typingField_ = field;
