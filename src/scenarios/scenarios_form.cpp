@@ -661,6 +661,7 @@ void frmLoanScenarios::cmdDuplicate_Click()
     const ScenarioBook &book = store_.book();
     Scenario copy = book.scenarios[std::size_t(current)];
     copy.name = freeName(book.scenarios, copy.name.left(scenarios::kMaxNameLength - 9) + QStringLiteral(" (copy)"));
+    copy.currentLoan.isCurrent = false;  // one current loan: the copy is an offer to weigh against it
     addScenario(std::move(copy));
 }
 

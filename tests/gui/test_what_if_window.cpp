@@ -11,6 +11,7 @@
 #include "scenarios/rent_or_buy_chart.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
+#include "scenarios/scenario_what_if.h"
 #include "scenarios/what_if_form.h"
 #include "test_files.h"
 #include "window_catalogue.h"
@@ -117,6 +118,15 @@ private slots:
             = scenarios::ReadScenarioFile(FileBytes(p.state.scenarios.store.autosavePath()));
         QCOMPARE(saved.scenarios[0].currentLoan.remainingMonths, 240);
         QCOMPARE(saved.scenarios[1].refinance.costs, scenarios::RefinanceCosts::PaidInCash);
+
+        // A copy of the current loan is not a second current loan, so the scenarios still save.
+        ClickInto(scenarios->cmdDuplicate);
+        QCOMPARE(p.book().scenarios.size(), std::size_t(3));
+        QVERIFY(!p.book().scenarios[2].currentLoan.isCurrent);
+        QCOMPARE(scenarios::CurrentLoanIndex(p.book().scenarios), 0);
+        p.state.scenarios.store.savePending();
+        QCOMPARE(scenarios::ReadScenarioFile(FileBytes(p.state.scenarios.store.autosavePath())).scenarios.size(),
+            std::size_t(3));
     }
 
     void adjustableRateAndRentOrBuy()
