@@ -65,6 +65,16 @@ void WireWindow(WindowHost &host, ChildForm &form)
                 scenarios->calculationChanged();
         });
 
+    // "Show schedule" shows the scenario's loan in the payment schedule, opened when it is closed,
+    // brought forward when it is open.
+    if (auto *scenarios = qobject_cast<frmLoanScenarios *>(&form))
+        QObject::connect(scenarios, &frmLoanScenarios::scheduleWanted, scenarios,
+            [&host](const scenarios::ScenarioScheduleTerms &terms) {
+                frmPaymentSchedule &schedule = host.showForm<frmPaymentSchedule>();
+                host.setMarked(MenuItem::PaymentSchedule, true);
+                schedule.showScenario(terms);
+            });
+
     // The explorer's cells calculate with their rate and length; before any Calculate it offers
     // the mortgage calculator.
     if (auto *explorer = qobject_cast<frmAffordabilityExplorer *>(&form)) {

@@ -19,15 +19,6 @@ frmAffordabilityExplorer *openExplorer(Program &p)
     return p.home.findForm<frmAffordabilityExplorer>();
 }
 
-frmVOZORURErazgageInput *calculateSample(Program &p)
-{
-    p.menu("mnuMC(0)");
-    auto *input = p.home.findForm<frmVOZORURErazgageInput>();
-    ClickInto(input->chkLoadSampleData);
-    ClickInto(input->cmdCalculate);
-    return input;
-}
-
 QString cellText(frmAffordabilityExplorer *explorer, int rate, int length, int role = Qt::DisplayRole)
 {
     QAbstractItemModel *model = explorer->grdAffordability->model();
@@ -108,7 +99,7 @@ private slots:
     void fromCalculateToTheGridAndBack()
     {
         Program p;
-        frmVOZORURErazgageInput *input = calculateSample(p);
+        frmVOZORURErazgageInput *input = &CalculateSample(p);
         frmAffordabilityExplorer *explorer = openExplorer(p);
         SaveToGallery(explorer->subWindow(), "explorer");
         QTableView *grid = explorer->grdAffordability;
@@ -149,7 +140,7 @@ private slots:
     void doubleClickOpensTheInputFormWithTheFiguresOfTheLastCalculate()
     {
         Program p;
-        frmVOZORURErazgageInput *input = calculateSample(p);
+        frmVOZORURErazgageInput *input = &CalculateSample(p);
         ClickInto(input->cmdClose01);
         QVERIFY(!p.home.findForm<frmVOZORURErazgageInput>());
         frmAffordabilityExplorer *explorer = openExplorer(p);
@@ -170,7 +161,7 @@ private slots:
     void keepsUpToThreeCalculationsForTheRun()
     {
         Program p;
-        frmVOZORURErazgageInput *input = calculateSample(p);
+        frmVOZORURErazgageInput *input = &CalculateSample(p);
         frmAffordabilityExplorer *explorer = openExplorer(p);
         QTableView *kept = explorer->grdComparison;
         QVERIFY(explorer->cmdKeep->isEnabled());
@@ -211,7 +202,7 @@ private slots:
     void whatCannotBeWorkedOutIsSaidInTheCells()
     {
         Program p;
-        frmVOZORURErazgageInput *input = calculateSample(p);
+        frmVOZORURErazgageInput *input = &CalculateSample(p);
         frmAffordabilityExplorer *explorer = openExplorer(p);
         input->txtHousePrice->setText("0");
         ClickInto(input->cmdCalculate);
@@ -235,7 +226,7 @@ private slots:
     void aDisabledKeepSaysWhy()
     {
         Program p;
-        calculateSample(p);
+        CalculateSample(p);
         frmAffordabilityExplorer *explorer = openExplorer(p);
         QVERIFY(explorer->lblKeepRefused->isHidden());
         QVERIFY(explorer->cmdKeep->toolTip().isEmpty());
@@ -277,7 +268,7 @@ private slots:
             qPrintable(QStringLiteral("%1 x %2").arg(offer.width()).arg(offer.height())));
         ClickInto(explorer->cmdClose);
 
-        calculateSample(p);
+        CalculateSample(p);
         explorer = openExplorer(p);
         QApplication::processEvents();
         QTableView *grid = explorer->grdAffordability;
@@ -316,7 +307,7 @@ private slots:
     void closesWithTheMainWindow()
     {
         auto p = std::make_unique<Program>();
-        calculateSample(*p);
+        CalculateSample(*p);
         QPointer<frmAffordabilityExplorer> explorer = openExplorer(*p);
         p->home.close();
         QApplication::processEvents();

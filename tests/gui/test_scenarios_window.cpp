@@ -12,6 +12,9 @@
 #include "common/export_role.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
+#include "scenarios/scenarios_form.h"
+#include "schedule/schedule_form.h"
+#include "schedule/schedule_model.h"
 #include "test_files.h"
 #include "window_catalogue.h"
 
@@ -51,11 +54,10 @@ TextBox *box(frmLoanScenarios *form, ScenarioField field)
 }
 
 // Clicks into the box, replaces its text as a person does (select all, type), and leaves it by Tab.
-void typeInto(TextBox *box, const QString &text, Qt::Key leaveWith = Qt::Key_Tab)
+// Types over what the box shows, then leaves it (or presses Enter in it) as a person would.
+void typeAndLeave(TextBox *box, const QString &text, Qt::Key leaveWith = Qt::Key_Tab)
 {
-    ClickInto(box);
-    box->selectAll();
-    TypeText(box, text);
+    TypeInto(box, text);
     PressKey(box, leaveWith);
 }
 
@@ -157,16 +159,16 @@ private slots:
     {
         ScenariosProgram p;
         frmLoanScenarios *form = p.open();
-        typeInto(box(form, ScenarioField::Rate), QStringLiteral("6.875"));
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("300000"));
+        typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("6.875"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("300000"));
         const scenarios::Scenario good = p.book().scenarios[0];
-        typeInto(box(form, ScenarioField::Rate), QStringLiteral("31"));
+        typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("31"));
         QCOMPARE(form->lblFieldMessage[int(ScenarioField::Rate)]->text(), QStringLiteral("Rate: 31 is above 30 %"));
         QCOMPARE(p.book().scenarios[0], good);
         // The text stays for the user to mend, and the other boxes keep theirs.
         QCOMPARE(box(form, ScenarioField::Rate)->text(), QStringLiteral("31"));
         QCOMPARE(box(form, ScenarioField::Price)->text(), scenarios::FieldText(good, ScenarioField::Price));
-        typeInto(box(form, ScenarioField::Rate), QStringLiteral("7"));
+        typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("7"));
         QVERIFY(form->lblFieldMessage[int(ScenarioField::Rate)]->text().isEmpty());
         QCOMPARE(p.book().scenarios[0].rate, scenarios::MilliPercent(7'000));
     }
@@ -176,7 +178,7 @@ private slots:
         ScenariosProgram p;
         frmLoanScenarios *form = p.open();
         QCOMPARE(form->lstScenarios->count(), 1);
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("250000"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("250000"));
         ClickInto(form->cmdDuplicate);
         QCOMPARE(form->lstScenarios->count(), 2);
         QCOMPARE(p.book().scenarios[1].price, Cents(25'000'000));
@@ -263,22 +265,34 @@ private slots:
         ClickInto(form->cmdShowSchedule);  // nothing to repay: the reason, no schedule
         QCOMPARE(wanted.size(), 0);
         QCOMPARE(p.messages.shown.size(), 1);
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("200,000"));
-        typeInto(box(form, ScenarioField::TermYears), QStringLiteral("15"));
-        typeInto(box(form, ScenarioField::Rate), QStringLiteral("6.875"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("200,000"));
+        typeAndLeave(box(form, ScenarioField::TermYears), QStringLiteral("15"));
+        typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("6.875"));
         ClickInto(form->cmdShowSchedule);
         QCOMPARE(wanted.size(), 1);
         const auto terms = wanted.at(0).at(0).value<scenarios::ScenarioScheduleTerms>();
         QCOMPARE(terms.name, QStringLiteral("Scenario 1"));
         QCOMPARE(terms.loan.principal, Cents(20'000'000));
         QCOMPARE(terms.loan.months, 180);
+
+        // The payment schedule opens on that loan, and shows the next scenario asked for in place.
+        auto *schedule = p.home.findForm<frmPaymentSchedule>();
+        QVERIFY(schedule);
+        QVERIFY(schedule->showsScenario());
+        QVERIFY(schedule->lblHeading->text().contains(QStringLiteral("Scenario 1")));
+        QVERIFY(p.home.isMarked(MenuItem::PaymentSchedule));
+        QCOMPARE(schedule->model->rowCount(), 180);
+        typeAndLeave(box(form, ScenarioField::TermYears), QStringLiteral("10"));
+        ClickInto(form->cmdShowSchedule);
+        QCOMPARE(p.home.findForm<frmPaymentSchedule>(), schedule);
+        QCOMPARE(schedule->model->rowCount(), 120);
     }
 
     void savedAsAndOpenedAgain()
     {
         ScenariosProgram p;
         frmLoanScenarios *form = p.open();
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
         const QString path = QDir(p.dir.path()).filePath(QStringLiteral("my loans"));
         p.printDialogs.saveAnswer = FileChoice {path, 0};
         form->actSaveAs->trigger();
@@ -287,7 +301,7 @@ private slots:
         QVERIFY(scenarios::ReadScenarioFile(FileBytes(saved)).recentFiles.isEmpty());
         QCOMPARE(p.book().recentFiles, QStringList {saved});
 
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("1"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("1"));
         p.printDialogs.openAnswer = saved;
         form->actOpen->trigger();
         QCOMPARE(p.book().scenarios[0].price, Cents(41'000'000));
@@ -312,7 +326,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         ScenariosProgram p;
         frmLoanScenarios *form = p.open();
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
         const scenarios::ScenarioBook before = p.book();
         const QString path = QDir(p.dir.path()).filePath(QStringLiteral("bad.json"));
         WriteFileBytes(path, bytes);
@@ -337,7 +351,7 @@ private slots:
         QCOMPARE(form->lblReadOnly->text(),
             QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open; changes here are not saved "
                            "automatically."));
-        typeInto(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
         p.state.scenarios.store.savePending();
         QVERIFY(!QFileInfo::exists(p.state.scenarios.store.autosavePath()));
         // Save As still works.
@@ -370,7 +384,7 @@ private slots:
             ScenariosProgram p;
             p.state.scenarios.store.setFolder(shared.path());
             frmLoanScenarios *form = p.open();
-            typeInto(box(form, ScenarioField::Price), QStringLiteral("333000"));
+            typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("333000"));
             ClickInto(form->cmdNew);
         }
         ScenariosProgram next;
@@ -391,11 +405,11 @@ private slots:
                  {ScenarioField::PropertyTax, "1.1 %"}, {ScenarioField::HomeInsurance, "1,200"},
                  {ScenarioField::MortgageInsurance, "0.5"}, {ScenarioField::Hoa, "150"},
                  {ScenarioField::GrossIncome, "90,000"}, {ScenarioField::MonthlyDebts, "400"}})
-            typeInto(box(form, field), QString::fromUtf8(text));
+            typeAndLeave(box(form, field), QString::fromUtf8(text));
         ClickInto(form->cmdDuplicate);
-        typeInto(box(form, ScenarioField::TermYears), QStringLiteral("30"));
-        typeInto(box(form, ScenarioField::Rate), QStringLiteral("7.25"));
-        typeInto(box(form, ScenarioField::Rate), QStringLiteral("31"));
+        typeAndLeave(box(form, ScenarioField::TermYears), QStringLiteral("30"));
+        typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("7.25"));
+        typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("31"));
         SaveToGallery(form->subWindow(), QStringLiteral("loan_scenarios"));
         QCOMPARE(form->lblFieldMessage[int(ScenarioField::DownPayment)]->text(), QStringLiteral("= $15,000.00"));
         QCOMPARE(

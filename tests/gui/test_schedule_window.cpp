@@ -26,30 +26,10 @@ using namespace quorvel::testing;
 
 namespace {
 
-// The sample data of the mortgage calculator: 90,000 at 6 % over 20 years.
-frmVOZORURErazgageInput &calculateSample(Program &p)
-{
-    p.menu("mnuMC(0)");
-    auto &input = *p.home.findForm<frmVOZORURErazgageInput>();
-    ClickInto(input.chkLoadSampleData);
-    ClickInto(input.cmdCalculate);
-    return input;
-}
-
 frmPaymentSchedule &openSchedule(Program &p)
 {
     p.menu("mnuPaymentSchedule");
     return *p.home.findForm<frmPaymentSchedule>();
-}
-
-void typeInto(TextBox *box, const QString &text)
-{
-    ClickInto(box);
-    box->selectAll();
-    if (text.isEmpty())
-        PressKey(box, Qt::Key_Delete);
-    else
-        TypeText(box, text);
 }
 
 QString cell(const frmPaymentSchedule &form, int row, int column, int role = Qt::DisplayRole)
@@ -165,7 +145,7 @@ private slots:
     {
         Program p;
         p.platform.date = QDate(2027, 1, 31);
-        frmVOZORURErazgageInput &input = calculateSample(p);
+        frmVOZORURErazgageInput &input = CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
         QVERIFY(form.lblMessage->text().isEmpty());
         QVERIFY(!form.cmdOpenMortgage->isVisible());
@@ -202,9 +182,9 @@ private slots:
     void extraPaymentsShortenTheTerm()
     {
         Program p;
-        calculateSample(p);
+        CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
-        typeInto(form.txtMonthlyExtra, "100");
+        TypeInto(form.txtMonthlyExtra, "100");
         QCOMPARE(form.model->rowCount(), 186);
         QVERIFY2(form.lblSavings->text().startsWith("With the extra payments: 186 payments instead of 240 (54 fewer)"),
             qPrintable(form.lblSavings->text()));
@@ -223,37 +203,37 @@ private slots:
             {"100,50", "The extra every month is not a number: type an amount such as 100, or leave the box empty."},
             {"1,00,000", "The extra every month is not a number: type an amount such as 100, or leave the box empty."}};
         for (const auto &[text, message] : bad) {
-            typeInto(form.txtMonthlyExtra, text);
+            TypeInto(form.txtMonthlyExtra, text);
             QCOMPARE(form.lblMessage->text(), message);
             QCOMPARE(form.model->rowCount(), 0);
             QVERIFY(form.lblPayment->text().isEmpty());
         }
-        typeInto(form.txtMonthlyExtra, "");
+        TypeInto(form.txtMonthlyExtra, "");
         QVERIFY(form.lblMessage->text().isEmpty());
         QCOMPARE(form.model->rowCount(), 240);
         QVERIFY(form.lblSavings->text().isEmpty());
 
         // The message line says how an amount was read, until the next edit.
-        typeInto(form.txtMonthlyExtra, "10,050");
+        TypeInto(form.txtMonthlyExtra, "10,050");
         QCOMPARE(form.lblMessage->text(), QString("Extra every month: read as $10,050.00."));
         form.spnMonthlyFrom->setValue(1);
         form.spnMonthlyFrom->setValue(2);
         QVERIFY(form.lblMessage->text().isEmpty());
-        typeInto(form.txtMonthlyExtra, "");
+        TypeInto(form.txtMonthlyExtra, "");
 
         // A one-off that is refused leaves the schedule as it is and says why.
-        typeInto(form.txtOneOffExtra, "-5");
+        TypeInto(form.txtOneOffExtra, "-5");
         PressKey(form.txtOneOffExtra, Qt::Key_Return);
         QCOMPARE(form.lblMessage->text(), QString("The one-off extra cannot be negative."));
         QCOMPARE(form.lstOneOffs->count(), 0);
         QCOMPARE(form.model->rowCount(), 240);
         QVERIFY(!form.lblPayment->text().isEmpty());
         QVERIFY(!form.chtSchedule->years().empty());
-        typeInto(form.txtOneOffExtra, "1");
+        TypeInto(form.txtOneOffExtra, "1");
         QVERIFY(form.lblMessage->text().isEmpty());
 
         // A one-off larger than the balance pays the loan off with that payment.
-        typeInto(form.txtOneOffExtra, "1000000");
+        TypeInto(form.txtOneOffExtra, "1000000");
         form.spnOneOffMonth->setValue(24);
         ClickInto(form.cmdAddOneOff);
         QCOMPARE(form.lstOneOffs->count(), 1);
@@ -265,7 +245,7 @@ private slots:
         QCOMPARE(form.lstOneOffs->count(), 0);
         QCOMPARE(form.model->rowCount(), 240);
         // Enter in the box adds it too; an empty box adds nothing.
-        typeInto(form.txtOneOffExtra, "5000");
+        TypeInto(form.txtOneOffExtra, "5000");
         PressKey(form.txtOneOffExtra, Qt::Key_Return);
         QCOMPARE(form.lstOneOffs->count(), 1);
         QVERIFY(form.txtOneOffExtra->text().isEmpty());
@@ -276,7 +256,7 @@ private slots:
         ClickInto(form.cmdRemoveOneOff);
 
         // Once a year, in March.
-        typeInto(form.txtYearlyExtra, "1,000");
+        TypeInto(form.txtYearlyExtra, "1,000");
         form.cmbYearlyMonth->setCurrentIndex(2);
         QVERIFY(form.model->rowCount() < 240);
         QVERIFY(!ShowsInfinityOrNaN(form.lblSavings->text() + form.lblTotals->text()));
@@ -285,9 +265,9 @@ private slots:
     void everyTwoWeeksLeavesTheExtrasOut()
     {
         Program p;
-        calculateSample(p);
+        CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
-        typeInto(form.txtMonthlyExtra, "abc");
+        TypeInto(form.txtMonthlyExtra, "abc");
         ClickInto(form.chkEveryTwoWeeks);
         QVERIFY(form.chkEveryTwoWeeks->isChecked());
         QVERIFY(!form.fraExtras->isEnabled());
@@ -308,9 +288,9 @@ private slots:
     {
         Program p;
         p.platform.date = QDate(2026, 12, 22);
-        calculateSample(p);
+        CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
-        typeInto(form.txtMonthlyExtra, "100");
+        TypeInto(form.txtMonthlyExtra, "100");
         ClickInto(form.optView[1]);
         QCOMPARE(form.model->view(), ScheduleView::Years);
         QVERIFY(form.actByYear->isChecked());
@@ -343,7 +323,7 @@ private slots:
         QVERIFY2(readout.contains(needed), qPrintable(QDebug::toString(readout) + QDebug::toString(needed)));
         QVERIFY(readout.bottom() < form.chtSchedule->height());
         // A new schedule picks no year.
-        typeInto(form.txtMonthlyExtra, "200");
+        TypeInto(form.txtMonthlyExtra, "200");
         QCOMPARE(form.chtSchedule->pickedIndex(), -1);
         QCOMPARE(form.chtSchedule->accessibleName(),
             QString("Chart of the balance and of each year's interest and principal"));
@@ -358,7 +338,7 @@ private slots:
     void typingADateKeepsTheFocus()
     {
         Program p;
-        calculateSample(p);
+        CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
         ClickInto(form.dtpStart);
         form.dtpStart->setFocus();
@@ -383,7 +363,7 @@ private slots:
     void aFailedCalculateShowsNoEarlierTable()
     {
         Program p;
-        frmVOZORURErazgageInput &input = calculateSample(p);
+        frmVOZORURErazgageInput &input = CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
         QCOMPARE(form.model->rowCount(), 240);
         // The loan step fails at this price (its message box); the schedule says so instead of
@@ -407,7 +387,7 @@ private slots:
     {
         Program p;
         p.platform.date = QDate(2027, 1, 31);
-        frmVOZORURErazgageInput &input = calculateSample(p);
+        frmVOZORURErazgageInput &input = CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
         QVERIFY(!form.lblHeading->isVisible());
         QVERIFY(!form.cmdFollowCalculator->isVisible());
@@ -451,7 +431,7 @@ private slots:
         QFile::remove(QDir::tempPath() + "/quorvel-schedule-scenario-test.pdf");
 
         // Extras work as for the calculator's loan; the 80 % month follows the actual balance.
-        typeInto(form.txtMonthlyExtra, "500");
+        TypeInto(form.txtMonthlyExtra, "500");
         QCOMPARE(form.model->rowCount(), 135);
         QVERIFY2(form.lblTablePayment->text().contains("ends after payment 49 (January 2031); you may ask to cancel it "
                                                        "from payment 30 (June 2029)"),
@@ -505,20 +485,20 @@ private slots:
     void layoutStaysPut()
     {
         Program p;
-        calculateSample(p);
+        CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
         QApplication::processEvents();
         const int tableWidth = form.tblSchedule->width();
         const int chartWidth = form.chtSchedule->width();
         const QPoint inputs = form.fraLoan->mapTo(&form, QPoint());
         // An extra entered, a message shown: the table, the chart and the boxes keep their places.
-        typeInto(form.txtMonthlyExtra, "100");
+        TypeInto(form.txtMonthlyExtra, "100");
         QApplication::processEvents();
         QVERIFY(!form.lblMessage->text().isEmpty());
         QCOMPARE(form.tblSchedule->width(), tableWidth);
         QCOMPARE(form.chtSchedule->width(), chartWidth);
         QCOMPARE(form.fraLoan->mapTo(&form, QPoint()), inputs);
-        typeInto(form.txtMonthlyExtra, "");
+        TypeInto(form.txtMonthlyExtra, "");
         QApplication::processEvents();
         QVERIFY(form.lblMessage->text().isEmpty());
         QCOMPARE(form.fraLoan->mapTo(&form, QPoint()), inputs);
@@ -537,7 +517,7 @@ private slots:
         QFETCH(QSize, screen);
         Program p;
         p.home.resize(screen);
-        calculateSample(p);
+        CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
         QMdiSubWindow *window = form.subWindow();
         const QWidget *area = window->parentWidget();
@@ -559,7 +539,7 @@ private slots:
         };
         check("calculator", 8);
         form.showScenario(QuoteTerms());
-        typeInto(form.txtMonthlyExtra, "100");
+        TypeInto(form.txtMonthlyExtra, "100");
         check("scenario", 6);
         window->resize(window->minimumSize());
         QCOMPARE(window->size(), window->minimumSize());
@@ -572,7 +552,7 @@ private slots:
     void f1HelpForEachField()
     {
         Program p;
-        calculateSample(p);
+        CalculateSample(p);
         frmPaymentSchedule &form = openSchedule(p);
         const QList<QPair<QWidget *, QString>> fields {{form.txtMonthlyExtra, "on top of every monthly payment"},
             {form.dtpStart, "The date the loan starts."}, {form.chkEveryTwoWeeks, "every 14 days"},
