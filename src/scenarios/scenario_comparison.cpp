@@ -340,8 +340,7 @@ const Row kRows[] = {
         [](const Column &c) {
             return Adjustable(c, [&](const AdjustableFigures &a) {
                 return Money(a.highestPayment, c.locale,
-                    QStringLiteral(", from ")
-                        + PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate));
+                    QStringLiteral(", from ") + PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate));
             });
         }},
     {"APR along the assumed index (an illustration, not the APR)",

@@ -40,11 +40,10 @@ struct WhatIfProgram : DataFolder, WindowProgram {
     scenarios::ScenarioBook &book() { return state.scenarios.store.book(); }
 };
 
+// Types over the box and leaves it by Tab.
 void typeInto(TextBox *box, const QString &text)
 {
-    ClickInto(box);
-    box->selectAll();
-    TypeText(box, text);
+    TypeInto(box, text);
     PressKey(box, Qt::Key_Tab);
 }
 
