@@ -128,6 +128,28 @@ private slots:
             std::size_t(3));
     }
 
+    // The payment schedule of a scenario whose rate changes shows the new payment from the change:
+    // 240,000 at 6.5 % over 30 years pays 1,516.96, and from payment 13 at 3 % 1,021.87.
+    void scheduleShowsTheRateChange()
+    {
+        WhatIfProgram p;
+        FillTheRefinanceCase(p.book(), p.platform.date);
+        frmLoanScenarios *scenarios = p.scenariosWindow();
+        ClickInto(scenarios->cmdWhatIf);
+        frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
+        whatIf->cmbRateKind->setCurrentIndex(int(scenarios::RateKind::Changes));
+        typeInto(whatIf->txtField[ScenarioField::RateChanges], QStringLiteral("13: 3"));
+        QCOMPARE(p.book().scenarios[1].ratePlan.changes, std::vector<scenarios::RateChange>({{13, 3'000}}));
+        ClickInto(scenarios->cmdShowSchedule);
+        auto *schedule = p.home.findForm<frmPaymentSchedule>();
+        QVERIFY(schedule);
+        const QAbstractItemModel &rows = *schedule->model;
+        QCOMPARE(
+            rows.data(rows.index(0, PaymentScheduleModel::Payment), ExportRole).toString(), QStringLiteral("1516.96"));
+        QCOMPARE(
+            rows.data(rows.index(12, PaymentScheduleModel::Payment), ExportRole).toString(), QStringLiteral("1021.87"));
+    }
+
     void adjustableRateAndRentOrBuy()
     {
         WhatIfProgram p;
