@@ -5,7 +5,9 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
