@@ -2,6 +2,8 @@
 # Builds the bench preset (optimised) and runs every benchmark: the core's actions, the windows on
 # the offscreen platform, and the start-up of the program beside a bare Qt program, on offscreen
 # and under Xvfb. Prints one table (Markdown) and keeps the raw output in build/bench/results/.
+# Frame latency is measured on a real X display (Xvfb 1280 x 1024 with openbox): from the XTest key
+# press or click to the last damage before 200 ms without any, 21 rounds, median (p10-p90).
 # Start-up is measured in pairs: each turn starts every program once, and the table gives the
 # median of the per-turn ratios with their spread.
 # Usage: bash scripts/bench.sh [START-UP RUNS]   (default 30 starts of each program per platform)
@@ -37,6 +39,10 @@ DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/bench_windows" --benchmark_filter=
   --benchmark_color=false >"$out/windows-xvfb.txt" 2>"$out/windows-xvfb.log"
 kill "$xvfb"
 trap - EXIT
+
+# Frame latency under openbox, the program started anew for each round.
+bash scripts/desktop-check.sh openbox 600 "$bin/frame_latency" 21 "$bin/VOZORURERAZ_latency" \
+  >"$out/latency.txt" 2>"$out/latency.log" || true
 
 # One table: every row with its figure, its target and whether it meets it.
 {
@@ -85,4 +91,12 @@ trap - EXIT
         printf "| peak memory, %s, paired ratio program / bare Qt, median (p10-p90) | %.2f (%.2f-%.2f) | (reference) | |\n", platform, m["bare"], m10["bare"], m90["bare"]
       }' "$out/startup-$platform.txt"
   done
+  # The goals: 16 ms (p90 20) for a first open, 12 ms for the explorer's second, 8 ms for Calculate.
+  awk -F'"' '
+    $1 ~ /^latency / && $3 ~ /median/ {
+      split($3, f, " "); median = f[2]; p10 = f[4]; p90 = f[6]
+      goal = $2 ~ /^first/ ? 16 : $2 ~ /^second/ ? 12 : 8
+      met = median <= goal && ($2 !~ /^first/ || p90 <= 20)
+      printf "| frame latency, real X with openbox: %s, median (p10-p90) | %.1f (%.1f-%.1f) ms | <= %d ms%s | %s |\n", $2, median, p10, p90, goal, ($2 ~ /^first/ ? " (p90 <= 20)" : ""), (met ? "yes" : "no")
+    }' "$out/latency.txt"
 } | tee "$out/table.md"

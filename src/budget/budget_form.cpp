@@ -135,6 +135,9 @@ void frmQUORVELBudget::buildSummary()
         = AddControl<QListWidget>(fraBudgetSummary, QStringLiteral("lstSummary"), TwipsRect(240, 720, 3015, 2790));
     QPalette listPalette = lstSummary->palette();
     listPalette.setColor(QPalette::Base, kYellow);
+    // The design's black goes with the design's yellow, whatever the desktop's text colour.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        listPalette.setColor(group, QPalette::Text, Qt::black);
     lstSummary->setPalette(listPalette);
     lstSummary->viewport()->installEventFilter(this);
     cmdBudget[1] = addButton(

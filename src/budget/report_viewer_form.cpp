@@ -1,6 +1,8 @@
 // The report viewer.
 #include "budget/report_viewer_form.h"
 
+#include <QApplication>
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,6 +32,13 @@ frmPrinterFriendly::frmPrinterFriendly(WindowHost &home)
     txttheFile->setObjectName(QStringLiteral("txttheFile"));
     txttheFile->setGeometry(TwipsRect(120, 120, 9615, 4695));
     txttheFile->setFont(WindowFont());
+    // The box's scroll bars draw their arrows on grounds of their own: in the desktop's text colour,
+    // not the one chosen for the red ground.
+    QPalette boxPalette = txttheFile->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        boxPalette.setColor(
+            group, QPalette::WindowText, QApplication::palette(txttheFile).color(group, QPalette::WindowText));
+    txttheFile->setPalette(boxPalette);
     txttheFile->setAccessibleName(QStringLiteral("Report text"));
     AnnounceAsWindow(this);
     addCommands();

@@ -2,6 +2,7 @@
 #include "common/form_controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "common/accessibility.h"
+#include "common/frame_painting.h"
 
 namespace quorvel {
 
@@ -74,24 +76,43 @@ double Luminance(const QColor &colour)
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
+}  // namespace
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor &text, const QColor &ground, double needed)
+{
+    if (Contrast(text, ground) >= needed)
+        return text;
+    const QColor end = Luminance(ground) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor moved = QColor::fromRgbF(float(text.redF() + (end.redF() - text.redF()) * t),
+            float(text.greenF() + (end.greenF() - text.greenF()) * t),
+            float(text.blueF() + (end.blueF() - text.blueF()) * t));
+        if (Contrast(moved, ground) >= needed)
+            return moved;
+    }
+    return end;
+}
+
+namespace {
+
 // A grey-toned text colour for disabled controls on the given ground: it still looks dimmed, but
 // keeps a contrast of at least 3.5 : 1, moving from the ground towards black (or white on a dark ground).
 QColor ReadableDisabledText(const QColor &ground)
 {
-    const double groundLight = Luminance(ground);
-    const bool dark = groundLight < 0.18;
-    const QColor end = dark ? QColor(Qt::white) : QColor(Qt::black);
-    for (int step = 1; step <= 20; ++step) {
-        const double t = step / 20.0;
-        const QColor text = QColor::fromRgbF(float(ground.redF() + (end.redF() - ground.redF()) * t),
-            float(ground.greenF() + (end.greenF() - ground.greenF()) * t),
-            float(ground.blueF() + (end.blueF() - ground.blueF()) * t));
-        const double textLight = Luminance(text);
-        const double contrast = (std::max(textLight, groundLight) + 0.05) / (std::min(textLight, groundLight) + 0.05);
-        if (contrast >= 3.5)
-            return text;
-    }
-    return end;
+    return ReadableOn(ground, ground, 3.5);
+}
+
+bool IsTextBox(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractScrollArea *>(widget)
+        || qobject_cast<const QComboBox *>(widget);
 }
 
 }  // namespace
@@ -100,9 +121,23 @@ void SetBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
-    // Disabled text on the coloured grounds stays readable.
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, ReadableDisabledText(colour));
+    // The text drawn on the ground goes with it: the desktop's text colour where it reads there, a
+    // readable one where it does not (light text of a dark desktop theme on a light design ground).
+    const QPalette desktop = QApplication::palette(widget);
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor plain = Contrast(black, colour) >= Contrast(white, colour) ? black : white;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = desktop.color(group, QPalette::WindowText);
+        palette.setColor(group, QPalette::WindowText, Contrast(text, colour) >= 4.5 ? text : plain);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ReadableDisabledText(colour));
+    // Disabled boxes and buttons on the coloured grounds stay readable on their own grounds too.
+    for (const auto &[role, ground] :
+        {std::pair(QPalette::Text, QPalette::Base), std::pair(QPalette::ButtonText, QPalette::Button)}) {
+        const QColor own = palette.color(QPalette::Disabled, ground);
+        const QColor dimmed = ReadableDisabledText(colour);
+        palette.setColor(QPalette::Disabled, role, Contrast(dimmed, own) >= 3 ? dimmed : ReadableDisabledText(own));
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -112,9 +147,22 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     // Only the enabled look: a disabled control, or one in a disabled frame, keeps the toolkit's
     // greyed text, so the user sees that it cannot be used.
     QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(group, role, colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        if (IsTextBox(widget)) {
+            // A box's design colour is drawn on the design's white box.
+            palette.setColor(group, QPalette::Text, colour);
+            palette.setColor(group, QPalette::Base, Qt::white);
+        } else {
+            // On a design ground the design colour stays; on the desktop's ground it is made to read.
+            const QWidget *filled = widget;
+            while (filled->parentWidget() && !filled->autoFillBackground() && !filled->isWindow())
+                filled = filled->parentWidget();
+            const QColor ground = filled->palette().color(group, QPalette::Window);
+            const bool designGround = filled->autoFillBackground()
+                && ground != QApplication::palette(filled).color(group, QPalette::Window);
+            palette.setColor(group, QPalette::WindowText, designGround ? colour : ReadableOn(colour, ground, 4.5));
+        }
+    }
     widget->setPalette(palette);
 }
 
@@ -335,6 +383,12 @@ void Frame::setCaption(const QString &caption)
 {
     setTitle(caption);
     setAccessibleName(CaptionOf(this));
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintFrame(painter, *this);
 }
 
 LineShape::LineShape(QPoint from, QPoint to, const QColor &colour, int width, QWidget *parent)

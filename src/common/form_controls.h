@@ -39,9 +39,22 @@ QFont WindowFont(bool bold = false, bool italic = false, bool underline = false)
 // font of its own the given font (the window's), whatever the frames around it have.
 void SetFrameContentsFont(QWidget *area, const QFont &font);
 
-// Fills the widget's background with a colour (frames, labels and windows of the designs).
+// The contrast ratio of two colours, from 1 (the same) to 21 (black and white), as the web's
+// accessibility guidelines measure it.
+double Contrast(const QColor &a, const QColor &b);
+
+// The text colour itself where it reads on the ground with the needed contrast; else the first of
+// twenty steps from it towards black (or white on a dark ground) that does.
+QColor ReadableOn(const QColor &text, const QColor &ground, double needed);
+
+// Fills the widget's background with a colour (frames, labels and windows of the designs). The
+// text drawn on it goes with it: the desktop's text colour where that reads on the colour, else
+// black or white; disabled text keeps 3.5 : 1 on it, and on the boxes and buttons it holds.
 void SetBackground(QWidget *widget, const QColor &colour);
-// The text colour of the widget and of what it holds, while enabled; disabled text stays greyed.
+// The text colour of the widget and of what it holds that draws on its ground, while enabled;
+// disabled text stays greyed. On a ground that a design fixed the colour is kept; on the desktop's
+// own ground it is moved towards black or white until it reads (4.5 : 1). A box's colour comes
+// with the design's white box.
 void SetTextColour(QWidget *widget, const QColor &colour);
 
 // Single-line text box. gotFocus and lostFocus are raised by the window that holds the box (see
@@ -165,6 +178,10 @@ class Frame : public QGroupBox {
 public:
     explicit Frame(const QString &caption = QString(), QWidget *parent = nullptr);
     void setCaption(const QString &caption);
+
+protected:
+    // Drawn with the program's own paint (common/frame_painting.h), the style's look at less cost.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A straight line between two points of its parent, or a rectangle outline.

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "common/accessibility.h"
+#include "common/added_window_look.h"
 #include "common/error_messages.h"
 #include "common/platform.h"
 #include "common/twips.h"
@@ -129,7 +130,7 @@ void frmAffordabilityExplorer::buildControls()
         QStringLiteral("Every rate and loan length: the payment with taxes and insurance, and the highest price "
                        "you can afford (\u2264). Double-click a cell, or press Enter on it, to calculate with its "
                        "rate and length."));
-    lblGridHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+    lblGridHeading->setFont(HeadingFont());
 
     grdAffordability = addTable(this, "grdAffordability", QStringLiteral("Affordability by rate and loan length"));
     auto *colours = new VerdictColours(this);
@@ -147,7 +148,7 @@ void frmAffordabilityExplorer::buildControls()
 
     lblComparisonHeading
         = addLabel("lblComparisonHeading", QStringLiteral("Kept calculations side by side (up to three)"));
-    lblComparisonHeading->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+    lblComparisonHeading->setFont(HeadingFont());
     grdComparison = addTable(this, "grdComparison", QStringLiteral("Kept calculations side by side"));
     grdComparison->setModel(comparison_);
     grdComparison->resizeColumnsToContents();
@@ -162,6 +163,7 @@ void frmAffordabilityExplorer::buildControls()
     setCancelButton(cmdClose);
 
     auto *layout = new QVBoxLayout(this);
+    SetAddedWindowLook(this, layout);
     auto *needs = new QHBoxLayout;
     needs->addWidget(lblNeedsCalculate, 1);
     needs->addWidget(cmdMortgageCalculator);

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "common/accessibility.h"
+#include "common/added_window_look.h"
 #include "common/error_messages.h"
 #include "common/help_window.h"
 #include "common/messages.h"
@@ -114,7 +115,7 @@ void frmLoanScenarios::buildControls()
         return button;
     };
     const auto heading = [](Label *label) {
-        label->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+        label->setFont(HeadingFont());
         return label;
     };
 
@@ -210,6 +211,7 @@ void frmLoanScenarios::buildControls()
     setCancelButton(cmdClose);
 
     auto *layout = new QVBoxLayout(this);
+    SetAddedWindowLook(this, layout);
     layout->setMenuBar(mnbScenarios);
     layout->addWidget(lblReadOnly);
     auto *top = new QHBoxLayout;

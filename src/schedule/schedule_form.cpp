@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/accessibility.h"
+#include "common/added_window_look.h"
 #include "common/help_window.h"
 #include "common/platform.h"
 #include "common/twips.h"
@@ -101,7 +102,8 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     setFont(WindowFont());
 
     auto *layout = new QVBoxLayout(this);
-    const QFont bold = DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    SetAddedWindowLook(this, layout);
+    const QFont bold = HeadingFont();
     lblHeading = Add<Label>(this, "lblHeading", QString());
     lblHeading->setFont(bold);
     cmdFollowCalculator
@@ -247,7 +249,7 @@ void frmPaymentSchedule::buildResults(QVBoxLayout *column)
 {
     QWidget *results = this;
     lblPayment = Add<Label>(results, "lblPayment", QString());
-    lblPayment->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    lblPayment->setFont(HeadingFont());
     lblTablePayment = Add<Label>(results, "lblTablePayment", QString());
     lblSavings = Add<Label>(results, "lblSavings", QString());
     // The views at the end of the payment's line.

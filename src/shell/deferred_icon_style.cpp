@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "shell/shared_palette_style.h"
+
 namespace quorvel {
 
 namespace {
@@ -62,7 +64,7 @@ private:
 }  // namespace
 
 DeferredIconStyle::DeferredIconStyle()
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    : QProxyStyle(new SharedPaletteStyle(QStyleFactory::create(QApplication::style()->name())))
 {
 }
 

@@ -278,9 +278,36 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     // more than a whole computation.
     if (!window || (window->isVisible() && mdiArea_->activeSubWindow() == window))
         return;
+    const bool opening = !window->isVisible();
     window->show();
+    if (opening)
+        keepInView(window);
     window->raise();
     mdiArea_->setActiveSubWindow(window);
+}
+
+void mdiQUORVELHome::keepInView(QMdiSubWindow *window) const
+{
+    // The area places a new window beside those open, where part of it, the close box first, can
+    // lie under the scroll bars or past the edge; one that fits is moved back into view.
+    // The area's scroll bars come up once windows reach past it: the room is what they leave.
+    QSize room = mdiArea_->viewport()->size();
+    QRect reached;
+    for (QMdiSubWindow *open : mdiArea_->subWindowList())
+        if (open->isVisible() && open != window)
+            reached |= open->geometry();
+    const int bar = mdiArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdiArea_);
+    const QRect whole = mdiArea_->contentsRect();
+    if (reached.bottom() >= room.height() && room.width() == whole.width())
+        room.rwidth() -= bar;
+    if (reached.right() >= room.width() && room.height() == whole.height())
+        room.rheight() -= bar;
+    QRect place = window->geometry();
+    if (place.width() <= room.width() && place.right() >= room.width())
+        place.moveRight(room.width() - 1);
+    if (place.height() <= room.height() && place.bottom() >= room.height())
+        place.moveBottom(room.height() - 1);
+    window->move(place.topLeft());
 }
 
 QList<ChildForm *> mdiQUORVELHome::childForms() const

@@ -73,6 +73,8 @@ private:
     void buildMenus();
     // F10: opens the active window's own menu bar, or the main one.
     void openMenuBar();
+    // Moves a newly shown child window that fits the area wholly into view.
+    void keepInView(QMdiSubWindow *window) const;
     // Scrolls the area so that the control that got the keyboard focus shows whole, when a child
     // window reaches past the area (a small screen).
     void followFocus(QWidget *now);

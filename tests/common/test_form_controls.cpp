@@ -1,6 +1,7 @@
 // The program's controls where they differ from the toolkit's defaults.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -39,26 +40,72 @@ private slots:
 
     void textColourShowsOnlyWhileEnabled()
     {
-        const QColor red(255, 0, 0);
-        const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
-        QVERIFY(greyed != red);
+        const QColor red(255, 0, 0), lightBlue(192, 192, 255);
         QWidget frame;
+        SetBackground(&frame, lightBlue);
         SetTextColour(&frame, red);
         auto *button = new QPushButton(QStringLiteral("Load..."), &frame);
         auto *box = new QLineEdit(&frame);
         SetTextColour(box, red);
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            QCOMPARE(frame.palette().color(group, QPalette::WindowText), red);
-            QCOMPARE(button->palette().color(group, QPalette::ButtonText), red);  // held by the frame
+            QCOMPARE(frame.palette().color(group, QPalette::WindowText), red);  // on its design ground
+            // A button draws on its own ground, in the desktop's colour; a box in the design's
+            // colour on the design's white.
+            QCOMPARE(button->palette().color(group, QPalette::ButtonText),
+                QApplication::palette().color(group, QPalette::ButtonText));
             QCOMPARE(box->palette().color(group, QPalette::Text), red);
+            QCOMPARE(box->palette().color(group, QPalette::Base), QColor(Qt::white));
         }
-        // Disabled, by itself or with its frame, a control shows the toolkit's greyed text.
+        // Disabled, by itself or with its frame, a control shows greyed text that still reads.
         box->setEnabled(false);
-        QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
-            QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+        const QPalette &boxColours = box->palette();
+        QVERIFY(boxColours.color(QPalette::Disabled, QPalette::Text) != red);
+        QVERIFY(Contrast(boxColours.color(QPalette::Disabled, QPalette::Text),
+                    boxColours.color(QPalette::Disabled, QPalette::Base))
+            >= 3);
         frame.setEnabled(false);
-        QCOMPARE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), greyed);
         QCOMPARE(button->palette().currentColorGroup(), QPalette::Disabled);
+        QVERIFY(button->palette().color(QPalette::Disabled, QPalette::ButtonText) != red);
+    }
+
+    // The text that goes with a fixed ground: the desktop's where it reads there (4.5 : 1), else
+    // black or white; a design colour on the desktop's ground is made to read; disabled text 3 : 1.
+    void textGoesWithItsGround_data()
+    {
+        QTest::addColumn<QColor>("desktopText");
+        QTest::addColumn<QColor>("desktopGround");
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("light desktop, light ground")
+            << QColor(Qt::black) << QColor(239, 239, 239) << QColor(192, 192, 255) << QColor(Qt::black);
+        QTest::newRow("dark desktop, light ground")
+            << QColor(230, 230, 230) << QColor(53, 53, 53) << QColor(255, 255, 128) << QColor(Qt::black);
+        QTest::newRow("light desktop, dark ground")
+            << QColor(Qt::black) << QColor(239, 239, 239) << QColor(64, 64, 64) << QColor(Qt::white);
+        QTest::newRow("dark desktop, dark ground")
+            << QColor(230, 230, 230) << QColor(53, 53, 53) << QColor(64, 64, 64) << QColor(230, 230, 230);
+    }
+    void textGoesWithItsGround()
+    {
+        QFETCH(QColor, desktopText);
+        QFETCH(QColor, desktopGround);
+        QFETCH(QColor, ground);
+        QFETCH(QColor, expected);
+        const QPalette before = QApplication::palette();
+        QPalette desktop(desktopGround, desktopGround);
+        desktop.setColor(QPalette::WindowText, desktopText);
+        QApplication::setPalette(desktop);
+        QWidget window;
+        auto *frame = new QWidget(&window);
+        SetBackground(frame, ground);
+        QCOMPARE(frame->palette().color(QPalette::Active, QPalette::WindowText), expected);
+        const QColor disabled = frame->palette().color(QPalette::Disabled, QPalette::WindowText);
+        QVERIFY(Contrast(disabled, ground) >= 3);
+        // A design's blue link on the desktop's own ground.
+        auto *link = new QLabel(QStringLiteral("Explanation..."), &window);
+        SetTextColour(link, QColor(0, 0, 192));
+        QVERIFY(Contrast(link->palette().color(QPalette::Active, QPalette::WindowText), desktopGround) >= 4.5);
+        QApplication::setPalette(before);
     }
 
     void buttonCaptionsWrapOnlyWhenTooWide_data()

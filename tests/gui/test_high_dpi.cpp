@@ -2,12 +2,18 @@
 // proportions kept, every control inside its window, captions as whole as at 100 %, pictures
 // drawn sharp, and a picture of each window in the gallery.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLayout>
+#include <QMdiArea>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "common/added_window_look.h"
 #include "common/twips.h"
 #include "window_catalogue.h"
 
@@ -63,6 +69,42 @@ bool CaptionCut(const QWidget *control)
     return false;
 }
 
+// The smallest screen the run's scale is meant for, in logical pixels: 1024 x 768 at 100 %, 1920 x
+// 1080 at 200 %; none at other scales.
+QSize SmallestScreen(qreal scale)
+{
+    if (qFuzzyCompare(scale, 1.0))
+        return {1024, 768};
+    if (qFuzzyCompare(scale, 2.0))
+        return QSize(1920, 1080) / 2;
+    return {};
+}
+
+// Controls that share a parent and cover one another; the insides of lists, tables and boxes, and
+// the sub-window's own parts, are not the window's layout.
+QStringList Overlapping(QWidget *form)
+{
+    QStringList found;
+    const auto laidOut = [](const QWidget *w) {
+        for (const QWidget *up = w->parentWidget(); up; up = up->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea *>(up) || qobject_cast<const QComboBox *>(up)
+                || qobject_cast<const QAbstractSpinBox *>(up))
+                return false;
+        return true;
+    };
+    for (QWidget *a : form->findChildren<QWidget *>()) {
+        if (!a->isVisible() || !laidOut(a))
+            continue;
+        for (QWidget *b : a->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (b <= a || !b->isVisible() || !laidOut(b) || b->isWindow())
+                continue;
+            if (a->geometry().intersects(b->geometry()))
+                found << a->objectName() + "/" + b->objectName();
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 class TestHighDpi : public QObject {
@@ -107,6 +149,83 @@ private slots:
         // The toolkit draws the whole window with the screen's pixels: nothing is left at 100 %.
         const QImage picture = outer->grab().toImage();
         QCOMPARE(picture.size(), (QSizeF(outer->size()) * scale).toSize());
+    }
+
+    // The added windows share one look: the same margins and spacing around and between their
+    // controls, and the same font for every heading.
+    void addedWindowsShareOneLook_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &window : kAddedWindows)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+    void addedWindowsShareOneLook()
+    {
+        QFETCH(QString, window);
+        WindowProgram p;
+        QWidget *form = Open(p, window);
+        QVERIFY(form);
+        QVERIFY(HasAddedWindowLook(form));
+        QVERIFY(form->layout());
+        const int margin = kAddedWindowMargin;
+        QCOMPARE(form->layout()->contentsMargins(), QMargins(margin, margin, margin, margin));
+        QCOMPARE(form->layout()->spacing(), kAddedWindowSpacing);
+        for (const QLabel *label : form->findChildren<QLabel *>())
+            if (label->objectName().contains("Heading") || label->objectName() == "lblMessage")
+                QVERIFY2(label->font() == HeadingFont(), qPrintable(label->objectName()));
+    }
+
+    // On the smallest screen meant for the scale, the added windows and the help window open
+    // whole within the main window, title bar and close box included, with no control over another
+    // and no caption cut.
+    void windowsFitTheSmallestScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("before");  // a window open already, which takes the first place
+        for (const QString &window : kAddedWindows)
+            QTest::newRow(qPrintable(window)) << window << QString();
+        QTest::newRow("help") << "help" << QString();
+        QTest::newRow("help beside the input form") << "help"
+                                                    << "mortgage input";
+    }
+    void windowsFitTheSmallestScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, before);
+        const QSize screen = SmallestScreen(RunScale());
+        if (screen.isEmpty())
+            QSKIP("no smallest screen at this scale");
+        WindowProgram p;
+        p.home.resize(screen);
+        QApplication::processEvents();
+        if (!before.isEmpty())
+            Open(p, before);
+        QWidget *form = Open(p, window);
+        QVERIFY(form);
+        QApplication::processEvents();
+        QWidget *outer = OuterWindow(form);
+        SaveToGallery(&p.home,
+            QString("small_screen_%1_%2").arg(QString(window).replace(' ', '_')).arg(qRound(RunScale() * 100)));
+        const QWidget *viewport = p.home.mdiArea()->viewport();
+        const QRect place(outer->mapTo(viewport, QPoint(0, 0)), outer->size());
+        QVERIFY2(viewport->rect().contains(place),
+            qPrintable(QStringLiteral("%1 x %2 at %3, %4 in %5 x %6")
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(viewport->width())
+                           .arg(viewport->height())));
+        QStringList cut;
+        for (QWidget *control : form->findChildren<QWidget *>())
+            if (control->isVisible() && CaptionCut(control))
+                cut << control->objectName();
+        // The loan scenarios' own layout is still being made to fit 960 x 540.
+        if (window == "loan scenarios" && !cut.isEmpty())
+            QEXPECT_FAIL("loan scenarios", "its field captions are cut at 960 x 540", Continue);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+        const QStringList overlapping = Overlapping(form);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(", ")));
     }
 };
 

@@ -115,4 +115,7 @@ inline const QStringList kWindows {"main window", "mortgage input", "output", "h
     "letters box reading", "budget", "report viewer", "quick currency", "quick earnings", "quick rent", "quick yield",
     "payment schedule", "explorer", "explorer before calculate", "loan scenarios"};
 
+// The windows added beside the designed ones: resizable, laid out by layouts.
+inline const QStringList kAddedWindows {"payment schedule", "explorer", "explorer before calculate", "loan scenarios"};
+
 }  // namespace quorvel::testing
