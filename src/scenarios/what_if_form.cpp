@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "common/added_window_look.h"
 #include "common/help_window.h"
 #include "common/platform.h"
 #include "common/twips.h"
@@ -104,7 +105,7 @@ frmWhatIf::frmWhatIf(WindowHost &home)
         return label;
     };
     lblScenario = addLabel("lblScenario");
-    lblScenario->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+    lblScenario->setFont(HeadingFont());
 
     lblRateKind = addLabel("lblRateKind", QStringLiteral("Rate"));
     cmbRateKind = new QComboBox(this);
@@ -152,7 +153,7 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     tabWhatIf->addTab(buildPage({}, rent, {lblRentOrBuy, lblSimplifications, chrRentOrBuy}), kPages[RentOrBuyPage]);
 
     lblTable = addLabel("lblTable");
-    lblTable->setFont(DesignFont(QStringLiteral("Verdana"), 9, true));
+    lblTable->setFont(HeadingFont());
     grdWhatIf = new QTableView(this);
     grdWhatIf->setObjectName(QStringLiteral("grdWhatIf"));
     grdWhatIf->setModel(table_);
@@ -167,6 +168,7 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::closeWindow);
 
     auto *layout = new QVBoxLayout(this);
+    SetAddedWindowLook(this, layout);
     layout->addWidget(lblScenario);
     layout->addWidget(tabWhatIf, 2);
     layout->addWidget(lblTable);
