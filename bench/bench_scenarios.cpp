@@ -1,10 +1,13 @@
 // The loan scenarios: every figure of six scenarios, highest prices included, and the comparison
-// table the window shows (goal: under 2 ms for all six).
+// table the window shows (goal: under 2 ms for all six); and the same with every what-if on: each an
+// adjustable rate, the first the current loan the others would refinance, each with a rent to
+// compare over 30 years (goal: under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include "sample_scenario.h"
 #include "scenarios/scenario_comparison.h"
 #include "scenarios/scenario_figures.h"
+#include "scenarios/scenario_what_if.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
@@ -27,6 +30,51 @@ std::vector<Scenario> SixScenarios()
     }
     return scenarios;
 }
+
+// The six with every what-if on: a 5/1 hybrid with 2/2/5 caps and a rising index, the first the
+// current loan with its balance worked out from its original terms, and a rent for 30 years.
+std::vector<Scenario> SixWhatIfScenarios()
+{
+    std::vector<Scenario> scenarios = SixScenarios();
+    for (Scenario &scenario : scenarios) {
+        scenario.ratePlan.kind = RateKind::Hybrid;
+        scenario.ratePlan.hybrid = {5, 12, 3'500, 250, 2'750, 2'000, 2'000, 5'000, 0};
+        scenario.rentOrBuy.rentToday = 210'000;
+        scenario.rentOrBuy.horizonYears = 30;
+    }
+    scenarios.front().currentLoan = {true, true, 0, 0};
+    scenarios.front().firstPayment = QDate(2020, 1, 1);
+    return scenarios;
+}
+
+const QDate kToday(2027, 6, 15);
+
+void EveryWhatIfFigureOfSixScenarios(benchmark::State &state)
+{
+    const std::vector<Scenario> scenarios = SixWhatIfScenarios();
+    for (auto _ : state)
+        for (const Scenario &scenario : scenarios) {
+            const ScenarioFigures figures = WorkOutScenario(scenario, kLocale);
+            benchmark::DoNotOptimize(figures.adjustable->qualifyingHighestPrice.price);
+            const RentOrBuyResult rentOrBuy = CompareRentAndBuy(OwnerCostsOf(scenario, figures), scenario.rentOrBuy);
+            benchmark::DoNotOptimize(rentOrBuy.buyingAheadFrom);
+            if (&scenario != &scenarios.front()) {
+                const Refinance refinance = RefinanceOf(scenarios.front(), scenario, kToday);
+                benchmark::DoNotOptimize(refinance.plain.savingAtHorizon);
+            }
+        }
+}
+BENCHMARK(EveryWhatIfFigureOfSixScenarios)->Unit(benchmark::kMicrosecond);
+
+void ComparisonOfSixWhatIfScenarios(benchmark::State &state)
+{
+    const std::vector<Scenario> scenarios = SixWhatIfScenarios();
+    for (auto _ : state) {
+        const ComparisonTable table = CompareScenarios(scenarios, kLocale, kToday);
+        benchmark::DoNotOptimize(table.cells.size());
+    }
+}
+BENCHMARK(ComparisonOfSixWhatIfScenarios)->Unit(benchmark::kMicrosecond);
 
 void EveryFigureOfSixScenarios(benchmark::State &state)
 {

@@ -34,6 +34,7 @@
 #include "recording_messages.h"
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenarios_form.h"
+#include "scenarios/what_if_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/app_state.h"
@@ -535,7 +536,9 @@ struct ScenariosProgram {
     std::optional<Program> p;
     frmLoanScenarios *form = nullptr;
     int round = 0;
-    ScenariosProgram()
+    // whatIf: every scenario with an adjustable rate and a rent to compare, the first the current
+    // loan the others would refinance, and the What If window open on the first.
+    explicit ScenariosProgram(bool whatIf = false)
     {
         p.emplace();
         p->state.scenarios.store.setFolder(data.path(), disk);
@@ -547,9 +550,19 @@ struct ScenariosProgram {
                 {scenarios::ScenarioField::PropertyTax, "1.1%"}, {scenarios::ScenarioField::MortgageInsurance, "0.5"},
                 {scenarios::ScenarioField::Hoa, "150"}, {scenarios::ScenarioField::GrossIncome, "120,000"}})
             edit(field, QString::fromLatin1(text));
+        if (whatIf) {
+            scenarios::Scenario &first = p->state.scenarios.store.book().scenarios.front();
+            first.ratePlan.kind = scenarios::RateKind::Hybrid;
+            first.ratePlan.hybrid = {5, 12, 3'500, 250, 2'750, 2'000, 2'000, 5'000, 0};
+            first.rentOrBuy.rentToday = 210'000;
+            first.rentOrBuy.horizonYears = 30;
+            first.currentLoan = {true, false, 25'000'000, 300};
+        }
         while (form->cmdDuplicate->isEnabled())
             form->cmdDuplicate->click();
         form->lstScenarios->setCurrentRow(0);
+        if (whatIf)
+            form->cmdWhatIf->click();
         Settle();
     }
     ~ScenariosProgram()
@@ -582,6 +595,19 @@ void ScenarioEdit(benchmark::State &state)
         state.SkipWithError("the scenarios showed a message");
 }
 BENCHMARK(ScenarioEdit)->Unit(benchmark::kMillisecond);
+
+// The same with every what-if on and the What If window open, which follows the edit too.
+void ScenarioEditWithWhatIf(benchmark::State &state)
+{
+    ScenariosProgram s(true);
+    for (auto _ : state)
+        s.nextPrice();
+    if (!s.p->messages.shown.isEmpty())
+        state.SkipWithError("the scenarios showed a message");
+    if (!s.p->home.findForm<frmWhatIf>())
+        state.SkipWithError("the What If window is not open");
+}
+BENCHMARK(ScenarioEditWithWhatIf)->Unit(benchmark::kMillisecond);
 
 // The same while the autosave of the edit before is being written (and flushed, slowly).
 void ScenarioEditWhileSaving(benchmark::State &state)

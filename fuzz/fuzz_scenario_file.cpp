@@ -1,7 +1,9 @@
 // The scenarios file reader on any bytes: it refuses them with a fault in words, or it accepts
-// them, and then writing the book back gives the very same bytes, every scenario is within its
-// boxes' ranges, and its figures can be worked out or say why not.
+// them, and then writing the book back in the file's own version gives the very same bytes (and
+// saving it as the newest version reads back to the same book), every scenario is within its
+// boxes' ranges, and its figures, what-if answers included, can be worked out or say why not.
 #include "fuzz_support.h"
+#include "scenarios/scenario_comparison.h"
 #include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_file.h"
@@ -20,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         Require(!problem.fault.isEmpty(), "a refused file says why");
         return 0;
     }
-    Require(WriteScenarioFile(book) == file, "an accepted file is written back byte-identical");
+    const QByteArray saved = WriteScenarioFile(book);
+    Require(saved == file || WriteScenarioFileVersion(book, 1) == file,
+        "an accepted file is written back byte-identical in its version");
+    Require(ReadScenarioFile(saved) == book, "a file saved as the newest version reads back the same");
     Require(book.scenarios.size() <= static_cast<std::size_t>(kMaxScenarios), "at most 6 scenarios");
     for (const Scenario &scenario : book.scenarios) {
         Require(ScenarioFault(scenario).isEmpty(), "every figure within its range", ScenarioFault(scenario));
@@ -30,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
             Require(!problem.reason.isEmpty(), "a scenario without figures says why");
         }
     }
+    const ComparisonTable table = CompareScenarios(book.scenarios, QLocale::c(), QDate(2027, 6, 15));
+    for (const std::vector<ComparisonCell> &row : table.cells)
+        for (const ComparisonCell &cell : row)
+            Require(!cell.text.isEmpty(), "every compared figure is shown or says why not");
     return 0;
 }

@@ -3,7 +3,7 @@
 # session bus and the accessibility bus, runs the program, and lets an AT-SPI client tick the sample data, fill the
 # form, press Calculate and read the verdict, read the payment schedule's payment and payoff month,
 # read one cell of the affordability explorer's grid, read the loan scenarios' comparison cell by
-# cell, hear the budget's periods and frames, and put
+# cell and one year of rent or buy's chart, hear the budget's periods and frames, and put
 # a letter into the letters box through the accessible text. Exits non-zero unless every step holds.
 # Usage: scripts/a11y-check.sh [path to the program]   (default: the dev build's)
 set -euo pipefail

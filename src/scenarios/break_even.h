@@ -18,6 +18,7 @@ struct PaymentStream {
     std::vector<Cents> payments;
     std::vector<Cents> balances;  // empty: balances are not counted
     int term = 0;  // months the choice runs, for "within the shorter term"
+    Cents startBalance = 0;  // owed at the start (month 0), where balances are counted
 };
 
 // The first month m (0 for the start itself) from which the cumulative saving of alternative over
@@ -26,5 +27,9 @@ struct PaymentStream {
 // (base balance m − alternative balance m) when both count balances. Empty ("never") when the
 // saving is below 0 at the end of the shorter term. Exact in cents; never throws.
 std::optional<int> BreakEvenMonth(const PaymentStream &base, const PaymentStream &alternative);
+
+// The cumulative saving of alternative over base after each month 0 to months, as BreakEvenMonth
+// counts it (index m holds the saving after month m). Exact in cents; never throws.
+std::vector<Cents> CumulativeSavings(const PaymentStream &base, const PaymentStream &alternative, int months);
 
 }  // namespace quorvel::scenarios

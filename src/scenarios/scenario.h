@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "schedule/payment_schedule.h"
+#include "scenarios/adjustable_rate.h"
+#include "scenarios/milli_percent.h"
+#include "scenarios/refinance_choices.h"
+#include "scenarios/rent_or_buy.h"
 
 namespace quorvel::scenarios {
-
-// A percent with up to three decimals, exactly, in thousandths: 6.875 % is 6875, 0.5 % is 500.
-using MilliPercent = std::int64_t;
 
 inline constexpr int kMaxScenarios = 6;
 inline constexpr int kMinTermYears = 1;
@@ -65,6 +65,10 @@ struct Scenario {
     Cents grossIncome = 0;  // a year
     Cents monthlyDebts = 0;
     Guideline guideline = Guideline::Conventional;
+    RatePlan ratePlan;  // fixed unless the rate changes over the term
+    CurrentLoan currentLoan;  // the "my current loan" mark and how its balance today is known
+    RefinanceChoices refinance;  // how this loan would replace the current one
+    RentOrBuyInputs rentOrBuy;
 
     bool operator==(const Scenario &) const = default;
 };

@@ -3,11 +3,46 @@
 
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_texts.h"
+#include "scenarios/scenario_what_if.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel::scenarios {
 
 namespace {
+
+// The what-if answers of one column, each worked out once: refinancing the current loan with it,
+// and renting instead of buying; or why there is none.
+struct WhatIf {
+    std::optional<Refinance> refinance;
+    QString noRefinance;
+    std::optional<RentOrBuyResult> rentOrBuy;
+    QString noRentOrBuy;
+};
+
+WhatIf WhatIfOf(
+    const Scenario &scenario, const ScenarioFigures &figures, const Scenario *currentLoan, const QDate &today)
+{
+    WhatIf answers;
+    if (!currentLoan)
+        answers.noRefinance = QStringLiteral("no scenario is marked as the current loan");
+    else if (currentLoan == &scenario)
+        answers.noRefinance = QStringLiteral("the current loan");
+    else
+        try {
+            answers.refinance = RefinanceOf(*currentLoan, scenario, today);
+        } catch (const ScenarioProblem &problem) {
+            answers.noRefinance = problem.reason;
+        }
+    if (scenario.rentOrBuy.rentToday <= 0)
+        answers.noRentOrBuy = QStringLiteral("no rent is typed");
+    else
+        try {
+            answers.rentOrBuy = CompareRentAndBuy(OwnerCostsOf(scenario, figures), scenario.rentOrBuy);
+        } catch (const ScenarioProblem &problem) {
+            answers.noRentOrBuy = problem.reason;
+        }
+    return answers;
+}
 
 // What a row may read for one column: the scenario, its figures, and the first column's figures
 // (null when the first scenario has none).
@@ -17,6 +52,7 @@ struct Column {
     const ScenarioFigures *first;
     bool isFirst;
     const QLocale &locale;
+    const WhatIf &whatIf;
 };
 
 ComparisonCell Text(const QString &text)
@@ -63,19 +99,6 @@ ComparisonCell GuidelineCell(const Column &c, Guideline guideline)
     return Text(QStringLiteral("not met: ") + above.join(QStringLiteral(", ")));
 }
 
-ComparisonCell HighestPriceCell(const Column &c)
-{
-    const HighestPrice &highest = c.figures.highestPrice;
-    const QString guideline = QStringLiteral(" (%1)").arg(GuidelineName(c.scenario.guideline));
-    switch (highest.outcome) {
-    case HighestPrice::Outcome::Found: return Money(highest.price, c.locale, guideline);
-    case HighestPrice::Outcome::AtSearchLimit:
-        return Money(highest.price, c.locale, QStringLiteral(" or more: the search stops there") + guideline);
-    case HighestPrice::Outcome::NothingMeets: break;
-    }
-    return Text(QStringLiteral("none: ") + highest.reason + guideline);
-}
-
 ComparisonCell InsuranceEnd(const Column &c)
 {
     const MortgageInsurance &insurance = c.figures.mortgageInsurance;
@@ -112,6 +135,102 @@ ComparisonCell BreakEvenCell(const Column &c)
     if (*month == 0)
         return Count(0, QStringLiteral("from the start"));
     return Count(*month, QStringLiteral("month %1").arg(*month));
+}
+
+// The text an adjustable-rate row shows for a fixed rate.
+const QString kFixedRate = QStringLiteral("the rate is fixed");
+
+ComparisonCell RatePlanCell(const Column &c)
+{
+    const RatePlan &plan = c.scenario.ratePlan;
+    switch (plan.kind) {
+    case RateKind::Fixed: break;
+    case RateKind::Changes: {
+        QStringList changes;
+        for (const RateChange &change : plan.changes)
+            changes << QStringLiteral("from payment %1: %2")
+                           .arg(change.fromPayment)
+                           .arg(PercentText(change.rate, c.locale));
+        return Text(changes.isEmpty() ? QStringLiteral("changes: none typed")
+                                      : QStringLiteral("changes ") + changes.join(QStringLiteral(", ")));
+    }
+    case RateKind::Hybrid: {
+        const HybridRate &h = plan.hybrid;
+        return Text(QStringLiteral("fixed for %1 years, then every %2 months: index %3 + margin %4, caps %5/%6/%7, "
+                                   "floor %8")
+                        .arg(h.fixedYears)
+                        .arg(h.adjustEveryMonths)
+                        .arg(PercentText(h.indexAtClosing, c.locale), PercentText(h.margin, c.locale),
+                            PercentNumber(h.firstCap, c.locale), PercentNumber(h.periodicCap, c.locale),
+                            PercentNumber(h.lifetimeCap, c.locale), PercentText(h.floor, c.locale)));
+    }
+    }
+    return Text(kFixedRate);
+}
+
+// A row of an adjustable rate's figures; a fixed rate says so.
+template <typename Cell> ComparisonCell Adjustable(const Column &c, Cell cell)
+{
+    return c.figures.adjustable ? cell(*c.figures.adjustable) : Text(kFixedRate);
+}
+
+// Payment 1 and each payment at which the rate changes: "payment 1: 6.5 %, $1,264.14; ...".
+ComparisonCell PathCell(const std::vector<PaymentChange> &path, const QLocale &locale)
+{
+    QStringList points;
+    MilliPercent previous = -1;
+    for (const PaymentChange &change : path) {
+        if (change.rate == previous)
+            continue;
+        previous = change.rate;
+        points << QStringLiteral("payment %1: %2, %3")
+                      .arg(change.fromPayment)
+                      .arg(PercentText(change.rate, locale), MoneyText(change.payment, locale));
+    }
+    return Text(points.join(QStringLiteral("; ")));
+}
+
+ComparisonCell HighestPriceOf(const Column &c, const HighestPrice &highest)
+{
+    const QString guideline = QStringLiteral(" (%1)").arg(GuidelineName(c.scenario.guideline));
+    switch (highest.outcome) {
+    case HighestPrice::Outcome::Found: return Money(highest.price, c.locale, guideline);
+    case HighestPrice::Outcome::AtSearchLimit:
+        return Money(highest.price, c.locale, QStringLiteral(" or more: the search stops there") + guideline);
+    case HighestPrice::Outcome::NothingMeets: break;
+    }
+    return Text(QStringLiteral("none: ") + highest.reason + guideline);
+}
+
+ComparisonCell QualifyingChecks(const Column &c, const AdjustableFigures &a)
+{
+    QStringList met;
+    for (const GuidelineCheck &check : a.qualifyingGuidelines)
+        met << QStringLiteral("%1 %2").arg(
+            GuidelineName(check.guideline), check.met() ? QStringLiteral("met") : QStringLiteral("not met"));
+    return c.figures.grossIncome > 0 ? Text(met.join(QStringLiteral(", ")))
+                                     : Text(QStringLiteral("no gross income is typed"));
+}
+
+// A refinance row: the current loan against this scenario, or why there is none.
+template <typename Cell> ComparisonCell Refinancing(const Column &c, Cell cell)
+{
+    return c.whatIf.refinance ? cell(*c.whatIf.refinance) : Text(c.whatIf.noRefinance);
+}
+
+ComparisonCell BreakEvenOf(const RefinancePath &path)
+{
+    if (!path.breakEven)
+        return Text(QStringLiteral("never within %1 months").arg(path.shorterTerm));
+    if (*path.breakEven == 0)
+        return Count(0, QStringLiteral("from the start"));
+    return Count(*path.breakEven, QStringLiteral("month %1").arg(*path.breakEven));
+}
+
+// A rent-or-buy row, or why there is none.
+template <typename Cell> ComparisonCell RentingOrBuying(const Column &c, Cell cell)
+{
+    return c.whatIf.rentOrBuy ? cell(*c.whatIf.rentOrBuy) : Text(c.whatIf.noRentOrBuy);
 }
 
 struct Row {
@@ -152,7 +271,7 @@ const Row kRows[] = {
     {"28/36 (conventional)", [](const Column &c) { return GuidelineCell(c, Guideline::Conventional); }},
     {"31/43 (FHA-style)", [](const Column &c) { return GuidelineCell(c, Guideline::FhaStyle); }},
     {"43 % back-end (common limit)", [](const Column &c) { return GuidelineCell(c, Guideline::CommonLimit); }},
-    {"Highest price within its guideline", HighestPriceCell},
+    {"Highest price within its guideline", [](const Column &c) { return HighestPriceOf(c, c.figures.highestPrice); }},
     {"Points", [](const Column &c) { return Percent(c.scenario.points, c.locale); }},
     {"Points cost", [](const Column &c) { return Money(c.figures.pointsCost, c.locale); }},
     {"Closing costs", [](const Column &c) { return Money(c.figures.closingCosts, c.locale); }},
@@ -169,12 +288,134 @@ const Row kRows[] = {
     {"Amount financed", [](const Column &c) { return Money(c.figures.amountFinanced, c.locale); }},
     {"APR", AprCell},
     {"Points break-even against the first scenario", BreakEvenCell},
+    {"Rate plan", RatePlanCell},
+    {"Qualifying rate (highest the caps allow in the first five years)",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return Percent(a.qualifyingRate, c.locale); });
+        }},
+    {"Principal and interest at the qualifying rate",
+        [](const Column &c) {
+            return Adjustable(
+                c, [&](const AdjustableFigures &a) { return Money(a.qualifyingPrincipalAndInterest, c.locale); });
+        }},
+    {"Whole monthly payment at the qualifying rate",
+        [](const Column &c) {
+            return Adjustable(
+                c, [&](const AdjustableFigures &a) { return Money(a.qualifyingMonthlyPayment, c.locale); });
+        }},
+    {"Front-end ratio at the qualifying rate",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return Ratio(a.qualifyingFrontRatio, c); });
+        }},
+    {"Back-end ratio at the qualifying rate",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return Ratio(a.qualifyingBackRatio, c); });
+        }},
+    {"Guidelines at the qualifying rate",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return QualifyingChecks(c, a); });
+        }},
+    {"Highest price within its guideline at the qualifying rate",
+        [](const Column &c) {
+            return Adjustable(
+                c, [&](const AdjustableFigures &a) { return HighestPriceOf(c, a.qualifyingHighestPrice); });
+        }},
+    {"Payment path, index held at closing",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return PathCell(a.atClosingPath, c.locale); });
+        }},
+    {"Payment path, assumed index",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return PathCell(a.assumedPath, c.locale); });
+        }},
+    {"Payment path, worst case the caps allow",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return PathCell(a.worstCasePath, c.locale); });
+        }},
+    {"Highest rate the loan can reach",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) { return Percent(a.highestRate, c.locale); });
+        }},
+    {"Highest payment the loan can reach",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) {
+                return Money(a.highestPayment, c.locale,
+                    QStringLiteral(", from ") + PaymentWhenText(a.highestPaymentNumber, a.highestPaymentDate));
+            });
+        }},
+    {"APR along the assumed index (an illustration, not the APR)",
+        [](const Column &c) {
+            return Adjustable(c, [&](const AdjustableFigures &a) {
+                return a.assumedApr ? Percent(*a.assumedApr, c.locale)
+                                    : Text(QStringLiteral("cannot be worked out: nothing is financed"));
+            });
+        }},
+    {"Refinance: new loan amount",
+        [](const Column &c) { return Refinancing(c, [&](const Refinance &r) { return Money(r.newLoan, c.locale); }); }},
+    {"Refinance: costs (points and closing costs)",
+        [](const Column &c) { return Refinancing(c, [&](const Refinance &r) { return Money(r.costs, c.locale); }); }},
+    {"Refinance: monthly saving",
+        [](const Column &c) {
+            return Refinancing(c, [&](const Refinance &r) { return Money(r.monthlySaving, c.locale); });
+        }},
+    {"Refinance: break-even",
+        [](const Column &c) { return Refinancing(c, [&](const Refinance &r) { return BreakEvenOf(r.plain); }); }},
+    {"Refinance: saving over the horizon, counting what is still owed",
+        [](const Column &c) {
+            return Refinancing(c, [&](const Refinance &r) { return Money(r.plain.savingAtHorizon, c.locale); });
+        }},
+    {"Refinance",
+        [](const Column &c) {
+            return Refinancing(c, [&](const Refinance &r) {
+                return Text(RefinanceVerdict(r, r.plain, c.scenario.firstPayment, c.locale));
+            });
+        }},
+    {"Refinance keeping the old payment: payments",
+        [](const Column &c) {
+            return Refinancing(c, [&](const Refinance &r) {
+                return Count(r.keepingOldPayment.payments, QString::number(r.keepingOldPayment.payments));
+            });
+        }},
+    {"Refinance keeping the old payment: break-even",
+        [](const Column &c) {
+            return Refinancing(c, [&](const Refinance &r) { return BreakEvenOf(r.keepingOldPayment); });
+        }},
+    {"Refinance keeping the old payment",
+        [](const Column &c) {
+            return Refinancing(c, [&](const Refinance &r) {
+                return Text(RefinanceVerdict(r, r.keepingOldPayment, c.scenario.firstPayment, c.locale));
+            });
+        }},
+    {"Rent or buy: buying ahead from",
+        [](const Column &c) {
+            return RentingOrBuying(c, [&](const RentOrBuyResult &r) {
+                return r.buyingAheadFrom > 0
+                    ? Count(r.buyingAheadFrom, QStringLiteral("year %1").arg(r.buyingAheadFrom))
+                    : Text(QStringLiteral("not within %1 years").arg(c.scenario.rentOrBuy.horizonYears));
+            });
+        }},
+    {"Rent or buy: net worth of buying at the horizon",
+        [](const Column &c) {
+            return RentingOrBuying(
+                c, [&](const RentOrBuyResult &r) { return Money(r.years.back().buyNetWorth, c.locale); });
+        }},
+    {"Rent or buy: net worth of renting at the horizon",
+        [](const Column &c) {
+            return RentingOrBuying(
+                c, [&](const RentOrBuyResult &r) { return Money(r.years.back().rentNetWorth, c.locale); });
+        }},
+    {"Rent or buy",
+        [](const Column &c) {
+            return RentingOrBuying(c, [&](const RentOrBuyResult &r) { return Text(RentOrBuyVerdict(r, c.locale)); });
+        }},
 };
 
 }  // namespace
 
-ComparisonTable CompareScenarios(const std::vector<Scenario> &scenarios, const QLocale &locale)
+ComparisonTable CompareScenarios(const std::vector<Scenario> &scenarios, const QLocale &locale, const QDate &today)
 {
+    const int current = CurrentLoanIndex(scenarios);
+    const Scenario *currentLoan = current >= 0 ? &scenarios[static_cast<std::size_t>(current)] : nullptr;
     ComparisonTable table;
     std::vector<std::optional<ScenarioFigures>> figures;
     std::vector<QString> problems;
@@ -189,12 +430,15 @@ ComparisonTable CompareScenarios(const std::vector<Scenario> &scenarios, const Q
         }
     }
     const ScenarioFigures *first = !figures.empty() && figures.front() ? &*figures.front() : nullptr;
+    std::vector<WhatIf> whatIf;
+    for (std::size_t i = 0; i < scenarios.size(); ++i)
+        whatIf.push_back(figures[i] ? WhatIfOf(scenarios[i], *figures[i], currentLoan, today) : WhatIf());
     for (const Row &row : kRows) {
         table.rows << QString::fromUtf8(row.name);
         std::vector<ComparisonCell> &cells = table.cells.emplace_back();
         for (std::size_t i = 0; i < scenarios.size(); ++i)
-            cells.push_back(
-                figures[i] ? row.cell(Column {scenarios[i], *figures[i], first, i == 0, locale}) : Text(problems[i]));
+            cells.push_back(figures[i] ? row.cell(Column {scenarios[i], *figures[i], first, i == 0, locale, whatIf[i]})
+                                       : Text(problems[i]));
     }
     return table;
 }

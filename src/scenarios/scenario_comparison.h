@@ -31,8 +31,10 @@ struct ComparisonTable {
 };
 
 // The comparison of the scenarios, in order (the first is the one points are measured against).
-// A scenario whose figures cannot be worked out fills its column with the reason, in words.
-// Never throws.
-ComparisonTable CompareScenarios(const std::vector<Scenario> &scenarios, const QLocale &locale = QLocale::system());
+// A scenario whose figures cannot be worked out fills its column with the reason, in words. The
+// refinance rows compare each scenario with the one marked as the current loan, whose balance today
+// (when worked out from its original terms) follows today. Never throws.
+ComparisonTable CompareScenarios(const std::vector<Scenario> &scenarios, const QLocale &locale = QLocale::system(),
+    const QDate &today = QDate::currentDate());
 
 }  // namespace quorvel::scenarios

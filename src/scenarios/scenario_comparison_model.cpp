@@ -30,10 +30,17 @@ ScenarioComparisonModel::ScenarioComparisonModel(const QLocale &locale, QObject 
 {
 }
 
-void ScenarioComparisonModel::setScenarios(const std::vector<Scenario> &scenarios)
+void ScenarioComparisonModel::setScenarios(const std::vector<Scenario> &scenarios, const QDate &today)
 {
     beginResetModel();
-    table_ = CompareScenarios(scenarios, locale_);
+    table_ = CompareScenarios(scenarios, locale_, today);
+    endResetModel();
+}
+
+void ScenarioComparisonModel::setTable(const ComparisonTable &table)
+{
+    beginResetModel();
+    table_ = table;
     endResetModel();
 }
 

@@ -17,8 +17,10 @@ class ScenarioComparisonModel : public QAbstractTableModel {
 public:
     explicit ScenarioComparisonModel(const QLocale &locale = QLocale::system(), QObject *parent = nullptr);
 
-    // Works the comparison out anew for these scenarios and shows it.
-    void setScenarios(const std::vector<Scenario> &scenarios);
+    // Works the comparison out anew for these scenarios and shows it; today dates the current loan.
+    void setScenarios(const std::vector<Scenario> &scenarios, const QDate &today = QDate::currentDate());
+    // Shows a table worked out elsewhere (the What If window's), in the same roles.
+    void setTable(const ComparisonTable &table);
     const ComparisonTable &table() const { return table_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

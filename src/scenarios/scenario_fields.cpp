@@ -16,7 +16,9 @@ enum class Kind {
     MoneyOrPercent,  // an amount, or a percent of the price when the text ends in "%"
     Percent,  // thousandths, at most 3 decimals; a "%" after it is allowed
     Years,  // whole years
+    Months,  // whole months
     Date,
+    RateList,  // "payment: rate; ..."
 };
 
 struct Box {
@@ -48,6 +50,33 @@ constexpr Box kBoxes[] = {
     {ScenarioField::Hoa, "HOA or service charge a month", "HOA", Kind::Money, kMaxScenarioAmount},
     {ScenarioField::GrossIncome, "Gross income a year", "Gross income", Kind::Money, kMaxScenarioAmount},
     {ScenarioField::MonthlyDebts, "Monthly debts", "Monthly debts", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::RateChanges, "Rate changes (payment: rate %; ...)", "Rate changes", Kind::RateList, kMaxRate},
+    {ScenarioField::FixedYears, "Fixed for (years)", "Fixed for", Kind::Years, kMaxFixedYears, 1},
+    {ScenarioField::AdjustEveryMonths, "Then adjusting every (months)", "Adjusting every", Kind::Months,
+        kMaxAdjustEveryMonths, 1},
+    {ScenarioField::IndexAtClosing, "Index at closing (%)", "Index at closing", Kind::Percent, kMaxRate},
+    {ScenarioField::IndexStep, "Assumed index change a year (%)", "Assumed index change", Kind::Percent, kMaxRate,
+        -kMaxRate},
+    {ScenarioField::Margin, "Margin (%)", "Margin", Kind::Percent, kMaxRate},
+    {ScenarioField::FirstCap, "First adjustment cap (%)", "First adjustment cap", Kind::Percent, kMaxRate},
+    {ScenarioField::PeriodicCap, "Each later adjustment cap (%)", "Later adjustment cap", Kind::Percent, kMaxRate},
+    {ScenarioField::LifetimeCap, "Lifetime cap (%)", "Lifetime cap", Kind::Percent, kMaxRate},
+    {ScenarioField::RateFloor, "Floor (%)", "Floor", Kind::Percent, kMaxRate},
+    {ScenarioField::BalanceToday, "Balance today", "Balance today", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::RemainingMonths, "Months left", "Months left", Kind::Months, kMaxRemainingMonths, 1, true},
+    {ScenarioField::CashOut, "Cash out", "Cash out", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::RefinanceHorizon, "Saving counted over (years; empty: until the shorter loan ends)",
+        "Saving counted over", Kind::Years, kMaxRefinanceHorizonYears, 1, true},
+    {ScenarioField::RentToday, "Rent today a month", "Rent today", Kind::Money, kMaxScenarioAmount},
+    {ScenarioField::RentIncrease, "Rent increase a year (%)", "Rent increase", Kind::Percent, kMaxYearlyChange,
+        -kMaxYearlyChange},
+    {ScenarioField::PriceChange, "Home price change a year (%)", "Home price change", Kind::Percent, kMaxYearlyChange,
+        -kMaxYearlyChange},
+    {ScenarioField::Maintenance, "Maintenance a year (% of the value)", "Maintenance", Kind::Percent, kMaxYearlyChange},
+    {ScenarioField::SellingCosts, "Selling costs (% of the value)", "Selling costs", Kind::Percent, kMaxPercentOfPrice},
+    {ScenarioField::InvestmentReturn, "Return on savings a year (%)", "Return on savings", Kind::Percent,
+        kMaxYearlyChange, -kMaxYearlyChange},
+    {ScenarioField::RentOrBuyHorizon, "Compare over (years)", "Compare over", Kind::Years, kMaxHorizonYears, 1},
 };
 
 // The first and last payment dates a box takes: far beyond any loan being weighed today.
@@ -90,6 +119,8 @@ QString LimitText(const Box &box, std::int64_t limit, bool percent, const QLocal
 {
     if (box.kind == Kind::Years)
         return limit == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(limit);
+    if (box.kind == Kind::Months)
+        return limit == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(limit);
     if (percent) {
         const QString text = PercentText(limit, locale);
         return box.kind == Kind::MoneyOrPercent ? text + QStringLiteral(" of the price") : text;
@@ -131,14 +162,19 @@ Reading ReadNumber(const Box &box, const QString &name, const QString &typed, in
     case TypedNumberStatus::Number: break;
     }
     std::int64_t value = 0;
-    if (number.value.units < 0) {
+    if (number.value.units < 0 && min >= 0) {
         reading.message = QStringLiteral("%1: %2 is below %3").arg(name, shown, LimitText(box, min, percent, locale));
         return reading;
     }
     if (number.value.decimals > decimals) {
         reading.message = decimals == 0
-            ? QStringLiteral("%1: %2 is not a whole number of years").arg(name, shown)
+            ? QStringLiteral("%1: %2 is not a whole number of %3")
+                  .arg(name, shown, box.kind == Kind::Months ? QStringLiteral("months") : QStringLiteral("years"))
             : QStringLiteral("%1: %2 has more than %3 decimals").arg(name, shown).arg(decimals);
+        return reading;
+    }
+    if (!ScaleTypedDecimal(number.value, decimals, value) && number.value.units < 0) {
+        reading.message = QStringLiteral("%1: %2 is below %3").arg(name, shown, LimitText(box, min, percent, locale));
         return reading;
     }
     if (!ScaleTypedDecimal(number.value, decimals, value) || value > max) {
@@ -234,6 +270,115 @@ QString AmountOrPercentText(const AmountOrPercent &value, const QLocale &locale)
     return value.isPercent ? PercentText(value.percent, locale) : AmountText(value.amount, locale);
 }
 
+// The figure a what-if box holds: cents or thousandths of a percent (wide), or whole years or months.
+struct Target {
+    std::int64_t *wide = nullptr;
+    int *whole = nullptr;
+};
+
+Target TargetOf(Scenario &scenario, ScenarioField field)
+{
+    HybridRate &hybrid = scenario.ratePlan.hybrid;
+    RentOrBuyInputs &rent = scenario.rentOrBuy;
+    switch (field) {
+    case ScenarioField::FixedYears: return {nullptr, &hybrid.fixedYears};
+    case ScenarioField::AdjustEveryMonths: return {nullptr, &hybrid.adjustEveryMonths};
+    case ScenarioField::IndexAtClosing: return {&hybrid.indexAtClosing};
+    case ScenarioField::IndexStep: return {&hybrid.indexStepPerYear};
+    case ScenarioField::Margin: return {&hybrid.margin};
+    case ScenarioField::FirstCap: return {&hybrid.firstCap};
+    case ScenarioField::PeriodicCap: return {&hybrid.periodicCap};
+    case ScenarioField::LifetimeCap: return {&hybrid.lifetimeCap};
+    case ScenarioField::RateFloor: return {&hybrid.floor};
+    case ScenarioField::BalanceToday: return {&scenario.currentLoan.balanceToday};
+    case ScenarioField::RemainingMonths: return {nullptr, &scenario.currentLoan.remainingMonths};
+    case ScenarioField::CashOut: return {&scenario.refinance.cashOut};
+    case ScenarioField::RefinanceHorizon: return {nullptr, &scenario.refinance.horizonYears};
+    case ScenarioField::RentToday: return {&rent.rentToday};
+    case ScenarioField::RentIncrease: return {&rent.rentIncrease};
+    case ScenarioField::PriceChange: return {&rent.priceChange};
+    case ScenarioField::Maintenance: return {&rent.maintenance};
+    case ScenarioField::SellingCosts: return {&rent.sellingCosts};
+    case ScenarioField::InvestmentReturn: return {&rent.investmentReturn};
+    case ScenarioField::RentOrBuyHorizon: return {nullptr, &rent.horizonYears};
+    default: break;
+    }
+    return {};
+}
+
+// A what-if box's figure read from what was typed, into its target.
+QString ApplyWhatIf(Scenario &scenario, const Box &box, const QString &text, const QLocale &locale)
+{
+    QString typed = text;
+    const bool percent = box.kind == Kind::Percent;
+    if (percent)
+        TakePercentSign(typed);
+    const int decimals = percent ? 3 : box.kind == Kind::Money ? 2 : 0;
+    const Reading reading = ReadNumber(box, NameOf(box), typed, decimals, box.min, box.max, percent, locale);
+    if (!reading.message.isEmpty())
+        return reading.message;
+    const Target target = TargetOf(scenario, box.field);
+    if (target.wide)
+        *target.wide = reading.value;
+    else if (target.whole)
+        *target.whole = static_cast<int>(reading.value);
+    return {};
+}
+
+QString WhatIfText(const Scenario &scenario, const Box &box, const QLocale &locale)
+{
+    const Target target = TargetOf(const_cast<Scenario &>(scenario), box.field);
+    if (target.whole)
+        return box.optional && *target.whole == 0 ? QString() : QString::number(*target.whole);
+    if (!target.wide)
+        return {};
+    return box.kind == Kind::Money ? AmountText(*target.wide, locale) : PercentNumber(*target.wide, locale);
+}
+
+// "61: 7.5; 73: 8": from which payment each rate applies, in order, each after payment 1.
+QString ApplyRateChanges(RatePlan &plan, const Box &box, const QString &text, const QLocale &locale)
+{
+    const QString name = NameOf(box);
+    std::vector<RateChange> changes;
+    const QStringList entries = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        if (entry.trimmed().isEmpty())
+            continue;
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        if (parts.size() != 2)
+            return QStringLiteral("%1: \"%2\" is not a payment and a rate, like 61: 7.5").arg(name, entry.trimmed());
+        const TypedNumber payment = ReadTypedNumber(parts[0], locale);
+        const int previous = changes.empty() ? 1 : changes.back().fromPayment;
+        const std::int64_t last = static_cast<std::int64_t>(kMaxTermYears) * 12;
+        if (payment.status != TypedNumberStatus::Number || payment.value.decimals != 0
+            || payment.value.units <= previous || payment.value.units > last)
+            return QStringLiteral("%1: in \"%2\", the payment must be a whole number from %3 to %4")
+                .arg(name, entry.trimmed())
+                .arg(previous + 1)
+                .arg(last);
+        QString rateText = parts[1];
+        TakePercentSign(rateText);
+        const Reading rate = ReadNumber(box, name, rateText, 3, 0, box.max, true, locale);
+        if (!rate.message.isEmpty())
+            return rate.message;
+        if (rate.empty)
+            return QStringLiteral("%1: in \"%2\", no rate is typed").arg(name, entry.trimmed());
+        changes.push_back({static_cast<int>(payment.value.units), rate.value});
+    }
+    if (changes.size() > static_cast<std::size_t>(kMaxRateChanges))
+        return QStringLiteral("%1: %2 changes are more than %3").arg(name).arg(changes.size()).arg(kMaxRateChanges);
+    plan.changes = changes;
+    return {};
+}
+
+QString RateChangesText(const RatePlan &plan, const QLocale &locale)
+{
+    QStringList entries;
+    for (const RateChange &change : plan.changes)
+        entries << QStringLiteral("%1: %2").arg(change.fromPayment).arg(PercentNumber(change.rate, locale));
+    return entries.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
 QString FieldLabel(ScenarioField field)
@@ -280,8 +425,10 @@ QString ApplyField(Scenario &scenario, ScenarioField field, const QString &text,
     case ScenarioField::Hoa: return ApplyAmount(scenario.hoa, box, text, locale);
     case ScenarioField::GrossIncome: return ApplyAmount(scenario.grossIncome, box, text, locale);
     case ScenarioField::MonthlyDebts: return ApplyAmount(scenario.monthlyDebts, box, text, locale);
+    case ScenarioField::RateChanges: return ApplyRateChanges(scenario.ratePlan, box, text, locale);
+    default: break;
     }
-    return {};
+    return ApplyWhatIf(scenario, box, text, locale);
 }
 
 QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale)
@@ -302,8 +449,10 @@ QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &
     case ScenarioField::Hoa: return AmountText(scenario.hoa, locale);
     case ScenarioField::GrossIncome: return AmountText(scenario.grossIncome, locale);
     case ScenarioField::MonthlyDebts: return AmountText(scenario.monthlyDebts, locale);
+    case ScenarioField::RateChanges: return RateChangesText(scenario.ratePlan, locale);
+    default: break;
     }
-    return {};
+    return WhatIfText(scenario, BoxOf(field), locale);
 }
 
 QString ApplyClosingCostName(QString &name, const QString &text)
@@ -325,7 +474,8 @@ QString ScenarioFault(const Scenario &scenario)
 {
     // What the box would show, read back as if typed: the ranges live in one place, the table.
     const QLocale c = QLocale::c();
-    for (const ScenarioField field : kScenarioFields) {
+    for (const Box &box : kBoxes) {
+        const ScenarioField field = box.field;
         Scenario copy = scenario;
         const QString message = ApplyField(copy, field, FieldText(scenario, field, c), c);
         if (!message.isEmpty())

@@ -24,6 +24,31 @@ enum class ScenarioField {
     Hoa,  // a month
     GrossIncome,  // a year
     MonthlyDebts,
+    // An adjustable rate: a list of changes ("61: 7.5; 73: 8", payment and rate in %), or a hybrid loan.
+    RateChanges,
+    FixedYears,
+    AdjustEveryMonths,
+    IndexAtClosing,
+    IndexStep,  // a year, the assumed index path; may be negative
+    Margin,
+    FirstCap,
+    PeriodicCap,
+    LifetimeCap,
+    RateFloor,
+    // The current loan, when its balance is typed.
+    BalanceToday,
+    RemainingMonths,  // optional: empty means not typed yet
+    // Refinancing the current loan with this one.
+    CashOut,
+    RefinanceHorizon,  // years; optional: empty means until the shorter loan ends
+    // Rent or buy.
+    RentToday,
+    RentIncrease,  // a year; may be negative
+    PriceChange,  // a year; may be negative
+    Maintenance,  // of the home's value, a year
+    SellingCosts,  // of the value when sold
+    InvestmentReturn,  // a year; may be negative
+    RentOrBuyHorizon,  // years
 };
 
 // The box's visible label, which is its accessible name too ("House price", "Rate (%)").
@@ -43,6 +68,17 @@ inline constexpr ScenarioField kScenarioFields[] = {ScenarioField::Name, Scenari
     ScenarioField::AppraisedValue, ScenarioField::DownPayment, ScenarioField::FirstPayment, ScenarioField::TermYears,
     ScenarioField::Rate, ScenarioField::Points, ScenarioField::PropertyTax, ScenarioField::HomeInsurance,
     ScenarioField::MortgageInsurance, ScenarioField::Hoa, ScenarioField::GrossIncome, ScenarioField::MonthlyDebts};
+
+// The boxes of each what-if panel, in the order the window shows them.
+inline constexpr ScenarioField kRateChangeFields[] = {ScenarioField::RateChanges};
+inline constexpr ScenarioField kHybridRateFields[] = {ScenarioField::FixedYears, ScenarioField::AdjustEveryMonths,
+    ScenarioField::IndexAtClosing, ScenarioField::IndexStep, ScenarioField::Margin, ScenarioField::FirstCap,
+    ScenarioField::PeriodicCap, ScenarioField::LifetimeCap, ScenarioField::RateFloor};
+inline constexpr ScenarioField kCurrentLoanFields[] = {ScenarioField::BalanceToday, ScenarioField::RemainingMonths};
+inline constexpr ScenarioField kRefinanceFields[] = {ScenarioField::CashOut, ScenarioField::RefinanceHorizon};
+inline constexpr ScenarioField kRentOrBuyFields[]
+    = {ScenarioField::RentToday, ScenarioField::RentIncrease, ScenarioField::PriceChange, ScenarioField::Maintenance,
+        ScenarioField::SellingCosts, ScenarioField::InvestmentReturn, ScenarioField::RentOrBuyHorizon};
 
 // A closing cost's name typed into its box: one line of at most kMaxNameLength characters, blanks
 // around it dropped, possibly empty ("Closing cost name: a name is one line of text"). Returns an

@@ -108,6 +108,94 @@ MortgageInsurance InsuranceOf(const Scenario &scenario, const PaymentSchedule &s
     return insurance;
 }
 
+HighestPrice SearchHighestPrice(const Scenario &scenario, const QLocale &locale);
+
+std::array<GuidelineCheck, 3> ChecksAt(const Scenario &scenario, Cents housing)
+{
+    std::array<GuidelineCheck, 3> checks;
+    const Guideline guidelines[] = {Guideline::Conventional, Guideline::FhaStyle, Guideline::CommonLimit};
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        GuidelineCheck &check = checks[i];
+        const GuidelineLimits limits = LimitsOf(guidelines[i]);
+        check.guideline = guidelines[i];
+        check.hasFrontLimit = limits.front != 0;
+        check.frontMet = !check.hasFrontLimit || WithinLimit(housing, limits.front, scenario.grossIncome);
+        check.backMet = WithinLimit(housing + scenario.monthlyDebts, limits.back, scenario.grossIncome);
+    }
+    return checks;
+}
+
+// Payments of principal, interest and mortgage insurance, as the APR and break-even count them.
+std::vector<Cents> PaymentsWithInsurance(const PaymentSchedule &schedule, const MortgageInsurance &insurance)
+{
+    std::vector<Cents> payments;
+    payments.reserve(schedule.rows.size());
+    for (const ScheduleRow &row : schedule.rows)
+        payments.push_back(row.payment + (row.number <= insurance.lastPayment ? insurance.monthly : 0));
+    return payments;
+}
+
+// Payment 1, then every payment at which a rate step changes the payment.
+std::vector<PaymentChange> PathOf(const PaymentSchedule &schedule, const std::vector<RateStep> &steps)
+{
+    std::vector<PaymentChange> path;
+    const auto add = [&](int number) {
+        if (number < 1 || number > schedule.paymentCount())
+            return;
+        const ScheduleRow &row = schedule.rows[static_cast<std::size_t>(number - 1)];
+        path.push_back({row.number, row.date, row.ratePerMillion / 10, row.payment});
+    };
+    add(1);
+    for (const RateStep &step : steps)
+        add(step.fromPayment);
+    return path;
+}
+
+PaymentSchedule ScheduleOn(const Scenario &scenario, Cents loan, IndexPath path)
+{
+    try {
+        return BuildMonthlySchedule(ScheduleLoanOf(scenario, loan, path));
+    } catch (const ScheduleProblem &problem) {
+        throw ScenarioProblem {problem.message};
+    }
+}
+
+AdjustableFigures AdjustableOf(
+    const Scenario &scenario, const ScenarioFigures &figures, const PaymentSchedule &atClosing, const QLocale &locale)
+{
+    AdjustableFigures adjustable;
+    const int months = TermMonths(scenario);
+    adjustable.qualifyingRate = QualifyingRate(scenario.rate, scenario.ratePlan, months);
+    Scenario qualifying = scenario;
+    qualifying.rate = adjustable.qualifyingRate;
+    qualifying.ratePlan = RatePlan();
+    adjustable.qualifyingPrincipalAndInterest
+        = AnnuityPayment(figures.loan, RatePerMillion(adjustable.qualifyingRate), 12, months);
+    adjustable.qualifyingMonthlyPayment = HousingAt(qualifying, scenario.price);
+    adjustable.qualifyingFrontRatio = RatioOf(adjustable.qualifyingMonthlyPayment, scenario.grossIncome);
+    adjustable.qualifyingBackRatio
+        = RatioOf(adjustable.qualifyingMonthlyPayment + scenario.monthlyDebts, scenario.grossIncome);
+    adjustable.qualifyingGuidelines = ChecksAt(scenario, adjustable.qualifyingMonthlyPayment);
+    adjustable.qualifyingHighestPrice = SearchHighestPrice(qualifying, locale);
+
+    const PaymentSchedule assumed = ScheduleOn(scenario, figures.loan, IndexPath::Assumed);
+    const PaymentSchedule worst = ScheduleOn(scenario, figures.loan, IndexPath::WorstCase);
+    adjustable.atClosingPath
+        = PathOf(atClosing, RateSteps(scenario.rate, scenario.ratePlan, months, IndexPath::AtClosing));
+    adjustable.assumedPath = PathOf(assumed, RateSteps(scenario.rate, scenario.ratePlan, months, IndexPath::Assumed));
+    adjustable.worstCasePath = PathOf(worst, RateSteps(scenario.rate, scenario.ratePlan, months, IndexPath::WorstCase));
+    adjustable.highestRate = HighestRate(scenario.rate, scenario.ratePlan, months);
+    for (const ScheduleRow &row : worst.rows)
+        if (row.payment > adjustable.highestPayment) {
+            adjustable.highestPayment = row.payment;
+            adjustable.highestPaymentNumber = row.number;
+            adjustable.highestPaymentDate = row.date;
+        }
+    const MortgageInsurance insurance = InsuranceOf(scenario, assumed, figures.loan, figures.originalValue);
+    adjustable.assumedApr = AnnualPercentageRate(figures.amountFinanced, PaymentsWithInsurance(assumed, insurance));
+    return adjustable;
+}
+
 // Stops with the first figure a box would not take, so that no figure is worked out of a term of
 // no months, a negative price or the like.
 void CheckFigures(const Scenario &scenario)
@@ -206,7 +294,13 @@ LoanBasics LoanBasicsOf(const Scenario &scenario)
 
 ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan)
 {
-    return {loan, scenario.rate * 10, TermMonths(scenario), scenario.firstPayment.addMonths(-1)};
+    return ScheduleLoanOf(scenario, loan, IndexPath::AtClosing);
+}
+
+ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan, IndexPath path)
+{
+    return {loan, RatePerMillion(scenario.rate), TermMonths(scenario), scenario.firstPayment.addMonths(-1),
+        RateSteps(scenario.rate, scenario.ratePlan, TermMonths(scenario), path)};
 }
 
 HighestPrice HighestPriceOf(const Scenario &scenario, const QLocale &locale)
@@ -227,13 +321,8 @@ ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
     figures.loanToValue = RoundedShare(basics.loan, kPercentScale, basics.originalValue);
 
     PaymentSchedule schedule;
-    if (figures.loan > 0) {
-        try {
-            schedule = BuildMonthlySchedule(ScheduleLoanOf(scenario, figures.loan));
-        } catch (const ScheduleProblem &problem) {
-            throw ScenarioProblem {problem.message};
-        }
-    }
+    if (figures.loan > 0)
+        schedule = ScheduleOn(scenario, figures.loan, IndexPath::AtClosing);
     figures.principalAndInterest = schedule.regularPayment;
     figures.monthlyTax = MonthlyTaxAt(scenario, scenario.price);
     figures.monthlyInsurance = RoundedShare(scenario.homeInsurance, 1, 12);
@@ -246,16 +335,7 @@ ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
     figures.grossIncome = scenario.grossIncome;
     figures.frontRatio = RatioOf(figures.monthlyPayment, scenario.grossIncome);
     figures.backRatio = RatioOf(figures.monthlyPayment + scenario.monthlyDebts, scenario.grossIncome);
-    const Guideline guidelines[] = {Guideline::Conventional, Guideline::FhaStyle, Guideline::CommonLimit};
-    for (std::size_t i = 0; i < figures.guidelines.size(); ++i) {
-        GuidelineCheck &check = figures.guidelines[i];
-        const GuidelineLimits limits = LimitsOf(guidelines[i]);
-        check.guideline = guidelines[i];
-        check.hasFrontLimit = limits.front != 0;
-        check.frontMet
-            = !check.hasFrontLimit || WithinLimit(figures.monthlyPayment, limits.front, scenario.grossIncome);
-        check.backMet = WithinLimit(figures.monthlyPayment + scenario.monthlyDebts, limits.back, scenario.grossIncome);
-    }
+    figures.guidelines = ChecksAt(scenario, figures.monthlyPayment);
     figures.highestPrice = SearchHighestPrice(scenario, locale);
 
     figures.pointsCost = RoundedShare(figures.loan, scenario.points, kPercentScale);
@@ -274,16 +354,15 @@ ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
     PaymentStream &stream = figures.stream;
     stream.upfront = figures.pointsCost + figures.closingCosts;
     stream.term = TermMonths(scenario);
-    stream.payments.reserve(schedule.rows.size());
-    for (const ScheduleRow &row : schedule.rows)
-        stream.payments.push_back(row.payment
-            + (row.number <= figures.mortgageInsurance.lastPayment ? figures.mortgageInsurance.monthly : 0));
+    stream.payments = PaymentsWithInsurance(schedule, figures.mortgageInsurance);
     figures.totalCost = figures.cashToClose + schedule.totalPaid + figures.totalMortgageInsurance;
     figures.totalTaxesInsuranceHoa
         = (figures.monthlyTax + figures.monthlyInsurance + figures.hoa) * static_cast<Cents>(stream.term);
 
     figures.amountFinanced = figures.loan - financeCharges;
     figures.apr = AnnualPercentageRate(figures.amountFinanced, stream.payments);
+    if (scenario.ratePlan.kind != RateKind::Fixed && figures.loan > 0)
+        figures.adjustable = AdjustableOf(scenario, figures, schedule, locale);
     return figures;
 }
 

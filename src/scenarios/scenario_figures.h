@@ -84,6 +84,37 @@ struct HighestPrice {
     QString reason;  // for NothingMeets: "debts alone are 41 % of income"
 };
 
+// From this payment on, this rate and this payment: one point of an adjustable loan's payment path.
+struct PaymentChange {
+    int fromPayment = 1;
+    QDate date;
+    MilliPercent rate = 0;
+    Cents payment = 0;  // principal and interest
+};
+
+// What an adjustable rate can do to the loan. Lenders qualify it at the highest rate the caps allow
+// in the first five years (payments 1 to 61 on the worst case), with the loan's level payment over
+// its whole term at that rate, so the ratios and the highest price are worked out at it too.
+struct AdjustableFigures {
+    MilliPercent qualifyingRate = 0;
+    Cents qualifyingPrincipalAndInterest = 0;
+    Cents qualifyingMonthlyPayment = 0;  // the whole first month with it
+    MilliPercent qualifyingFrontRatio = 0;
+    MilliPercent qualifyingBackRatio = 0;
+    std::array<GuidelineCheck, 3> qualifyingGuidelines;
+    HighestPrice qualifyingHighestPrice;
+    // The payment path with the index held at closing (the figures' own schedule), along the assumed
+    // index path, and on the worst case the caps allow; each starts with payment 1.
+    std::vector<PaymentChange> atClosingPath;
+    std::vector<PaymentChange> assumedPath;
+    std::vector<PaymentChange> worstCasePath;
+    MilliPercent highestRate = 0;  // over the whole term, on the worst case
+    Cents highestPayment = 0;  // the largest payment of the worst case
+    int highestPaymentNumber = 0;
+    QDate highestPaymentDate;
+    std::optional<MilliPercent> assumedApr;  // along the assumed index path: an illustration only
+};
+
 struct ScenarioFigures {
     Cents originalValue = 0;  // the lesser of the price and the appraisal, or the price
     bool valueIsAppraisal = false;  // the appraisal is lower than the price and counts
@@ -113,7 +144,8 @@ struct ScenarioFigures {
     Cents totalCost = 0;  // cash to close + every payment of principal, interest and insurance
     Cents totalTaxesInsuranceHoa = 0;  // over the term
     Cents amountFinanced = 0;  // loan − points − closing costs that are finance charges
-    std::optional<MilliPercent> apr;  // none when nothing is financed
+    std::optional<MilliPercent> apr;  // none when nothing is financed; an adjustable loan's holds the index at closing
+    std::optional<AdjustableFigures> adjustable;  // when the rate changes over the term and there is a loan
     // What break-even compares for points: points and closing costs paid in cash, then each payment
     // of principal, interest and insurance (no balances: the loans start the same day).
     PaymentStream stream;
@@ -130,8 +162,12 @@ struct LoanBasics {
 LoanBasics LoanBasicsOf(const Scenario &scenario);
 
 // The scenario's loan for the schedule: principal, rate in millionths, months, starting one month
-// before the first payment.
+// before the first payment, and its rate steps with the index held at its value at closing (the
+// schedule in effect, from which mortgage insurance, the totals and the APR are worked out).
 ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan);
+
+// The same loan with its rate following the given index path.
+ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan, IndexPath path);
 
 // Every figure of the scenario. Throws ScenarioProblem when a figure is outside the range its box
 // takes (ScenarioFault's words), there is no house price, the down payment is above the price, or

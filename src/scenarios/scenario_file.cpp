@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include "scenarios/scenario_fields.h"
+#include "scenarios/scenario_what_if.h"
 
 namespace quorvel::scenarios {
 
@@ -71,7 +72,82 @@ QJsonObject AmountOrPercentEntry(QJsonObject object, const QString &key, const A
     return object;
 }
 
-QJsonObject ScenarioObject(const Scenario &scenario)
+struct RateKindKey {
+    RateKind kind;
+    const char *key;
+};
+constexpr RateKindKey kRateKinds[]
+    = {{RateKind::Fixed, "fixed"}, {RateKind::Changes, "changes"}, {RateKind::Hybrid, "hybrid"}};
+
+struct CostsKey {
+    RefinanceCosts costs;
+    const char *key;
+};
+constexpr CostsKey kCosts[] = {{RefinanceCosts::RolledIn, "rolled in"}, {RefinanceCosts::PaidInCash, "in cash"},
+    {RefinanceCosts::CashOut, "cash out"}};
+
+// The entries version 2 added to a scenario: its rate plan, the current loan, refinancing, rent or buy.
+void AddWhatIfEntries(QJsonObject &object, const Scenario &scenario)
+{
+    const RatePlan &plan = scenario.ratePlan;
+    const HybridRate &hybrid = plan.hybrid;
+    QJsonArray changes;
+    for (const RateChange &change : plan.changes)
+        changes.append(QJsonObject {{QStringLiteral("fromPayment"), change.fromPayment},
+            {QStringLiteral("rateMilliPercent"), Number(change.rate)}});
+    QString kind;
+    for (const RateKindKey &entry : kRateKinds)
+        if (entry.kind == plan.kind)
+            kind = QString::fromLatin1(entry.key);
+    object.insert(QStringLiteral("ratePlan"),
+        QJsonObject {
+            {QStringLiteral("kind"), kind},
+            {QStringLiteral("changes"), changes},
+            {QStringLiteral("hybrid"),
+                QJsonObject {
+                    {QStringLiteral("fixedYears"), hybrid.fixedYears},
+                    {QStringLiteral("adjustEveryMonths"), hybrid.adjustEveryMonths},
+                    {QStringLiteral("indexAtClosingMilliPercent"), Number(hybrid.indexAtClosing)},
+                    {QStringLiteral("indexStepMilliPercent"), Number(hybrid.indexStepPerYear)},
+                    {QStringLiteral("marginMilliPercent"), Number(hybrid.margin)},
+                    {QStringLiteral("firstCapMilliPercent"), Number(hybrid.firstCap)},
+                    {QStringLiteral("periodicCapMilliPercent"), Number(hybrid.periodicCap)},
+                    {QStringLiteral("lifetimeCapMilliPercent"), Number(hybrid.lifetimeCap)},
+                    {QStringLiteral("floorMilliPercent"), Number(hybrid.floor)},
+                }},
+        });
+    const CurrentLoan &current = scenario.currentLoan;
+    object.insert(QStringLiteral("currentLoan"),
+        QJsonObject {
+            {QStringLiteral("isCurrent"), current.isCurrent},
+            {QStringLiteral("fromOriginalTerms"), current.fromOriginalTerms},
+            {QStringLiteral("balanceTodayCents"), Number(current.balanceToday)},
+            {QStringLiteral("remainingMonths"), current.remainingMonths},
+        });
+    QString costs;
+    for (const CostsKey &entry : kCosts)
+        if (entry.costs == scenario.refinance.costs)
+            costs = QString::fromLatin1(entry.key);
+    object.insert(QStringLiteral("refinance"),
+        QJsonObject {
+            {QStringLiteral("costs"), costs},
+            {QStringLiteral("cashOutCents"), Number(scenario.refinance.cashOut)},
+            {QStringLiteral("horizonYears"), scenario.refinance.horizonYears},
+        });
+    const RentOrBuyInputs &rent = scenario.rentOrBuy;
+    object.insert(QStringLiteral("rentOrBuy"),
+        QJsonObject {
+            {QStringLiteral("rentTodayCents"), Number(rent.rentToday)},
+            {QStringLiteral("rentIncreaseMilliPercent"), Number(rent.rentIncrease)},
+            {QStringLiteral("priceChangeMilliPercent"), Number(rent.priceChange)},
+            {QStringLiteral("maintenanceMilliPercent"), Number(rent.maintenance)},
+            {QStringLiteral("sellingCostsMilliPercent"), Number(rent.sellingCosts)},
+            {QStringLiteral("investmentReturnMilliPercent"), Number(rent.investmentReturn)},
+            {QStringLiteral("horizonYears"), rent.horizonYears},
+        });
+}
+
+QJsonObject ScenarioObject(const Scenario &scenario, int version)
 {
     QJsonArray costs;
     for (const ClosingCost &cost : scenario.closingCosts)
@@ -97,7 +173,10 @@ QJsonObject ScenarioObject(const Scenario &scenario)
         if (entry.guideline == scenario.guideline)
             object.insert(QStringLiteral("guideline"), QString::fromLatin1(entry.key));
     object = AmountOrPercentEntry(object, QStringLiteral("downPayment"), scenario.downPayment);
-    return AmountOrPercentEntry(object, QStringLiteral("propertyTax"), scenario.propertyTax);
+    object = AmountOrPercentEntry(object, QStringLiteral("propertyTax"), scenario.propertyTax);
+    if (version >= 2)
+        AddWhatIfEntries(object, scenario);
+    return object;
 }
 
 // Reads the entries of one object, each once, and refuses any it did not read.
@@ -143,6 +222,21 @@ public:
         return value.toArray();
     }
 
+    // A whole number that a figure of type int holds; one out of its box's range stays out of it.
+    int count(const QString &key)
+    {
+        return static_cast<int>(std::clamp<std::int64_t>(whole(key), -1'000'000, 1'000'000));
+    }
+
+    // The object of an entry, read by its own Entries.
+    QJsonObject child(const QString &key)
+    {
+        const QJsonValue value = take(key);
+        if (!value.isObject())
+            Refuse(QStringLiteral("%1\"%2\" is not an object").arg(where, key));
+        return value.toObject();
+    }
+
     bool has(const QString &key) const { return object.contains(key); }
 
     bool isNull(const QString &key) const { return object.value(key).isNull(); }
@@ -181,7 +275,83 @@ AmountOrPercent ReadAmountOrPercent(Entries &entries, const QString &key, const 
     return {false, entries.whole(cents), 0};
 }
 
-Scenario ReadScenario(const QJsonValue &value, int number)
+// A choice by its key; the table lists the choices in the order of their enum.
+template <typename Enum, std::size_t N, typename Key>
+Enum ReadChoice(Entries &entries, const QString &key, const Key (&table)[N], const QString &where)
+{
+    const QString text = entries.text(key);
+    QStringList names;
+    for (const Key &entry : table) {
+        if (text == QLatin1String(entry.key))
+            return static_cast<Enum>(&entry - table);
+        names << QString::fromLatin1(entry.key);
+    }
+    Refuse(QStringLiteral("%1\"%2\" is not one of %3").arg(where, text, names.join(QStringLiteral(", "))));
+}
+
+void ReadWhatIfEntries(Entries &entries, Scenario &scenario, const QString &where)
+{
+    const QString planWhere = where + QStringLiteral("rate plan: ");
+    Entries plan(entries.child(QStringLiteral("ratePlan")), planWhere);
+    scenario.ratePlan.kind = ReadChoice<RateKind>(plan, QStringLiteral("kind"), kRateKinds, planWhere);
+    const QJsonArray changes = plan.array(QStringLiteral("changes"));
+    if (changes.size() > kMaxRateChanges)
+        Refuse(
+            planWhere + QStringLiteral("%1 changes; a plan has at most %2").arg(changes.size()).arg(kMaxRateChanges));
+    for (const QJsonValue &change : changes) {
+        const QString changeWhere = planWhere + QStringLiteral("change %1: ").arg(scenario.ratePlan.changes.size() + 1);
+        if (!change.isObject())
+            Refuse(changeWhere + QStringLiteral("not an object"));
+        Entries changeEntries(change.toObject(), changeWhere);
+        RateChange read;
+        read.fromPayment = changeEntries.count(QStringLiteral("fromPayment"));
+        read.rate = changeEntries.whole(QStringLiteral("rateMilliPercent"));
+        changeEntries.finish();
+        scenario.ratePlan.changes.push_back(read);
+    }
+    const QString hybridWhere = planWhere + QStringLiteral("hybrid: ");
+    Entries hybridEntries(plan.child(QStringLiteral("hybrid")), hybridWhere);
+    HybridRate &hybrid = scenario.ratePlan.hybrid;
+    hybrid.fixedYears = hybridEntries.count(QStringLiteral("fixedYears"));
+    hybrid.adjustEveryMonths = hybridEntries.count(QStringLiteral("adjustEveryMonths"));
+    hybrid.indexAtClosing = hybridEntries.whole(QStringLiteral("indexAtClosingMilliPercent"));
+    hybrid.indexStepPerYear = hybridEntries.whole(QStringLiteral("indexStepMilliPercent"));
+    hybrid.margin = hybridEntries.whole(QStringLiteral("marginMilliPercent"));
+    hybrid.firstCap = hybridEntries.whole(QStringLiteral("firstCapMilliPercent"));
+    hybrid.periodicCap = hybridEntries.whole(QStringLiteral("periodicCapMilliPercent"));
+    hybrid.lifetimeCap = hybridEntries.whole(QStringLiteral("lifetimeCapMilliPercent"));
+    hybrid.floor = hybridEntries.whole(QStringLiteral("floorMilliPercent"));
+    hybridEntries.finish();
+    plan.finish();
+
+    const QString currentWhere = where + QStringLiteral("current loan: ");
+    Entries current(entries.child(QStringLiteral("currentLoan")), currentWhere);
+    scenario.currentLoan.isCurrent = current.flag(QStringLiteral("isCurrent"));
+    scenario.currentLoan.fromOriginalTerms = current.flag(QStringLiteral("fromOriginalTerms"));
+    scenario.currentLoan.balanceToday = current.whole(QStringLiteral("balanceTodayCents"));
+    scenario.currentLoan.remainingMonths = current.count(QStringLiteral("remainingMonths"));
+    current.finish();
+
+    const QString refinanceWhere = where + QStringLiteral("refinance: ");
+    Entries refinance(entries.child(QStringLiteral("refinance")), refinanceWhere);
+    scenario.refinance.costs = ReadChoice<RefinanceCosts>(refinance, QStringLiteral("costs"), kCosts, refinanceWhere);
+    scenario.refinance.cashOut = refinance.whole(QStringLiteral("cashOutCents"));
+    scenario.refinance.horizonYears = refinance.count(QStringLiteral("horizonYears"));
+    refinance.finish();
+
+    Entries rent(entries.child(QStringLiteral("rentOrBuy")), where + QStringLiteral("rent or buy: "));
+    RentOrBuyInputs &inputs = scenario.rentOrBuy;
+    inputs.rentToday = rent.whole(QStringLiteral("rentTodayCents"));
+    inputs.rentIncrease = rent.whole(QStringLiteral("rentIncreaseMilliPercent"));
+    inputs.priceChange = rent.whole(QStringLiteral("priceChangeMilliPercent"));
+    inputs.maintenance = rent.whole(QStringLiteral("maintenanceMilliPercent"));
+    inputs.sellingCosts = rent.whole(QStringLiteral("sellingCostsMilliPercent"));
+    inputs.investmentReturn = rent.whole(QStringLiteral("investmentReturnMilliPercent"));
+    inputs.horizonYears = rent.count(QStringLiteral("horizonYears"));
+    rent.finish();
+}
+
+Scenario ReadScenario(const QJsonValue &value, int number, int version)
 {
     const QString where = QStringLiteral("scenario %1: ").arg(number);
     if (!value.isObject())
@@ -229,6 +399,8 @@ Scenario ReadScenario(const QJsonValue &value, int number)
     if (known == std::end(kGuidelines))
         Refuse(where + QStringLiteral("\"%1\" is not a guideline (28/36, 31/43 or 43)").arg(guideline));
     scenario.guideline = known->guideline;
+    if (version >= 2)
+        ReadWhatIfEntries(entries, scenario, where);
     entries.finish();
     const QString fault = ScenarioFault(scenario);
     if (!fault.isEmpty())
@@ -240,12 +412,17 @@ Scenario ReadScenario(const QJsonValue &value, int number)
 
 QByteArray WriteScenarioFile(const ScenarioBook &book)
 {
+    return WriteScenarioFileVersion(book, kScenarioFileVersion);
+}
+
+QByteArray WriteScenarioFileVersion(const ScenarioBook &book, int version)
+{
     QJsonArray scenarios;
     for (const Scenario &scenario : book.scenarios)
-        scenarios.append(ScenarioObject(scenario));
+        scenarios.append(ScenarioObject(scenario, version));
     const QJsonObject root {
         {QStringLiteral("format"), kFormat},
-        {QStringLiteral("version"), kScenarioFileVersion},
+        {QStringLiteral("version"), version},
         {QStringLiteral("current"), book.current},
         {QStringLiteral("recentFiles"), QJsonArray::fromStringList(book.recentFiles.mid(0, kMaxRecentFiles))},
         {QStringLiteral("scenarios"), scenarios},
@@ -282,8 +459,14 @@ ScenarioBook ReadScenarioFile(const QByteArray &bytes)
     const QJsonArray scenarios = entries.array(QStringLiteral("scenarios"));
     if (scenarios.size() > kMaxScenarios)
         Refuse(QStringLiteral("%1 scenarios; a file holds at most %2").arg(scenarios.size()).arg(kMaxScenarios));
-    for (const QJsonValue &scenario : scenarios)
-        book.scenarios.push_back(ReadScenario(scenario, static_cast<int>(book.scenarios.size()) + 1));
+    for (const QJsonValue &scenario : scenarios) {
+        const int number = static_cast<int>(book.scenarios.size()) + 1;
+        book.scenarios.push_back(ReadScenario(scenario, number, static_cast<int>(version)));
+        if (book.scenarios.back().currentLoan.isCurrent && CurrentLoanIndex(book.scenarios) + 1 != number)
+            Refuse(QStringLiteral("scenarios %1 and %2 are both marked as the current loan")
+                       .arg(CurrentLoanIndex(book.scenarios) + 1)
+                       .arg(number));
+    }
     const std::int64_t current = entries.whole(QStringLiteral("current"));
     if (current < 0 || current >= std::max<std::int64_t>(1, scenarios.size()))
         Refuse(QStringLiteral("\"current\" is %1, not one of the scenarios").arg(current));
@@ -297,7 +480,8 @@ ScenarioBook ReadScenarioFile(const QByteArray &bytes)
         book.recentFiles << file.toString();
     }
     entries.finish();
-    const QByteArray written = WriteScenarioFile(book);
+    // A file of an older version is compared with what that version wrote; it is saved as the newest.
+    const QByteArray written = WriteScenarioFileVersion(book, static_cast<int>(version));
     if (written != bytes) {
         qsizetype at = 0;
         while (at < written.size() && at < bytes.size() && written[at] == bytes[at])

@@ -1,7 +1,7 @@
 // The scenarios file: a documented JSON format (UTF-8, a format name and a version), for the
 // autosave and for the files the user opens and saves.
 //
-// Format "Quorvel loan scenarios", version 1. One JSON object, UTF-8 without a byte order mark,
+// Format "Quorvel loan scenarios", version 2. One JSON object, UTF-8 without a byte order mark,
 // written as Qt writes an indented QJsonDocument: keys in alphabetical order, four spaces of
 // indentation, "\n" line ends. Money is whole cents, percents whole thousandths of a percent
 // (6.875 % is 6875), dates ISO 8601.
@@ -28,12 +28,32 @@
 //                 "pointsMilliPercent": 1000,
 //                 "priceCents": 30000000,
 //                 "propertyTaxMilliPercent": 1100,    a year; or "propertyTaxCents"
-//                 "rateMilliPercent": 6875,
+//                 "rateMilliPercent": 6875,           the start rate
+//                 "ratePlan": {                       version 2 on
+//                     "changes": [{"fromPayment": 61, "rateMilliPercent": 7500}],   at most 50
+//                     "hybrid": {"adjustEveryMonths": 12, "firstCapMilliPercent": 2000, "fixedYears": 5,
+//                                "floorMilliPercent": 0, "indexAtClosingMilliPercent": 4000,
+//                                "indexStepMilliPercent": 250, "lifetimeCapMilliPercent": 5000,
+//                                "marginMilliPercent": 2750, "periodicCapMilliPercent": 2000},
+//                     "kind": "fixed"                 or "changes" or "hybrid": which of the two counts
+//                 },
+//                 "currentLoan": {"balanceTodayCents": 25000000, "fromOriginalTerms": false,
+//                                 "isCurrent": true, "remainingMonths": 300},   at most one marked
+//                 "refinance": {"cashOutCents": 0, "costs": "rolled in", "horizonYears": 0},
+//                                 costs "rolled in", "in cash" or "cash out"; horizon 0: the shorter loan's
+//                 "rentOrBuy": {"horizonYears": 10, "investmentReturnMilliPercent": 5000,
+//                               "maintenanceMilliPercent": 1000, "priceChangeMilliPercent": 3000,
+//                               "rentIncreaseMilliPercent": 3000, "rentTodayCents": 200000,
+//                               "sellingCostsMilliPercent": 6000},
 //                 "termYears": 15
 //             }
 //         ],
-//         "version": 1
+//         "version": 2
 //     }
+//
+// Version 1 is version 2 without the four entries "ratePlan", "currentLoan", "refinance" and
+// "rentOrBuy": a version-1 file opens with a fixed rate, no current loan and the default what-if
+// inputs, and is saved as version 2.
 //
 // Every figure must lie in the range its box takes. A file that is not in exactly the form the
 // program writes (other spacing, key order, escapes or number forms, unknown or missing keys) is
@@ -61,7 +81,7 @@ inline constexpr int kMaxRecentFiles = 10;
 
 // The format's name and the version this program writes and reads.
 inline constexpr char kScenarioFileFormat[] = "Quorvel loan scenarios";
-inline constexpr int kScenarioFileVersion = 1;
+inline constexpr int kScenarioFileVersion = 2;
 
 // What a file holds: the scenarios in order, which one is being edited, and (in the autosave only)
 // the recently used files, newest first.
@@ -84,10 +104,17 @@ struct ScenarioFileProblem {
 // the limits it checks (at most kMaxScenarios scenarios, each of which ScenarioFault accepts).
 QByteArray WriteScenarioFile(const ScenarioBook &book);
 
+// The bytes an older version of the format holds for book (1 to kScenarioFileVersion), leaving out
+// what that version did not have: for tests, and for the reader's check that a file is written as
+// that version writes it.
+QByteArray WriteScenarioFileVersion(const ScenarioBook &book, int version);
+
 // The book in bytes. Refuses (throws ScenarioFileProblem) a file of another format or a newer
 // version, damaged or truncated JSON, more than kMaxScenarioFileBytes, nesting deeper than 16,
-// more than kMaxScenarios scenarios, or any figure out of the range its box takes. A file it
-// accepts is written back byte-identical by WriteScenarioFile. Never crashes on any bytes.
+// more than kMaxScenarios scenarios, more than one marked as the current loan, or any figure out of
+// the range its box takes. A file it accepts is written back byte-identical by
+// WriteScenarioFileVersion with its own version (by WriteScenarioFile for a file of the newest
+// version). Never crashes on any bytes.
 ScenarioBook ReadScenarioFile(const QByteArray &bytes);
 
 }  // namespace quorvel::scenarios

@@ -31,6 +31,7 @@
 #include "scenarios/scenario_records.h"
 #include "scenarios/scenario_texts.h"
 #include "scenarios/scenarios_help_texts.h"
+#include "scenarios/what_if_form.h"
 
 namespace quorvel {
 
@@ -171,6 +172,7 @@ void frmLoanScenarios::buildControls()
     lblFromCalculate = addLabel("lblFromCalculate", QString());
     lblFromCalculate->setMaximumWidth(220);
     cmdShowSchedule = addButton("cmdShowSchedule", QStringLiteral("Show &schedule"));
+    cmdWhatIf = addButton("cmdWhatIf", QStringLiteral("What &if..."));
 
     auto *fields = new QGridLayout;
     for (int i = 0; i < kFieldCount; ++i) {
@@ -249,8 +251,8 @@ void frmLoanScenarios::buildControls()
     auto *list = new QVBoxLayout;
     list->addWidget(lblScenarios);
     list->addWidget(lstScenarios, 1);
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             cmdNew, cmdDuplicate, cmdRename, cmdRemove, cmdFromCalculate, lblFromCalculate, cmdShowSchedule})
+    for (QWidget *control : std::initializer_list<QWidget *> {cmdNew, cmdDuplicate, cmdRename, cmdRemove,
+             cmdFromCalculate, lblFromCalculate, cmdShowSchedule, cmdWhatIf})
         list->addWidget(control);
     top->addLayout(list);
     auto *editor = new QVBoxLayout;
@@ -299,7 +301,7 @@ void frmLoanScenarios::buildControls()
     for (TextBox *box : txtField)
         chain << box;
     chain << cmbGuideline << tblClosingCosts << cmdAddCost << cmdRemoveCost << cmdNew << cmdDuplicate << cmdRename
-          << cmdRemove << cmdFromCalculate << cmdShowSchedule << grdComparison << cmdClose;
+          << cmdRemove << cmdFromCalculate << cmdShowSchedule << cmdWhatIf << grdComparison << cmdClose;
     SetTabChain(chain);
 }
 
@@ -351,6 +353,9 @@ void frmLoanScenarios::buildCommands()
     mnuScenario->addSeparator();
     actShowSchedule = addCommand(mnuScenario, "actShowSchedule", QStringLiteral("Show &schedule"),
         &frmLoanScenarios::cmdShowSchedule_Click, cmdShowSchedule);
+    actWhatIf
+        = addCommand(mnuScenario, "actWhatIf", QStringLiteral("What &if: adjustable rate, refinance, rent or buy..."),
+            &frmLoanScenarios::cmdWhatIf_Click, cmdWhatIf);
 
     actOpen = addCommand(mnuFile, "actOpen", QStringLiteral("&Open..."), &frmLoanScenarios::mnuOpen_Click, nullptr);
     actOpen->setShortcut(QKeySequence::Open);
@@ -498,6 +503,8 @@ void frmLoanScenarios::showScenario(int index)
     showDownPaymentAside();
     showClosingCosts();
     updateCommands();
+    if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
+        whatIf->showScenario();
 }
 
 void frmLoanScenarios::showClosingCosts()
@@ -616,10 +623,20 @@ void frmLoanScenarios::showDownPaymentAside()
     }
 }
 
+void frmLoanScenarios::cmdWhatIf_Click()
+{
+    commitTyping();
+    frmWhatIf &whatIf = home_.showForm<frmWhatIf>();
+    connect(&whatIf, &frmWhatIf::scenarioChanged, this, &frmLoanScenarios::bookChanged, Qt::UniqueConnection);
+    whatIf.showScenario();
+}
+
 void frmLoanScenarios::refreshComparison()
 {
     showDownPaymentAside();
-    comparison_->setScenarios(store_.book().scenarios);
+    if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
+        whatIf->refresh();
+    comparison_->setScenarios(store_.book().scenarios, home_.context().platform.today());
     grdComparison->resizeColumnsToContents();
     // A long reason in one cell does not push the other scenarios out of sight; it shows in full
     // when the column is widened, and to a screen reader always.
@@ -638,8 +655,10 @@ void frmLoanScenarios::updateCommands()
     actRename->setEnabled(chosen);
     actRemove->setEnabled(count > 1);
     actShowSchedule->setEnabled(chosen);
-    for (const auto &[action, button] : {std::pair {actNew, cmdNew}, {actDuplicate, cmdDuplicate},
-             {actRename, cmdRename}, {actRemove, cmdRemove}, {actShowSchedule, cmdShowSchedule}})
+    actWhatIf->setEnabled(chosen);
+    for (const auto &[action, button] :
+        {std::pair {actNew, cmdNew}, {actDuplicate, cmdDuplicate}, {actRename, cmdRename}, {actRemove, cmdRemove},
+            {actShowSchedule, cmdShowSchedule}, {actWhatIf, cmdWhatIf}})
         button->setEnabled(action->isEnabled());
     QString missing;
     if (!room)
@@ -694,6 +713,7 @@ void frmLoanScenarios::cmdDuplicate_Click()
     const ScenarioBook &book = store_.book();
     Scenario copy = book.scenarios[std::size_t(current)];
     copy.name = freeName(book.scenarios, copy.name.left(scenarios::kMaxNameLength - 9) + QStringLiteral(" (copy)"));
+    copy.currentLoan.isCurrent = false;  // one current loan: the copy is an offer to weigh against it
     addScenario(std::move(copy));
 }
 

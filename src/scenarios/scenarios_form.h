@@ -56,6 +56,8 @@ public:
     // A new scenario from the mortgage calculator's last Calculate.
     void cmdFromCalculate_Click();
     void cmdShowSchedule_Click();
+    // Opens the What If window on the scenario being edited: adjustable rate, refinance, rent or buy.
+    void cmdWhatIf_Click();
     void mnuOpen_Click();
     void mnuSaveAs_Click();
     // Opens the scenarios file at path instead of those open; a file refused changes nothing.
@@ -76,12 +78,13 @@ public:
     std::array<Label *, kFieldCount> lblFieldMessage;
     QComboBox *cmbGuideline;
     QTableWidget *tblClosingCosts;
-    CommandButton *cmdNew, *cmdDuplicate, *cmdRename, *cmdRemove, *cmdFromCalculate, *cmdShowSchedule, *cmdAddCost,
-        *cmdRemoveCost, *cmdClose;
+    CommandButton *cmdNew, *cmdDuplicate, *cmdRename, *cmdRemove, *cmdFromCalculate, *cmdShowSchedule, *cmdWhatIf,
+        *cmdAddCost, *cmdRemoveCost, *cmdClose;
     QTableView *grdComparison;
     QMenuBar *mnbScenarios;
     QMenu *mnuRecent;
-    QAction *actNew, *actDuplicate, *actRename, *actRemove, *actFromCalculate, *actShowSchedule, *actOpen, *actSaveAs;
+    QAction *actNew, *actDuplicate, *actRename, *actRemove, *actFromCalculate, *actShowSchedule, *actWhatIf, *actOpen,
+        *actSaveAs;
     // Print... (Ctrl+P), Print Preview, Export as PDF..., Export as CSV... and Copy of the comparison.
     PrintCommands *commands;
     QTimer *typingTimer, *saveTimer;

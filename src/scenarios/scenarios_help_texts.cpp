@@ -41,6 +41,57 @@ QString FieldHelpText(ScenarioField field)
     case ScenarioField::MonthlyDebts:
         return QStringLiteral("Monthly debts: what you pay each month on car loans, student loans, credit cards "
                               "and other loans.");
+    case ScenarioField::RateChanges:
+        return QStringLiteral("Rate changes: from which payment each new rate applies, as payment: rate, separated "
+                              "by semicolons (61: 7.5; 73: 8). At each change the payment is worked out again over "
+                              "the rest of the term.");
+    case ScenarioField::FixedYears:
+        return QStringLiteral("Fixed for: the years the start rate holds; the first new rate applies to the payment "
+                              "after them (payment 61 for 5 years).");
+    case ScenarioField::AdjustEveryMonths:
+        return QStringLiteral("Adjusting every: the months between later rate changes, usually 12 or 6.");
+    case ScenarioField::IndexAtClosing:
+        return QStringLiteral("Index at closing: the index the rate follows (such as SOFR) on the day the loan "
+                              "closes. The APR holds it there.");
+    case ScenarioField::IndexStep:
+        return QStringLiteral("Assumed index change: how much the index rises (or falls, below 0) each year in the "
+                              "assumed path. It is an assumption, not a forecast.");
+    case ScenarioField::Margin:
+        return QStringLiteral("Margin: what the lender adds to the index; the sum is rounded to the nearest 0.125 %. "
+                              "The rate never falls below the margin.");
+    case ScenarioField::FirstCap:
+        return QStringLiteral("First adjustment cap: how far the first new rate may move from the start rate.");
+    case ScenarioField::PeriodicCap:
+        return QStringLiteral("Later adjustment cap: how far each later rate may move from the one before, up or "
+                              "down.");
+    case ScenarioField::LifetimeCap:
+        return QStringLiteral("Lifetime cap: how far above the start rate the rate may ever go.");
+    case ScenarioField::RateFloor:
+        return QStringLiteral("Floor: the lowest rate the loan may have; the margin counts when it is higher.");
+    case ScenarioField::BalanceToday:
+        return QStringLiteral("Balance today: what is still owed on your current loan, from your latest statement.");
+    case ScenarioField::RemainingMonths:
+        return QStringLiteral("Months left: the payments still to make on your current loan, 1 to 600.");
+    case ScenarioField::CashOut:
+        return QStringLiteral("Cash out: money taken out of the home's equity by borrowing more than the balance.");
+    case ScenarioField::RefinanceHorizon:
+        return QStringLiteral("Saving counted over: the years over which the refinance's saving is counted, with "
+                              "what is still owed on each loan then. Empty: until the shorter loan ends.");
+    case ScenarioField::RentToday: return QStringLiteral("Rent today: the monthly rent of a home like this one.");
+    case ScenarioField::RentIncrease:
+        return QStringLiteral("Rent increase: the yearly rise of the rent; home insurance and HOA rise with it.");
+    case ScenarioField::PriceChange:
+        return QStringLiteral("Home price change: the yearly change of the home's value, below 0 for a fall; tax and "
+                              "maintenance follow the value.");
+    case ScenarioField::Maintenance:
+        return QStringLiteral("Maintenance: what keeping the home up costs a year, as a percent of its value.");
+    case ScenarioField::SellingCosts:
+        return QStringLiteral("Selling costs: agents' fees and other costs of selling, as a percent of the value.");
+    case ScenarioField::InvestmentReturn:
+        return QStringLiteral("Return on savings: the yearly return on money not spent on the home, which each side "
+                              "invests.");
+    case ScenarioField::RentOrBuyHorizon:
+        return QStringLiteral("Compare over: the years over which buying and renting are compared, 1 to 50.");
     }
     return {};
 }

@@ -54,13 +54,15 @@ void AddRow(PaymentSchedule &schedule, const ScheduleRow &row)
 
 // One period: interest on the balance, then the regular payment, or what clears the balance when
 // that is less or when this is the last period allowed; then the extra, at most what is left.
-ScheduleRow PayPeriod(
-    int number, const QDate &date, Cents &balance, Cents regular, Cents interest, Cents wishedExtra, bool last)
+ScheduleRow PayPeriod(int number, const QDate &date, Cents &balance, Cents regular, std::int64_t ratePerMillion,
+    int periodsPerYear, Cents wishedExtra, bool last)
 {
     ScheduleRow row;
     row.number = number;
     row.date = date;
-    row.interest = interest;
+    row.ratePerMillion = ratePerMillion;
+    row.interest = PeriodInterest(balance, ratePerMillion, periodsPerYear);
+    const Cents interest = row.interest;
     const Cents due = AddCents(balance, interest);
     row.payment = last || due <= regular ? due : regular;
     row.principal = row.payment - row.interest;
@@ -114,6 +116,9 @@ PaymentSchedule BuildMonthlySchedule(const ScheduleLoan &loan, const ExtraPaymen
     schedule.regularPayment = AnnuityPayment(loan.principal, loan.ratePerMillion, 12, loan.months);
     schedule.rows.reserve(static_cast<std::size_t>(loan.months));
     Cents balance = loan.principal;
+    Cents regular = schedule.regularPayment;
+    std::int64_t rate = loan.ratePerMillion;
+    auto step = loan.rateSteps.begin();
     // The dates as QDate::addMonths gives them, counted on instead of converted for every payment.
     int year = loan.start.year(), month = loan.start.month();
     const int day = loan.start.day();
@@ -123,9 +128,13 @@ PaymentSchedule BuildMonthlySchedule(const ScheduleLoan &loan, const ExtraPaymen
             ++year;
         }
         const QDate date(year, month, std::min(day, DaysInMonth(year, month)));
+        for (; step != loan.rateSteps.end() && step->fromPayment <= number; ++step) {
+            rate = step->ratePerMillion;
+            regular = AnnuityPayment(balance, rate, 12, loan.months - number + 1);
+        }
         AddRow(schedule,
-            PayPeriod(number, date, balance, schedule.regularPayment, PeriodInterest(balance, loan.ratePerMillion, 12),
-                ExtraFor(extras, number, month), number == loan.months));
+            PayPeriod(
+                number, date, balance, regular, rate, 12, ExtraFor(extras, number, month), number == loan.months));
     }
     return schedule;
 }
@@ -139,10 +148,19 @@ PaymentSchedule BuildEveryTwoWeeksSchedule(const ScheduleLoan &loan)
     // Thirteen monthly payments a year repay sooner than twelve; the bound only keeps the loop finite.
     const int lastAllowed = loan.months * 26 / 12 + 1;
     Cents balance = loan.principal;
-    for (int number = 1; number <= lastAllowed && balance > 0; ++number)
-        AddRow(schedule,
-            PayPeriod(number, loan.start.addDays(14 * static_cast<qint64>(number)), balance, schedule.regularPayment,
-                PeriodInterest(balance, loan.ratePerMillion, 26), 0, number == lastAllowed));
+    Cents regular = schedule.regularPayment;
+    std::int64_t rate = loan.ratePerMillion;
+    auto step = loan.rateSteps.begin();
+    for (int number = 1; number <= lastAllowed && balance > 0; ++number) {
+        const QDate date = loan.start.addDays(14 * static_cast<qint64>(number));
+        for (; step != loan.rateSteps.end() && loan.start.addMonths(step->fromPayment) <= date; ++step) {
+            rate = step->ratePerMillion;
+            const int monthsLeft = std::max(1, loan.months - step->fromPayment + 1);
+            regular = std::max(
+                (AnnuityPayment(balance, rate, 12, monthsLeft) + 1) / 2, PeriodInterest(balance, rate, 26) + 1);
+        }
+        AddRow(schedule, PayPeriod(number, date, balance, regular, rate, 26, 0, number == lastAllowed));
+    }
     return schedule;
 }
 

@@ -27,12 +27,23 @@ struct ScheduleProblem {
 // The problem of a loan whose amounts would pass kMaxScheduleCents.
 ScheduleProblem TooLargeLoan();
 
+// A new yearly rate from a monthly payment on, for a loan whose rate changes over its term.
+struct RateStep {
+    int fromPayment = 1;  // payment numbers count from 1
+    std::int64_t ratePerMillion = 0;
+
+    bool operator==(const RateStep &) const = default;
+};
+
 // The loan to repay.
 struct ScheduleLoan {
     Cents principal = 0;
     std::int64_t ratePerMillion = 0;  // yearly interest rate in millionths: 6.5 % is 65000
     int months = 0;  // the term
     QDate start;  // the first monthly payment falls one month after it, the first two-weekly 14 days after
+    // Changes of the rate, in order of payment, each after payment 1: at each the payment is worked out
+    // again from the balance over the rest of the term, even when the rate stays the same.
+    std::vector<RateStep> rateSteps {};
 };
 
 // An extra amount paid with one chosen monthly payment (payment numbers count from 1).
@@ -61,6 +72,7 @@ struct ScheduleRow {
     Cents principal = 0;  // payment − interest
     Cents extra = 0;
     Cents balance = 0;  // after this payment and its extra
+    std::int64_t ratePerMillion = 0;  // the yearly rate this payment's interest is counted at
     // What comes with the payment besides the loan (a scenario's; 0 for the calculator's loan).
     Cents escrow = 0;  // property tax and home insurance
     Cents insurance = 0;  // mortgage insurance
@@ -82,7 +94,7 @@ struct ScheduleYear {
 };
 
 struct PaymentSchedule {
-    Cents regularPayment = 0;
+    Cents regularPayment = 0;  // the first regular payment; with rate steps each row's payment says the rest
     int periodsPerYear = 12;  // 12 for monthly payments, 26 for every two weeks
     std::vector<ScheduleRow> rows;
     Cents totalPaid = 0;  // every payment and extra
@@ -112,11 +124,14 @@ Cents AnnuityPayment(Cents principal, std::int64_t ratePerMillion, int periodsPe
 // last day), interest by PeriodInterest, and the last payment, at the latest the term's last, is
 // whatever clears the balance, so it ends at exactly 0. An extra larger than what is left repays
 // the rest and ends the schedule. Throws ScheduleProblem when an amount would pass
-// kMaxScheduleCents. Expects a loan that CheckScheduleLoan accepts.
+// kMaxScheduleCents. At each of the loan's rate steps the regular payment becomes
+// AnnuityPayment(balance, new rate, 12, months left). Expects a loan that CheckScheduleLoan accepts.
 PaymentSchedule BuildMonthlySchedule(const ScheduleLoan &loan, const ExtraPayments &extras = {});
 
 // Payments every two weeks: half the monthly payment (rounded up to the cent) every 14 days from
-// the start, interest for each 1/26 of a year, until the balance is cleared. Same throws as above.
+// the start, interest for each 1/26 of a year, until the balance is cleared. A rate step applies
+// from the first period on or after the date of its monthly payment, with half the monthly payment
+// worked out again for the months left. Same throws as above.
 PaymentSchedule BuildEveryTwoWeeksSchedule(const ScheduleLoan &loan);
 
 // The payments grouped by the calendar year of their date, in order.

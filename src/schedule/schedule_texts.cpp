@@ -17,9 +17,29 @@ QString Plural(int count, const char *one, const char *many)
     return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
 }
 
+QString RateText(std::int64_t ratePerMillion, const QLocale &locale)
+{
+    return FormatPlainNumber(static_cast<double>(ratePerMillion) / 10'000, locale) + QStringLiteral(" %");
+}
+
 QString RateText(const ScheduleLoan &loan, const QLocale &locale)
 {
-    return FormatPlainNumber(static_cast<double>(loan.ratePerMillion) / 10'000, locale) + QStringLiteral(" %");
+    return RateText(loan.ratePerMillion, locale);
+}
+
+// Each change of the rate with the payment worked out anew at it: "; from payment 61 at 7 %:
+// $1,330.60; from payment 73 at 9 %: $1,480.12"; nothing for a rate that stays.
+QString RateChangesText(const PaymentSchedule &schedule, const QLocale &locale)
+{
+    QString text;
+    for (std::size_t i = 1; i < schedule.rows.size(); ++i) {
+        const ScheduleRow &row = schedule.rows[i];
+        if (row.ratePerMillion != schedule.rows[i - 1].ratePerMillion)
+            text += QStringLiteral("; from payment %1 at %2: %3")
+                        .arg(row.number)
+                        .arg(RateText(row.ratePerMillion, locale), FormatCents(row.payment, locale));
+    }
+    return text;
 }
 
 // The balance at the end of every fifth calendar year, then the payoff.
@@ -85,11 +105,13 @@ QString PaymentText(const SchedulePlan &plan, const QLocale &locale)
 {
     if (plan.kind == ScheduleKind::EveryTwoWeeks)
         return QStringLiteral("Payment every two weeks: %1, half the monthly payment of %2, at %3")
-            .arg(FormatCents(plan.chosen.regularPayment, locale), FormatCents(plan.plain.regularPayment, locale),
-                RateText(plan.loan, locale));
+                   .arg(FormatCents(plan.chosen.regularPayment, locale), FormatCents(plan.plain.regularPayment, locale),
+                       RateText(plan.loan, locale))
+            + RateChangesText(plan.chosen, locale);
     return QStringLiteral("Monthly payment: %1 over %2 at %3")
-        .arg(FormatCents(plan.plain.regularPayment, locale), Plural(plan.loan.months, "month", "months"),
-            RateText(plan.loan, locale));
+               .arg(FormatCents(plan.plain.regularPayment, locale), Plural(plan.loan.months, "month", "months"),
+                   RateText(plan.loan, locale))
+        + RateChangesText(plan.chosen, locale);
 }
 
 QString TablePaymentText(const SchedulePlan &plan, const MortgageFigures &figures, const QLocale &locale)

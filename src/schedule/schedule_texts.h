@@ -30,7 +30,8 @@ QString ReadAsText(const QString &field, Cents amount, const QLocale &locale = Q
 QString DurationText(int months);
 
 // "Monthly payment: $1,264.14 over 360 months at 6.5 %", or for payments every two weeks the
-// half payment and the monthly payment it halves.
+// half payment and the monthly payment it halves; for a loan whose rate changes, each change and the
+// payment worked out anew at it follow ("; from payment 61 at 7 %: $1,330.60").
 QString PaymentText(const SchedulePlan &plan, const QLocale &locale = QLocale::system());
 
 // One line naming the calculator's table payment (dblMonthlyPayment) and how far it is from the

@@ -6,7 +6,7 @@ interest rate and the loan length through their list entries' own action, press 
 the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open
 "Affordability Explorer" and read the verdict of one cell of its grid (6.00 % over 20 years);
 open "Loan Scenarios", fill a scenario from that Calculate and read the comparison cell by cell
-with its row and column names; open the budget and hear its periods as radio buttons and its frames by their own captions; open
+with its row and column names, then hear one year of the What If window's rent or buy chart; open the budget and hear its periods as radio buttons and its frames by their own captions; open
 the letters box from the About box and put the first letter of the code word in through the
 editable text; and leave through "E&xit". Exits 0 only when every step holds.
 The first letter of the first code word comes in the environment as QUORVEL_FIRST_CODE_LETTER."""
@@ -259,6 +259,24 @@ def read_scenarios_comparison(app):
     return lines
 
 
+def read_rent_or_buy_year(app):
+    """Opens "What if..." on the scenario being edited, types a rent on its Rent or buy page, and
+    returns the first year the chart says in words."""
+    press(wait_for("the What if button", lambda: find(app, "What if...", [pyatspi.ROLE_PUSH_BUTTON])))
+    press(wait_for("the Rent or buy page", lambda: find(app, "Rent or buy", [pyatspi.ROLE_PAGE_TAB])),
+          ("press", "click", "activate", "switch"))
+    rent = wait_for("the rent box", lambda: find(app, "Rent today a month", [pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY]))
+    rent.queryEditableText().setTextContents("1900")
+    chart = wait_for("the rent or buy chart", lambda: find(
+        app, "Chart of the net worth of buying and of renting at each year-end", [pyatspi.ROLE_CHART,
+                                                                                  pyatspi.ROLE_CANVAS,
+                                                                                  pyatspi.ROLE_PANEL,
+                                                                                  pyatspi.ROLE_FILLER,
+                                                                                  pyatspi.ROLE_UNKNOWN]))
+    described = wait_for("the chart's years in words", lambda: chart.description or None, seconds=10)
+    return described.split(". ")[0]
+
+
 def main():
     app = wait_for("the application", lambda: find_application(sys.argv[1] if len(sys.argv) > 1 else "VOZORURERAZ"))
     item = pyatspi.ROLE_MENU_ITEM
@@ -313,6 +331,10 @@ def main():
         raise SystemExit(f"the grid's cell reads {cell!r} instead of {CELL_VERDICT!r}")
     for line in read_scenarios_comparison(app):
         print(line)
+    year = read_rent_or_buy_year(app)
+    print(year)
+    if not year.startswith("Year 1: buying $"):
+        raise SystemExit(f"the rent or buy chart reads {year!r}")
     check_budget(app)
     check_letters_box(app, os.environ.get("QUORVEL_FIRST_CODE_LETTER", "L"))
     press(find(app, "Exit", [item]))

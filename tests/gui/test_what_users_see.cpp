@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <optional>
 
 #include "budget/budget_form.h"
+#include "common/app_identity.h"
 #include "mortgage/mortgage_input_form.h"
 #include "shell/shared_palette_style.h"
 #include "window_catalogue.h"
@@ -294,7 +296,12 @@ private slots:
     {
         QFETCH(QString, window);
         WindowProgram p;
-        const QImage picture = WindowPicture(Open(p, window));
+        QWidget *form = Open(p, window);
+        // The Read Me names the folder the program runs from, which is wherever it was built: the
+        // picture is taken with one fixed folder in its place.
+        for (auto *box : form->findChildren<QPlainTextEdit *>())
+            box->setPlainText(box->toPlainText().replace(appIdentity().location, QStringLiteral("/usr/bin")));
+        const QImage picture = WindowPicture(form);
         if (qEnvironmentVariableIntValue("QUORVEL_UPDATE_GALLERY")) {
             QVERIFY(picture.save(ReferencePicture(window)));
             return;

@@ -27,9 +27,27 @@ Scenario Filled()
     scenario.homeInsurance = 120'000;
     scenario.mortgageInsurance = 500;
     scenario.hoa = 15'000;
+    scenario.ratePlan.changes = {{61, 7'500}, {73, 8'125}};
+    scenario.ratePlan.hybrid.indexStepPerYear = -250;
+    scenario.currentLoan = {true, false, 25'000'000, 300};
+    scenario.rentOrBuy.rentToday = 210'000;
+    scenario.rentOrBuy.priceChange = -1'500;
     scenario.grossIncome = 9'000'000;
     scenario.monthlyDebts = 40'001;
     return scenario;
+}
+
+// Every box: the scenario's own, then those of the what-if panels.
+std::vector<ScenarioField> AllFields()
+{
+    std::vector<ScenarioField> fields(std::begin(kScenarioFields), std::end(kScenarioFields));
+    for (const auto &group : {std::vector<ScenarioField>(std::begin(kRateChangeFields), std::end(kRateChangeFields)),
+             std::vector<ScenarioField>(std::begin(kHybridRateFields), std::end(kHybridRateFields)),
+             std::vector<ScenarioField>(std::begin(kCurrentLoanFields), std::end(kCurrentLoanFields)),
+             std::vector<ScenarioField>(std::begin(kRefinanceFields), std::end(kRefinanceFields)),
+             std::vector<ScenarioField>(std::begin(kRentOrBuyFields), std::end(kRentOrBuyFields))})
+        fields.insert(fields.end(), group.begin(), group.end());
+    return fields;
 }
 
 }  // namespace
@@ -90,6 +108,35 @@ private slots:
         row("name trimmed", F::Name, "  Bank B  ", "", "Bank B");
         row("name empty", F::Name, "", "Name: nothing is typed; a scenario needs a name", "Quote");
         row("name of two lines", F::Name, "A\nB", "Name: a name is one line of text", "Quote");
+        row("rate changes", F::RateChanges, " 61: 7.25 %; 73:8 ;", "", "61: 7.25; 73: 8");
+        row("no rate changes", F::RateChanges, "", "", "");
+        row("a rate change without its payment", F::RateChanges, "7.25",
+            "Rate changes: \"7.25\" is not a payment and a rate, like 61: 7.5", "61: 7.5; 73: 8.125");
+        row("rate changes out of order", F::RateChanges, "73: 8; 61: 7",
+            "Rate changes: in \"61: 7\", the payment must be a whole number from 74 to 600", "61: 7.5; 73: 8.125");
+        row("a rate change at payment 1", F::RateChanges, "1: 7",
+            "Rate changes: in \"1: 7\", the payment must be a whole number from 2 to 600", "61: 7.5; 73: 8.125");
+        row("a rate change above 30 %", F::RateChanges, "61: 31", "Rate changes: 31 is above 30 %",
+            "61: 7.5; 73: 8.125");
+        row("index falling", F::IndexStep, "-0.5", "", "-0.5");
+        row("index falling too fast", F::IndexStep, "-31", "Assumed index change: -31 is below -30 %", "-0.25");
+        row("margin", F::Margin, "2.75%", "", "2.75");
+        row("fixed for 0 years", F::FixedYears, "0", "Fixed for: 0 is below 1 year", "5");
+        row("adjusting every half month", F::AdjustEveryMonths, "0.5",
+            "Adjusting every: 0.5 is not a whole number of months", "12");
+        row("months left", F::RemainingMonths, "301", "", "301");
+        row("months left empty", F::RemainingMonths, "", "", "");
+        row("months left above 600", F::RemainingMonths, "601", "Months left: 601 is above 600 months", "300");
+        row("horizon until the shorter loan ends", F::RefinanceHorizon, "", "", "");
+        row("horizon of 10 years", F::RefinanceHorizon, "10", "", "10");
+        row("rent", F::RentToday, "2,100.50", "", "2,100.50");
+        row("price falling", F::PriceChange, "-3", "", "-3");
+        row("price falling more than half", F::PriceChange, "-50.001", "Home price change: -50.001 is below -50 %",
+            "-1.5");
+        row("rent rising more than half", F::RentIncrease, "51", "Rent increase: 51 is above 50 %", "3");
+        row("selling costs", F::SellingCosts, "5.5", "", "5.5");
+        row("no rent-or-buy horizon", F::RentOrBuyHorizon, "",
+            "Compare over: nothing is typed; type 1 year to 50 years", "10");
     }
 
     void typedText()
@@ -123,7 +170,7 @@ private slots:
         big.price = kMaxScenarioAmount;
         big.downPayment = {false, 123'456'789, 0};
         for (const Scenario &scenario : {Filled(), big})
-            for (const ScenarioField field : kScenarioFields) {
+            for (const ScenarioField field : AllFields()) {
                 Scenario copy = scenario;
                 const QString text = FieldText(scenario, field, locale);
                 QVERIFY2(ApplyField(copy, field, text, locale).isEmpty(), qPrintable(FieldLabel(field) + ": " + text));
@@ -144,7 +191,7 @@ private slots:
     void labelsAreDistinct()
     {
         QStringList labels;
-        for (const ScenarioField field : kScenarioFields)
+        for (const ScenarioField field : AllFields())
             labels << FieldLabel(field);
         QCOMPARE(labels.removeDuplicates(), 0);
         QVERIFY(!labels.contains(QString()));

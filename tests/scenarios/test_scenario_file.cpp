@@ -25,6 +25,14 @@ ScenarioBook Book()
     book.scenarios[1].propertyTax = {false, 330'000, 0};
     book.scenarios[1].guideline = Guideline::CommonLimit;
     book.scenarios[1].closingCosts.clear();
+    book.scenarios[0].ratePlan.kind = RateKind::Hybrid;
+    book.scenarios[0].ratePlan.hybrid.indexAtClosing = 4'000;
+    book.scenarios[0].ratePlan.hybrid.margin = 2'750;
+    book.scenarios[0].ratePlan.changes = {{61, 7'500}, {73, 8'000}};
+    book.scenarios[0].currentLoan = {true, false, 25'000'000, 300};
+    book.scenarios[1].refinance = {RefinanceCosts::CashOut, 1'000'000, 10};
+    book.scenarios[1].rentOrBuy.rentToday = 200'000;
+    book.scenarios[1].rentOrBuy.priceChange = -1'500;
     book.current = 1;
     book.recentFiles = {QStringLiteral("/home/ann/offers.json"), QStringLiteral("/tmp/ü.json")};
     return book;
@@ -55,7 +63,8 @@ class TestScenarioFile : public QObject {
     Q_OBJECT
 
 private slots:
-    // The format of the header's documentation, byte for byte.
+    // The format of the header's documentation, byte for byte: version 1, which still opens and
+    // is saved as version 2 with the defaults of what it did not have.
     void documentedFormat()
     {
         ScenarioBook book;
@@ -95,8 +104,51 @@ private slots:
     "version": 1
 }
 )";
-        QCOMPARE(WriteScenarioFile(book), expected);
+        QCOMPARE(WriteScenarioFileVersion(book, 1), expected);
         QCOMPARE(ReadScenarioFile(expected), book);
+        const QByteArray saved = WriteScenarioFile(ReadScenarioFile(expected));
+        QVERIFY(saved.endsWith("    \"version\": 2\n}\n"));
+        QVERIFY(saved.contains(R"(            "ratePlan": {
+                "changes": [
+                ],
+                "hybrid": {
+                    "adjustEveryMonths": 12,
+                    "firstCapMilliPercent": 2000,
+                    "fixedYears": 5,
+                    "floorMilliPercent": 0,
+                    "indexAtClosingMilliPercent": 0,
+                    "indexStepMilliPercent": 0,
+                    "lifetimeCapMilliPercent": 5000,
+                    "marginMilliPercent": 0,
+                    "periodicCapMilliPercent": 2000
+                },
+                "kind": "fixed"
+            },
+)"));
+        QVERIFY(saved.contains(R"(            "currentLoan": {
+                "balanceTodayCents": 0,
+                "fromOriginalTerms": false,
+                "isCurrent": false,
+                "remainingMonths": 0
+            },
+)"));
+        QVERIFY(saved.contains(R"(            "refinance": {
+                "cashOutCents": 0,
+                "costs": "rolled in",
+                "horizonYears": 0
+            },
+            "rentOrBuy": {
+                "horizonYears": 10,
+                "investmentReturnMilliPercent": 5000,
+                "maintenanceMilliPercent": 1000,
+                "priceChangeMilliPercent": 3000,
+                "rentIncreaseMilliPercent": 3000,
+                "rentTodayCents": 0,
+                "sellingCostsMilliPercent": 6000
+            },
+)"));
+        QCOMPARE(ReadScenarioFile(saved), book);
+        QCOMPARE(WriteScenarioFile(ReadScenarioFile(saved)), saved);
     }
 
     void roundTrip()
@@ -107,6 +159,19 @@ private slots:
         QCOMPARE(ReadScenarioFile(bytes), book);
         QCOMPARE(WriteScenarioFile(ReadScenarioFile(bytes)), bytes);
         QCOMPARE(ReadScenarioFile(WriteScenarioFile(ScenarioBook())), ScenarioBook());
+        // A version-1 file holds no what-if inputs: it is read back without them, byte for byte.
+        ScenarioBook plain = book;
+        for (Scenario &scenario : plain.scenarios) {
+            const Scenario fresh;
+            scenario.ratePlan = fresh.ratePlan;
+            scenario.currentLoan = fresh.currentLoan;
+            scenario.refinance = fresh.refinance;
+            scenario.rentOrBuy = fresh.rentOrBuy;
+        }
+        const QByteArray version1 = WriteScenarioFileVersion(book, 1);
+        QCOMPARE(version1, WriteScenarioFileVersion(plain, 1));
+        QCOMPARE(ReadScenarioFile(version1), plain);
+        QCOMPARE(WriteScenarioFileVersion(ReadScenarioFile(version1), 1), version1);
         ScenarioBook many = book;
         for (int i = 0; i < kMaxRecentFiles; ++i)
             many.recentFiles << QStringLiteral("/tmp/%1.json").arg(i);
@@ -129,7 +194,7 @@ private slots:
         QTest::newRow("brackets in texts do not count") << QByteArray("{\"format\": \"[[[[[[[[[[[[[[[[[[[[\\\"[[\"}")
                                                         << QStringLiteral("not a loan scenarios file");
         QTest::newRow("cut short") << good.left(good.size() / 2)
-                                   << QStringLiteral("line 31: unterminated object (damaged or cut short)");
+                                   << QStringLiteral("line 72: unterminated string (damaged or cut short)");
         QTest::newRow("not JSON") << QByteArray("PK\x03\x04")
                                   << QStringLiteral("line 1: illegal value (damaged or cut short)");
         QTest::newRow("a list, not an object") << QByteArray("[]") << QStringLiteral("not a loan scenarios file");
@@ -137,10 +202,36 @@ private slots:
             root.insert(QStringLiteral("format"), QStringLiteral("Budget"));
         }) << QStringLiteral("not a loan scenarios file");
         QTest::newRow("a newer version") << Changed(
-            [](QJsonObject &root) { root.insert(QStringLiteral("version"), 2); })
+            [](QJsonObject &root) { root.insert(QStringLiteral("version"), 3); })
                                          << QStringLiteral(
-                                                "written by a newer version of the program (format version 2; "
-                                                "this one reads 1)");
+                                                "written by a newer version of the program (format version 3; "
+                                                "this one reads 2)");
+        QTest::newRow("a version-1 file with a rate plan")
+            << Changed([](QJsonObject &root) { root.insert(QStringLiteral("version"), 1); })
+            << QStringLiteral("scenario 1: unknown entry \"currentLoan\"");
+        ScenarioBook twoCurrent = Book();
+        twoCurrent.scenarios[1].currentLoan.isCurrent = true;
+        QTest::newRow("two current loans")
+            << WriteScenarioFile(twoCurrent) << QStringLiteral("scenarios 1 and 2 are both marked as the current loan");
+        ScenarioBook margin = Book();
+        margin.scenarios[0].ratePlan.hybrid.margin = 30'001;
+        QTest::newRow("a margin above 30 %")
+            << WriteScenarioFile(margin) << QStringLiteral("scenario 1 (\"Bank A\"): Margin: 30.001 is above 30 %");
+        ScenarioBook changes = Book();
+        changes.scenarios[0].ratePlan.changes = {{73, 7'500}, {61, 8'000}};
+        QTest::newRow("rate changes out of order")
+            << WriteScenarioFile(changes)
+            << QStringLiteral("scenario 1 (\"Bank A\"): Rate changes: in \"61: 8\", the payment must be a whole "
+                              "number from 74 to 600");
+        QTest::newRow("an unknown rate kind") << ChangedScenario([](QJsonObject &s) {
+            QJsonObject plan = s.value(QStringLiteral("ratePlan")).toObject();
+            plan.insert(QStringLiteral("kind"), QStringLiteral("balloon"));
+            s.insert(QStringLiteral("ratePlan"), plan);
+        }) << QStringLiteral("scenario 1: rate plan: \"balloon\" is not one of fixed, changes, hybrid");
+        ScenarioBook horizon = Book();
+        horizon.scenarios[1].rentOrBuy.horizonYears = 0;
+        QTest::newRow("no rent-or-buy horizon") << WriteScenarioFile(
+            horizon) << QStringLiteral("scenario 2 (\"Maison à Lyon \"B\"\"): Compare over: 0 is below 1 year");
         ScenarioBook seven = Book();
         seven.scenarios.resize(7, UsersQuote(QStringLiteral("C")));
         QTest::newRow("7 scenarios") << WriteScenarioFile(seven)
@@ -189,7 +280,7 @@ private slots:
         QByteArray escaped = good;
         escaped.replace("à", "\\u00e0");
         QTest::newRow("an escape the program does not write")
-            << escaped << QStringLiteral("line 50 is not written as this program writes its files");
+            << escaped << QStringLiteral("line 100 is not written as this program writes its files");
     }
 
     void refused()

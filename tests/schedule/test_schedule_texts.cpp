@@ -215,6 +215,20 @@ private slots:
         QCOMPARE(row, model.rowCount());
     }
 
+    // A loan whose rate changes names each change and the payment worked out anew at it (figures
+    // worked out independently with 50-digit decimals).
+    void rateChangesInThePaymentText()
+    {
+        ScheduleInputs inputs;
+        ScheduleLoan loan {20'000'000, 60'000, 360, QDate(2026, 12, 1)};
+        loan.rateSteps = {{61, 80'000}, {73, 100'000}, {85, 110'000}};
+        inputs.ownLoan = OwnLoan {loan, {}};
+        const SchedulePlan plan = PlanSchedule(MortgageFigures(), inputs, kLocale);
+        QCOMPARE(PaymentText(plan, kLocale),
+            QStringLiteral("Monthly payment: $1,199.10 over 360 months at 6 %; from payment 61 at 8 %: $1,436.42; "
+                           "from payment 73 at 10 %: $1,684.99; from payment 85 at 11 %: $1,811.89"));
+    }
+
     void ownLoanTexts()
     {
         ScheduleInputs inputs;

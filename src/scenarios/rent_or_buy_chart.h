@@ -1,0 +1,46 @@
+// RentOrBuyChart: the net worth of buying and of renting at each year-end. Painted by hand, like the
+// schedule's chart; the arrow keys or hover pick a year, and a screen reader hears it in words.
+#pragma once
+
+#include <QLocale>
+#include <QWidget>
+
+#include "scenarios/rent_or_buy.h"
+
+class QPainter;
+
+namespace quorvel {
+
+class RentOrBuyChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit RentOrBuyChart(const QLocale &locale = QLocale::system(), QWidget *parent = nullptr);
+
+    // Shows the years; every year in words becomes the chart's accessible description.
+    void setResult(const scenarios::RentOrBuyResult &result);
+    void clear();
+
+    // The year picked (-1 for none) and its words ("Year 3: buying $45,000.00, ...").
+    int pickedIndex() const { return picked_; }
+    QString pickedText() const;
+
+    // Draws the chart into area, on screen or on paper.
+    void paintChart(QPainter &painter, const QRectF &area) const;
+
+    QSize sizeHint() const override { return {320, 200}; }
+    QSize minimumSizeHint() const override { return {200, 140}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void pick(int index);
+
+    QLocale locale_;
+    std::vector<scenarios::RentOrBuyYear> years_;
+    int picked_ = -1;
+};
+
+}  // namespace quorvel

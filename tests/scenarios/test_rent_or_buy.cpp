@@ -1,0 +1,122 @@
+// Rent or buy: net worth year by year against figures worked out by hand and independently.
+#include <QTest>
+
+#include "scenarios/adjustable_rate.h"
+#include "scenarios/rent_or_buy.h"
+
+using namespace quorvel;
+using namespace quorvel::scenarios;
+
+namespace {
+
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// The loan's monthly payments and balances as OwnerCosts takes them.
+OwnerCosts OwnerOf(Cents price, Cents cash, const PaymentSchedule &schedule)
+{
+    OwnerCosts owner;
+    owner.price = price;
+    owner.cashAtStart = cash;
+    for (const ScheduleRow &row : schedule.rows) {
+        owner.loanPayments.push_back(row.payment);
+        owner.balances.push_back(row.balance);
+    }
+    return owner;
+}
+
+}  // namespace
+
+class TestRentOrBuy : public QObject {
+    Q_OBJECT
+private slots:
+    // Nothing grows and the buyer pays $200 a month less than the rent: by hand, after one year the
+    // home is worth 200,000, 12,000 is repaid of 150,000, the buyer has saved 2,400 and the renter
+    // still has the 50,000 the buyer put down.
+    void byHand()
+    {
+        OwnerCosts owner;
+        owner.price = 20'000'000;
+        owner.cashAtStart = 5'000'000;
+        for (int k = 1; k <= 150; ++k) {
+            owner.loanPayments.push_back(100'000);
+            owner.balances.push_back(15'000'000 - 100'000 * k);
+        }
+        RentOrBuyInputs inputs {120'000, 0, 0, 0, 0, 0, 2};
+        const RentOrBuyResult result = CompareRentAndBuy(owner, inputs);
+        QCOMPARE(int(result.years.size()), 2);
+        const RentOrBuyYear &first = result.years[0];
+        QCOMPARE(first.homeValue, Cents(20'000'000));
+        QCOMPARE(first.balance, Cents(13'800'000));
+        QCOMPARE(first.buyerSavings, Cents(240'000));
+        QCOMPARE(first.buyNetWorth, Cents(6'440'000));
+        QCOMPARE(first.rentNetWorth, Cents(5'000'000));
+        QCOMPARE(first.difference, Cents(1'440'000));
+        QCOMPARE(first.ownerPaid, Cents(1'200'000));
+        QCOMPARE(first.rentPaid, Cents(1'440'000));
+        QCOMPARE(result.buyingAheadFrom, 1);
+        QCOMPARE(RentOrBuyYearText(first, kEnglish),
+            QStringLiteral("Year 1: buying $64,400.00, renting $50,000.00, buying ahead by $14,400.00"));
+        QCOMPARE(RentOrBuyVerdict(result, kEnglish),
+            QStringLiteral("Buying comes out ahead from year 1 and stays ahead until year 2: $28,800.00 more than "
+                           "renting then."));
+    }
+
+    // 300,000 with 15,000 down and 10,000 of costs, 285,000 at 6.875 % over 30 years, tax 3,300 and
+    // insurance 1,200 a year, HOA 150; rent 1,800 rising 3 % a year, prices 3 %, maintenance 1 %,
+    // selling 6 %, a 5 % return. Worked out independently with 40-digit decimals (rent, insurance and
+    // HOA rise to the cent each year).
+    void quoteOverThirtyYears_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<qint64>("buying");
+        QTest::addColumn<qint64>("renting");
+        QTest::newRow("year 1") << 1 << qint64(30900000) << qint64(28203445) << qint64(842555) << qint64(3673528);
+        QTest::newRow("year 10") << 10 << qint64(40317491) << qint64(24384082) << qint64(13514360) << qint64(15173025);
+        QTest::newRow("year 13") << 13 << qint64(44056011) << qint64(22489977) << qint64(18922673) << qint64(19360587);
+        QTest::newRow("year 14") << 14 << qint64(45377692) << qint64(21766962) << qint64(20888068) << qint64(20791834);
+        QTest::newRow("year 30, repaid") << 30 << qint64(72817874) << qint64(0) << qint64(71761372) << qint64(48433350);
+    }
+
+    void quoteOverThirtyYears()
+    {
+        QFETCH(int, year);
+        QFETCH(qint64, value);
+        QFETCH(qint64, balance);
+        QFETCH(qint64, buying);
+        QFETCH(qint64, renting);
+        const PaymentSchedule schedule
+            = BuildMonthlySchedule(ScheduleLoan {28'500'000, RatePerMillion(6875), 360, QDate(2027, 1, 1), {}});
+        OwnerCosts owner = OwnerOf(30'000'000, 2'500'000, schedule);
+        owner.yearlyTax = 330'000;
+        owner.yearlyInsurance = 120'000;
+        owner.hoa = 15'000;
+        const RentOrBuyResult result
+            = CompareRentAndBuy(owner, RentOrBuyInputs {180'000, 3000, 3000, 1000, 6000, 5000, 30});
+        QCOMPARE(result.buyingAheadFrom, 14);
+        const RentOrBuyYear &actual = result.years[std::size_t(year - 1)];
+        QCOMPARE(qint64(actual.homeValue), value);
+        QCOMPARE(qint64(actual.balance), balance);
+        QCOMPARE(qint64(actual.buyNetWorth), buying);
+        QCOMPARE(qint64(actual.rentNetWorth), renting);
+    }
+
+    void neverAhead()
+    {
+        const PaymentSchedule schedule
+            = BuildMonthlySchedule(ScheduleLoan {28'500'000, RatePerMillion(6875), 360, QDate(2027, 1, 1), {}});
+        OwnerCosts owner = OwnerOf(30'000'000, 2'500'000, schedule);
+        owner.yearlyTax = 330'000;
+        owner.yearlyInsurance = 120'000;
+        owner.hoa = 15'000;
+        const RentOrBuyResult result
+            = CompareRentAndBuy(owner, RentOrBuyInputs {180'000, 3000, 3000, 1000, 6000, 5000, 10});
+        QCOMPARE(result.buyingAheadFrom, 0);
+        QCOMPARE(RentOrBuyVerdict(result, kEnglish),
+            QStringLiteral("Buying does not come out ahead within 10 years: renting leaves $16,586.65 more then."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRentOrBuy)
+#include "test_rent_or_buy.moc"
