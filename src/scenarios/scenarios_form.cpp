@@ -275,6 +275,7 @@ void frmLoanScenarios::buildControls()
     boxes->setFrameShape(QFrame::NoFrame);
     boxes->setWidgetResizable(true);
     boxes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    boxes->setFocusPolicy(Qt::NoFocus);  // the boxes take the focus; the area follows it
     QSizePolicy boxesPolicy = boxes->sizePolicy();
     boxesPolicy.setHeightForWidth(true);
     boxes->setSizePolicy(boxesPolicy);
