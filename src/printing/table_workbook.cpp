@@ -11,6 +11,7 @@
 
 #include "common/app_error.h"
 #include "printing/table_export.h"
+#include "printing/workbook_library.h"
 
 namespace quorvel {
 
@@ -66,42 +67,43 @@ private:
 class Book {
 public:
     explicit Book(const QString &path, const QLocale &locale)
-        : workbook_(workbook_new(QFile::encodeName(path).constData()))
+        : xlsx_(LoadWorkbookLibrary())
+        , workbook_(xlsx_.workbook_new(QFile::encodeName(path).constData()))
     {
         if (!workbook_)
             RaiseError(ErrorNumber::PathFileAccessError);
-        bold_ = workbook_add_format(workbook_);
-        format_set_bold(bold_);
-        title_ = workbook_add_format(workbook_);
-        format_set_bold(title_);
-        format_set_font_size(title_, 14);
+        bold_ = xlsx_.workbook_add_format(workbook_);
+        xlsx_.format_set_bold(bold_);
+        title_ = xlsx_.workbook_add_format(workbook_);
+        xlsx_.format_set_bold(title_);
+        xlsx_.format_set_font_size(title_, 14);
         const QByteArray money = MoneyNumberFormat(locale).toUtf8();
         for (lxw_format **format : {&money_, &moneyBold_}) {
-            *format = workbook_add_format(workbook_);
-            format_set_num_format(*format, money.constData());
+            *format = xlsx_.workbook_add_format(workbook_);
+            xlsx_.format_set_num_format(*format, money.constData());
         }
-        format_set_bold(moneyBold_);
+        xlsx_.format_set_bold(moneyBold_);
         for (lxw_format **format : {&percent_, &percentBold_}) {
-            *format = workbook_add_format(workbook_);
-            format_set_num_format(*format, "0.00%");
+            *format = xlsx_.workbook_add_format(workbook_);
+            xlsx_.format_set_num_format(*format, "0.00%");
         }
-        format_set_bold(percentBold_);
-        date_ = workbook_add_format(workbook_);
-        format_set_num_format_index(date_, kShortDateFormat);
-        numberBold_ = workbook_add_format(workbook_);
-        format_set_bold(numberBold_);
+        xlsx_.format_set_bold(percentBold_);
+        date_ = xlsx_.workbook_add_format(workbook_);
+        xlsx_.format_set_num_format_index(date_, kShortDateFormat);
+        numberBold_ = xlsx_.workbook_add_format(workbook_);
+        xlsx_.format_set_bold(numberBold_);
     }
     ~Book()
     {
         if (workbook_)
-            lxw_workbook_free(workbook_);
+            xlsx_.lxw_workbook_free(workbook_);
     }
     Book(const Book &) = delete;
     Book &operator=(const Book &) = delete;
 
     lxw_worksheet *addSheet(const QByteArray &name)
     {
-        lxw_worksheet *sheet = workbook_add_worksheet(workbook_, name.constData());
+        lxw_worksheet *sheet = xlsx_.workbook_add_worksheet(workbook_, name.constData());
         if (!sheet)
             RaiseError(ErrorNumber::PathFileAccessError);
         return sheet;
@@ -120,28 +122,28 @@ public:
             return 0;
         if (date.isValid()) {
             lxw_datetime when {date.year(), date.month(), date.day(), 0, 0, 0};
-            check(worksheet_write_datetime(sheet, r, c, &when, date_));
+            check(xlsx_.worksheet_write_datetime(sheet, r, c, &when, date_));
             return 12;
         }
         if (plainNumber && kind == ColumnKind::Money) {
-            check(worksheet_write_number(sheet, r, c, number, isBold ? moneyBold_ : money_));
+            check(xlsx_.worksheet_write_number(sheet, r, c, number, isBold ? moneyBold_ : money_));
             return text.size() * 1.4 + 3;  // group separators and the currency sign
         }
         if (plainNumber && kind == ColumnKind::Percent) {
-            check(worksheet_write_number(sheet, r, c, number / 100, isBold ? percentBold_ : percent_));
+            check(xlsx_.worksheet_write_number(sheet, r, c, number / 100, isBold ? percentBold_ : percent_));
             return text.size() + 3;
         }
         if (plainNumber && kind == ColumnKind::Number) {
-            check(worksheet_write_number(sheet, r, c, number, isBold ? numberBold_ : nullptr));
+            check(xlsx_.worksheet_write_number(sheet, r, c, number, isBold ? numberBold_ : nullptr));
             return text.size() + 1;
         }
-        check(worksheet_write_string(sheet, r, c, text.toUtf8().constData(), isBold ? bold_ : nullptr));
+        check(xlsx_.worksheet_write_string(sheet, r, c, text.toUtf8().constData(), isBold ? bold_ : nullptr));
         return text.size() * 1.1 + 1;
     }
 
     void writeFact(lxw_worksheet *sheet, int row, const WorkbookFact &fact)
     {
-        check(worksheet_write_string(sheet, lxw_row_t(row), 0, fact.label.toUtf8().constData(), bold_));
+        check(xlsx_.worksheet_write_string(sheet, lxw_row_t(row), 0, fact.label.toUtf8().constData(), bold_));
         const QVariant &value = fact.value;
         if (value.typeId() == QMetaType::QDate)
             write(sheet, row, 1, value.toDate().toString(Qt::ISODate), ColumnKind::Date, false);
@@ -149,16 +151,18 @@ public:
             write(sheet, row, 1, PlainCellText(value), fact.kind, false);
     }
 
+    const WorkbookLibrary &library() const { return xlsx_; }
     lxw_format *title() const { return title_; }
     lxw_format *bold() const { return bold_; }
 
     void close()
     {
         lxw_workbook *workbook = std::exchange(workbook_, nullptr);
-        check(workbook_close(workbook));  // frees the workbook, written or not
+        check(xlsx_.workbook_close(workbook));  // frees the workbook, written or not
     }
 
 private:
+    const WorkbookLibrary &xlsx_;
     lxw_workbook *workbook_;
     lxw_format *bold_, *title_, *money_, *moneyBold_, *percent_, *percentBold_, *date_, *numberBold_;
 };
@@ -188,16 +192,17 @@ void WriteTableWorkbook(
 {
     const CNumbers numbers;
     Book book(path, locale);
+    const WorkbookLibrary &xlsx = book.library();
     lxw_worksheet *aboutSheet = book.addSheet("About");
-    check(worksheet_write_string(aboutSheet, 0, 0, about.title.toUtf8().constData(), book.title()));
+    check(xlsx.worksheet_write_string(aboutSheet, 0, 0, about.title.toUtf8().constData(), book.title()));
     double labelWidth = 10, valueWidth = 10;
     for (int i = 0; i < about.facts.size(); ++i) {
         book.writeFact(aboutSheet, i + 2, about.facts[i]);
         labelWidth = std::max(labelWidth, about.facts[i].label.size() * 1.1 + 2);
         valueWidth = std::max(valueWidth, PlainCellText(about.facts[i].value).size() * 1.4 + 4);
     }
-    check(worksheet_set_column(aboutSheet, 0, 0, std::min(labelWidth, kMaxColumnWidth), nullptr));
-    check(worksheet_set_column(aboutSheet, 1, 1, std::min(valueWidth, kMaxColumnWidth), nullptr));
+    check(xlsx.worksheet_set_column(aboutSheet, 0, 0, std::min(labelWidth, kMaxColumnWidth), nullptr));
+    check(xlsx.worksheet_set_column(aboutSheet, 1, 1, std::min(valueWidth, kMaxColumnWidth), nullptr));
 
     lxw_worksheet *sheet = book.addSheet(sheetName(about.title, "Table"));
     const bool rowHeadings = HasRowHeadings(model);
@@ -228,9 +233,9 @@ void WriteTableWorkbook(
             place(rows + 1, column, ExportTotalText(model, column), true);
     }
     for (int column = 0; column < widths.size(); ++column)
-        check(worksheet_set_column(
+        check(xlsx.worksheet_set_column(
             sheet, lxw_col_t(column), lxw_col_t(column), std::min(widths[column] + 1, kMaxColumnWidth), nullptr));
-    worksheet_freeze_panes(sheet, 1, lxw_col_t(first));
+    xlsx.worksheet_freeze_panes(sheet, 1, lxw_col_t(first));
     book.close();
 }
 

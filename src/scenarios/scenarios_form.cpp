@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
@@ -40,6 +42,37 @@ using scenarios::ScenarioBook;
 using scenarios::ScenarioField;
 
 namespace {
+
+// A scroll area that is as wide as what it holds and asks for its whole height, but lets the
+// window take that height away (it then scrolls).
+class BoxesScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QScrollArea::sizeHint();
+    }
+    // What it holds changed its size (a message shown, the font set): the window lays out anew.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+    // Long captions wrap on a narrow window and make the boxes taller (see the size policy).
+    int heightForWidth(int width) const override
+    {
+        return widget() ? widget()->heightForWidth(width) : QScrollArea::heightForWidth(width);
+    }
+    QSize minimumSizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::minimumSizeHint();
+        const int bar = verticalScrollBar()->sizeHint().width();
+        return {widget()->minimumSizeHint().width() + bar, QScrollArea::minimumSizeHint().height()};
+    }
+};
 
 const QString kTitle = QStringLiteral("Loan Scenarios");
 const QString kFileFilter = QStringLiteral("Loan scenarios (*.json)");
@@ -147,7 +180,7 @@ void frmLoanScenarios::buildControls()
         const QString label = scenarios::FieldLabel(field);
         lblField[i] = new Label(label, this);
         lblField[i]->setObjectName(QStringLiteral("lblField(%1)").arg(i));
-        lblField[i]->setWordWrap(false);
+        lblField[i]->setWordWrap(true);  // on a narrow window a long caption takes two lines
         txtField[i] = new TextBox(this);
         txtField[i]->setObjectName(QStringLiteral("txtField(%1)").arg(i));
         txtField[i]->setAccessibleName(label);
@@ -235,7 +268,28 @@ void frmLoanScenarios::buildControls()
     editor->addLayout(costs);
     editor->addWidget(lblClosingCostsMessage);
     top->addLayout(editor, 1);
-    layout->addLayout(top);
+    // The list and the boxes scroll when the window is too low for them (a small screen, a large
+    // scale), so the comparison below keeps its room and nothing is squeezed.
+    auto *boxes = new BoxesScrollArea(this);
+    boxes->setObjectName(QStringLiteral("scrBoxes"));
+    boxes->setFrameShape(QFrame::NoFrame);
+    boxes->setWidgetResizable(true);
+    boxes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    boxes->setFocusPolicy(Qt::NoFocus);  // the boxes take the focus; the area follows it
+    QSizePolicy boxesPolicy = boxes->sizePolicy();
+    boxesPolicy.setHeightForWidth(true);
+    boxes->setSizePolicy(boxesPolicy);
+    auto *inside = new QWidget(boxes);
+    inside->setObjectName(QStringLiteral("scrBoxesInside"));
+    top->setContentsMargins(0, 0, 0, 0);
+    inside->setLayout(top);
+    boxes->setWidget(inside);
+    boxes->viewport()->setAutoFillBackground(false);
+    inside->setAutoFillBackground(false);
+    layout->addWidget(boxes);
+    // The comparison takes what the boxes leave (at least its minimum), so the boxes scroll only
+    // when the window is too low for both.
+    grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     layout->addWidget(lblComparison);
     layout->addWidget(grdComparison, 1);
     auto *closing = new QHBoxLayout;
@@ -398,9 +452,6 @@ void frmLoanScenarios::wireHelp()
 
 void frmLoanScenarios::formLoad()
 {
-    // Every label whole, in the font the window has once it is in the frame.
-    for (Label *label : lblField)
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 4);
     placeInArea(TwipsPoint(360, 360), TwipsSize(16500, 11500), TwipsSize(9000, 6000));
     ScenarioBook &book = store_.book();
     lblReadOnly->setVisible(store_.isReadOnly());

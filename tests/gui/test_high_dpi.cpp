@@ -220,9 +220,6 @@ private slots:
         for (QWidget *control : form->findChildren<QWidget *>())
             if (control->isVisible() && CaptionCut(control))
                 cut << control->objectName();
-        // The loan scenarios' own layout is still being made to fit 960 x 540.
-        if (window == "loan scenarios" && !cut.isEmpty())
-            QEXPECT_FAIL("loan scenarios", "its field captions are cut at 960 x 540", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
         const QStringList overlapping = Overlapping(form);
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(", ")));
