@@ -25,6 +25,12 @@ Control *AddControl(QWidget *parent, const QString &name, QRect place, Args &&..
     return control;
 }
 
+// A control of a window laid out by layouts (the added windows): named, placed by its layout.
+template <typename Control, typename... Args> Control *AddLaidOut(QWidget *parent, const char *name, Args &&...args)
+{
+    return AddControl<Control>(parent, QString::fromLatin1(name), QRect(), std::forward<Args>(args)...);
+}
+
 // The name of one element of a control array: IndexedName("txtPI", 3) is "txtPI(3)".
 QString IndexedName(const char *name, int index);
 

@@ -112,21 +112,11 @@ frmAffordabilityExplorer::frmAffordabilityExplorer(WindowHost &home)
 
 void frmAffordabilityExplorer::buildControls()
 {
-    const auto addLabel = [this](const char *name, const QString &text) {
-        auto *label = new Label(text, this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setWordWrap(true);
-        return label;
-    };
-    const auto addButton = [this](const char *name, const QString &caption) {
-        auto *button = new CommandButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        return button;
-    };
-    lblNeedsCalculate = addLabel("lblNeedsCalculate", explorer::NeedsCalculateText());
-    cmdMortgageCalculator = addButton("cmdMortgageCalculator", QStringLiteral("&Mortgage Calculator"));
-    lblSource = addLabel("lblSource", QString());
-    lblGridHeading = addLabel("lblGridHeading",
+    lblNeedsCalculate = AddLaidOut<Label>(this, "lblNeedsCalculate", explorer::NeedsCalculateText());
+    cmdMortgageCalculator
+        = AddLaidOut<CommandButton>(this, "cmdMortgageCalculator", QStringLiteral("&Mortgage Calculator"));
+    lblSource = AddLaidOut<Label>(this, "lblSource", QString());
+    lblGridHeading = AddLaidOut<Label>(this, "lblGridHeading",
         QStringLiteral("Every rate and loan length: the payment with taxes and insurance, and the highest price "
                        "you can afford (\u2264). Double-click a cell, or press Enter on it, to calculate with its "
                        "rate and length."));
@@ -142,12 +132,12 @@ void frmAffordabilityExplorer::buildControls()
     grdAffordability->setMinimumHeight(grdAffordability->horizontalHeader()->sizeHint().height()
         + 5 * grdAffordability->verticalHeader()->defaultSectionSize());
 
-    lblCell = addLabel("lblCell", QString());
+    lblCell = AddLaidOut<Label>(this, "lblCell", QString());
     lblCell->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblCell->setAccessibleName(QStringLiteral("Chosen cell"));
 
-    lblComparisonHeading
-        = addLabel("lblComparisonHeading", QStringLiteral("Kept calculations side by side (up to three)"));
+    lblComparisonHeading = AddLaidOut<Label>(
+        this, "lblComparisonHeading", QStringLiteral("Kept calculations side by side (up to three)"));
     lblComparisonHeading->setFont(HeadingFont());
     grdComparison = addTable(this, "grdComparison", QStringLiteral("Kept calculations side by side"));
     grdComparison->setModel(comparison_);
@@ -156,10 +146,10 @@ void frmAffordabilityExplorer::buildControls()
     grdComparison->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
-    cmdKeep = addButton("cmdKeep", QStringLiteral("&Keep"));
-    lblKeepRefused = addLabel("lblKeepRefused", QString());
-    cmdRemove = addButton("cmdRemove", QStringLiteral("&Remove"));
-    cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
+    cmdKeep = AddLaidOut<CommandButton>(this, "cmdKeep", QStringLiteral("&Keep"));
+    lblKeepRefused = AddLaidOut<Label>(this, "lblKeepRefused", QString());
+    cmdRemove = AddLaidOut<CommandButton>(this, "cmdRemove", QStringLiteral("&Remove"));
+    cmdClose = AddLaidOut<CommandButton>(this, "cmdClose", QStringLiteral("&Close"));
     setCancelButton(cmdClose);
 
     auto *layout = new QVBoxLayout(this);

@@ -136,17 +136,6 @@ frmLoanScenarios::frmLoanScenarios(WindowHost &home)
 
 void frmLoanScenarios::buildControls()
 {
-    const auto addLabel = [this](const char *name, const QString &text) {
-        auto *label = new Label(text, this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setWordWrap(true);
-        return label;
-    };
-    const auto addButton = [this](const char *name, const QString &caption) {
-        auto *button = new CommandButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        return button;
-    };
     const auto heading = [](Label *label) {
         label->setFont(HeadingFont());
         return label;
@@ -155,24 +144,24 @@ void frmLoanScenarios::buildControls()
     mnbScenarios = new QMenuBar(this);
     mnbScenarios->setObjectName(QStringLiteral("mnbScenarios"));
 
-    lblReadOnly = addLabel("lblReadOnly", kReadOnlyText);
+    lblReadOnly = AddLaidOut<Label>(this, "lblReadOnly", kReadOnlyText);
     lblReadOnly->setVisible(false);
 
-    lblScenarios = heading(addLabel("lblScenarios", QStringLiteral("Scenarios")));
+    lblScenarios = heading(AddLaidOut<Label>(this, "lblScenarios", QStringLiteral("Scenarios")));
     lstScenarios = new QListWidget(this);
     lstScenarios->setObjectName(QStringLiteral("lstScenarios"));
     lstScenarios->setAccessibleName(lblScenarios->text());
     lblScenarios->setBuddy(lstScenarios);
     lstScenarios->setMaximumWidth(220);
-    cmdNew = addButton("cmdNew", QStringLiteral("&New"));
-    cmdDuplicate = addButton("cmdDuplicate", QStringLiteral("&Duplicate"));
-    cmdRename = addButton("cmdRename", QStringLiteral("Re&name"));
-    cmdRemove = addButton("cmdRemove", QStringLiteral("&Remove"));
-    cmdFromCalculate = addButton("cmdFromCalculate", QStringLiteral("From the &last Calculate"));
-    lblFromCalculate = addLabel("lblFromCalculate", QString());
+    cmdNew = AddLaidOut<CommandButton>(this, "cmdNew", QStringLiteral("&New"));
+    cmdDuplicate = AddLaidOut<CommandButton>(this, "cmdDuplicate", QStringLiteral("&Duplicate"));
+    cmdRename = AddLaidOut<CommandButton>(this, "cmdRename", QStringLiteral("Re&name"));
+    cmdRemove = AddLaidOut<CommandButton>(this, "cmdRemove", QStringLiteral("&Remove"));
+    cmdFromCalculate = AddLaidOut<CommandButton>(this, "cmdFromCalculate", QStringLiteral("From the &last Calculate"));
+    lblFromCalculate = AddLaidOut<Label>(this, "lblFromCalculate", QString());
     lblFromCalculate->setMaximumWidth(220);
-    cmdShowSchedule = addButton("cmdShowSchedule", QStringLiteral("Show &schedule"));
-    cmdWhatIf = addButton("cmdWhatIf", QStringLiteral("What &if..."));
+    cmdShowSchedule = AddLaidOut<CommandButton>(this, "cmdShowSchedule", QStringLiteral("Show &schedule"));
+    cmdWhatIf = AddLaidOut<CommandButton>(this, "cmdWhatIf", QStringLiteral("What &if..."));
 
     auto *fields = new QGridLayout;
     for (int i = 0; i < kFieldCount; ++i) {
@@ -211,7 +200,7 @@ void frmLoanScenarios::buildControls()
     fields->setColumnStretch(2, 1);
     fields->setColumnStretch(5, 1);
 
-    lblClosingCosts = heading(addLabel("lblClosingCosts", QStringLiteral("Closing costs")));
+    lblClosingCosts = heading(AddLaidOut<Label>(this, "lblClosingCosts", QStringLiteral("Closing costs")));
     tblClosingCosts = new QTableWidget(0, 3, this);
     tblClosingCosts->setObjectName(QStringLiteral("tblClosingCosts"));
     tblClosingCosts->setAccessibleName(lblClosingCosts->text());
@@ -223,11 +212,11 @@ void frmLoanScenarios::buildControls()
     tblClosingCosts->setTabKeyNavigation(false);
     tblClosingCosts->setMinimumHeight(80);
     tblClosingCosts->setMaximumHeight(110);
-    lblClosingCostsMessage = addLabel("lblClosingCostsMessage", QString());
-    cmdAddCost = addButton("cmdAddCost", QStringLiteral("&Add cost"));
-    cmdRemoveCost = addButton("cmdRemoveCost", QStringLiteral("Remove &cost"));
+    lblClosingCostsMessage = AddLaidOut<Label>(this, "lblClosingCostsMessage", QString());
+    cmdAddCost = AddLaidOut<CommandButton>(this, "cmdAddCost", QStringLiteral("&Add cost"));
+    cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove &cost"));
 
-    lblComparison = heading(addLabel("lblComparison", QStringLiteral("Every scenario side by side")));
+    lblComparison = heading(AddLaidOut<Label>(this, "lblComparison", QStringLiteral("Every scenario side by side")));
     grdComparison = new QTableView(this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
     grdComparison->setAccessibleName(QStringLiteral("Comparison of the scenarios"));
@@ -240,7 +229,7 @@ void frmLoanScenarios::buildControls()
     grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 6);
     grdComparison->setMinimumHeight(160);
-    cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
+    cmdClose = AddLaidOut<CommandButton>(this, "cmdClose", QStringLiteral("&Close"));
     setCancelButton(cmdClose);
 
     auto *layout = new QVBoxLayout(this);

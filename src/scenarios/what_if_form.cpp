@@ -98,22 +98,16 @@ frmWhatIf::frmWhatIf(WindowHost &home)
 {
     setObjectName(QStringLiteral("frmWhatIf"));
     setWindowTitle(kTitle);
-    const auto addLabel = [this](const char *name, const QString &text = QString()) {
-        auto *label = new Label(text, this);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setWordWrap(true);
-        return label;
-    };
-    lblScenario = addLabel("lblScenario");
+    lblScenario = AddLaidOut<Label>(this, "lblScenario", QString());
     lblScenario->setFont(HeadingFont());
 
-    lblRateKind = addLabel("lblRateKind", QStringLiteral("Rate"));
+    lblRateKind = AddLaidOut<Label>(this, "lblRateKind", QStringLiteral("Rate"));
     cmbRateKind = new QComboBox(this);
     cmbRateKind->setObjectName(QStringLiteral("cmbRateKind"));
     cmbRateKind->addItems(kRateKinds);
     cmbRateKind->setAccessibleName(lblRateKind->text());
     lblRateKind->setBuddy(cmbRateKind);
-    lblAdjustable = addLabel("lblAdjustable");
+    lblAdjustable = AddLaidOut<Label>(this, "lblAdjustable", QString());
 
     chkCurrentLoan = new QCheckBox(QStringLiteral("This is my &current loan"), this);
     chkCurrentLoan->setObjectName(QStringLiteral("chkCurrentLoan"));
@@ -122,17 +116,17 @@ frmWhatIf::frmWhatIf(WindowHost &home)
                        "payment date)"),
         this);
     chkFromOriginal->setObjectName(QStringLiteral("chkFromOriginal"));
-    lblCosts = addLabel("lblCosts", QStringLiteral("As a refinance, its points and closing costs are"));
+    lblCosts = AddLaidOut<Label>(this, "lblCosts", QStringLiteral("As a refinance, its points and closing costs are"));
     cmbCosts = new QComboBox(this);
     cmbCosts->setObjectName(QStringLiteral("cmbCosts"));
     cmbCosts->addItems(kCostChoices);
     cmbCosts->setAccessibleName(lblCosts->text());
     lblCosts->setBuddy(cmbCosts);
-    lblRefinance = addLabel("lblRefinance");
-    lblRefinanceKeeping = addLabel("lblRefinanceKeeping");
+    lblRefinance = AddLaidOut<Label>(this, "lblRefinance", QString());
+    lblRefinanceKeeping = AddLaidOut<Label>(this, "lblRefinanceKeeping", QString());
 
-    lblRentOrBuy = addLabel("lblRentOrBuy");
-    lblSimplifications = addLabel("lblSimplifications", scenarios::RentOrBuySimplifications());
+    lblRentOrBuy = AddLaidOut<Label>(this, "lblRentOrBuy", QString());
+    lblSimplifications = AddLaidOut<Label>(this, "lblSimplifications", scenarios::RentOrBuySimplifications());
     chrRentOrBuy = new RentOrBuyChart(QLocale::system(), this);
 
     tabWhatIf = new QTabWidget(this);
@@ -152,7 +146,7 @@ frmWhatIf::frmWhatIf(WindowHost &home)
         ScenarioField::InvestmentReturn, ScenarioField::RentOrBuyHorizon};
     tabWhatIf->addTab(buildPage({}, rent, {lblRentOrBuy, lblSimplifications, chrRentOrBuy}), kPages[RentOrBuyPage]);
 
-    lblTable = addLabel("lblTable");
+    lblTable = AddLaidOut<Label>(this, "lblTable", QString());
     lblTable->setFont(HeadingFont());
     grdWhatIf = new QTableView(this);
     grdWhatIf->setObjectName(QStringLiteral("grdWhatIf"));

@@ -28,15 +28,9 @@ namespace quorvel {
 
 namespace {
 
-// A control of a laid-out window: named, placed by its layout.
-template <typename Control, typename... Args> Control *Add(QWidget *parent, const char *name, Args &&...args)
-{
-    return AddControl<Control>(parent, QString::fromLatin1(name), QRect(), std::forward<Args>(args)...);
-}
-
 Label *Caption(QWidget *parent, const char *name, const char *text)
 {
-    auto *label = Add<Label>(parent, name, QString::fromLatin1(text));
+    auto *label = AddLaidOut<Label>(parent, name, QString::fromLatin1(text));
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -84,7 +78,7 @@ private:
 
 TextBox *AmountBox(QWidget *parent, const char *name)
 {
-    auto *box = Add<TextBox>(parent, name);
+    auto *box = AddLaidOut<TextBox>(parent, name);
     box->setAlignment(Qt::AlignRight);
     box->setPlaceholderText(QStringLiteral("0"));
     // Room for an amount such as 9,999,999.99 and the box's frame.
@@ -104,16 +98,17 @@ frmPaymentSchedule::frmPaymentSchedule(WindowHost &home)
     auto *layout = new QVBoxLayout(this);
     SetAddedWindowLook(this, layout);
     const QFont bold = HeadingFont();
-    lblHeading = Add<Label>(this, "lblHeading", QString());
+    lblHeading = AddLaidOut<Label>(this, "lblHeading", QString());
     lblHeading->setFont(bold);
     cmdFollowCalculator
-        = Add<CommandButton>(this, "cmdFollowCalculator", QStringLiteral("&Follow the mortgage calculator"));
+        = AddLaidOut<CommandButton>(this, "cmdFollowCalculator", QStringLiteral("&Follow the mortgage calculator"));
     layout->addWidget(lblHeading);
     for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
         scenarioOnly->hide();
-    lblMessage = Add<Label>(this, "lblMessage", QString());
+    lblMessage = AddLaidOut<Label>(this, "lblMessage", QString());
     lblMessage->setFont(bold);
-    cmdOpenMortgage = Add<CommandButton>(this, "cmdOpenMortgage", QStringLiteral("Open the &Mortgage Calculator"));
+    cmdOpenMortgage
+        = AddLaidOut<CommandButton>(this, "cmdOpenMortgage", QStringLiteral("Open the &Mortgage Calculator"));
     // The line keeps its height with or without a message or the button, so nothing below moves.
     lblMessage->setMinimumHeight(std::max(QFontMetrics(bold).height(), cmdOpenMortgage->sizeHint().height()));
     // The two buttons are never shown together: the second only while a scenario is shown.
@@ -181,10 +176,10 @@ QWidget *frmPaymentSchedule::buildInputs()
     auto *row = new QHBoxLayout(inputs);
     row->setContentsMargins(0, 0, 0, 0);
 
-    fraLoan = Add<Frame>(inputs, "fraLoan", QStringLiteral("Loan"));
+    fraLoan = AddLaidOut<Frame>(inputs, "fraLoan", QStringLiteral("Loan"));
     auto *loan = new QGridLayout(fraLoan);
     loan->addWidget(Caption(fraLoan, "lblStart", "Loan starts on:"), 0, 0);
-    dtpStart = Add<DateBox>(fraLoan, "dtpStart");
+    dtpStart = AddLaidOut<DateBox>(fraLoan, "dtpStart");
     dtpStart->setCalendarPopup(true);
     dtpStart->setDateRange(QDate(1900, 1, 1), QDate(2200, 12, 31));
     QString format = locale().dateFormat(QLocale::ShortFormat);
@@ -192,27 +187,27 @@ QWidget *frmPaymentSchedule::buildInputs()
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     dtpStart->setDisplayFormat(format);
     loan->addWidget(dtpStart, 0, 1);
-    chkEveryTwoWeeks = Add<QCheckBox>(fraLoan, "chkEveryTwoWeeks", QStringLiteral("Pay every &two weeks"));
+    chkEveryTwoWeeks = AddLaidOut<QCheckBox>(fraLoan, "chkEveryTwoWeeks", QStringLiteral("Pay every &two weeks"));
     chkEveryTwoWeeks->setFocusPolicy(Qt::StrongFocus);
     chkEveryTwoWeeks->setToolTip(QStringLiteral("Half the monthly payment every 14 days, 26 times a year"));
     loan->addWidget(chkEveryTwoWeeks, 1, 0, 1, 2);
     loan->setRowStretch(2, 1);
     row->addWidget(fraLoan);
 
-    fraExtras = Add<Frame>(inputs, "fraExtras", QStringLiteral("Extra payments"));
+    fraExtras = AddLaidOut<Frame>(inputs, "fraExtras", QStringLiteral("Extra payments"));
     auto *extras = new QGridLayout(fraExtras);
     extras->addWidget(Caption(fraExtras, "lblMonthlyExtra", "Extra every month: $"), 0, 0);
     txtMonthlyExtra = AmountBox(fraExtras, "txtMonthlyExtra");
     extras->addWidget(txtMonthlyExtra, 0, 1);
     extras->addWidget(Caption(fraExtras, "lblMonthlyFrom", "from payment no.:"), 0, 2);
-    spnMonthlyFrom = Add<QSpinBox>(fraExtras, "spnMonthlyFrom");
+    spnMonthlyFrom = AddLaidOut<QSpinBox>(fraExtras, "spnMonthlyFrom");
     extras->addWidget(spnMonthlyFrom, 0, 3);
 
     extras->addWidget(Caption(fraExtras, "lblYearlyExtra", "Extra once a year: $"), 1, 0);
     txtYearlyExtra = AmountBox(fraExtras, "txtYearlyExtra");
     extras->addWidget(txtYearlyExtra, 1, 1);
     extras->addWidget(Caption(fraExtras, "lblYearlyMonth", "in:"), 1, 2);
-    cmbYearlyMonth = Add<QComboBox>(fraExtras, "cmbYearlyMonth");
+    cmbYearlyMonth = AddLaidOut<QComboBox>(fraExtras, "cmbYearlyMonth");
     for (int month = 1; month <= 12; ++month)
         cmbYearlyMonth->addItem(QLocale(QLocale::English, QLocale::UnitedStates).standaloneMonthName(month));
     extras->addWidget(cmbYearlyMonth, 1, 3);
@@ -221,9 +216,9 @@ QWidget *frmPaymentSchedule::buildInputs()
     txtOneOffExtra = AmountBox(fraExtras, "txtOneOffExtra");
     extras->addWidget(txtOneOffExtra, 2, 1);
     extras->addWidget(Caption(fraExtras, "lblOneOffMonth", "with payment no.:"), 2, 2);
-    spnOneOffMonth = Add<QSpinBox>(fraExtras, "spnOneOffMonth");
+    spnOneOffMonth = AddLaidOut<QSpinBox>(fraExtras, "spnOneOffMonth");
     extras->addWidget(spnOneOffMonth, 2, 3);
-    cmdAddOneOff = Add<CommandButton>(fraExtras, "cmdAddOneOff", QStringLiteral("&Add"));
+    cmdAddOneOff = AddLaidOut<CommandButton>(fraExtras, "cmdAddOneOff", QStringLiteral("&Add"));
     extras->addWidget(cmdAddOneOff, 2, 4);
     for (QSpinBox *number : {spnMonthlyFrom, spnOneOffMonth})
         number->setRange(1, kMaxScheduleMonths);
@@ -233,11 +228,11 @@ QWidget *frmPaymentSchedule::buildInputs()
     Label *oneOffsCaption = Caption(fraExtras, "lblOneOffs", "One-off extras:");
     oneOffsCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     extras->addWidget(oneOffsCaption, 0, 5);
-    lstOneOffs = Add<QListWidget>(fraExtras, "lstOneOffs");
+    lstOneOffs = AddLaidOut<QListWidget>(fraExtras, "lstOneOffs");
     lstOneOffs->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Payment 1200: $9,999,999.99")));
     lstOneOffs->setMinimumHeight(fontMetrics().height() * 2);
     extras->addWidget(lstOneOffs, 1, 5, 2, 2);
-    cmdRemoveOneOff = Add<CommandButton>(fraExtras, "cmdRemoveOneOff", QStringLiteral("&Remove"));
+    cmdRemoveOneOff = AddLaidOut<CommandButton>(fraExtras, "cmdRemoveOneOff", QStringLiteral("&Remove"));
     extras->addWidget(cmdRemoveOneOff, 0, 6);
     extras->setColumnStretch(1, 1);
     extras->setColumnStretch(5, 2);
@@ -248,10 +243,10 @@ QWidget *frmPaymentSchedule::buildInputs()
 void frmPaymentSchedule::buildResults(QVBoxLayout *column)
 {
     QWidget *results = this;
-    lblPayment = Add<Label>(results, "lblPayment", QString());
+    lblPayment = AddLaidOut<Label>(results, "lblPayment", QString());
     lblPayment->setFont(HeadingFont());
-    lblTablePayment = Add<Label>(results, "lblTablePayment", QString());
-    lblSavings = Add<Label>(results, "lblSavings", QString());
+    lblTablePayment = AddLaidOut<Label>(results, "lblTablePayment", QString());
+    lblSavings = AddLaidOut<Label>(results, "lblSavings", QString());
     // The views at the end of the payment's line.
     auto *viewRow = new QHBoxLayout;
     viewRow->addWidget(lblPayment, 1);
@@ -272,7 +267,7 @@ void frmPaymentSchedule::buildResults(QVBoxLayout *column)
     split->setObjectName(QStringLiteral("splSchedule"));
     split->setChildrenCollapsible(false);
     model = new PaymentScheduleModel(locale(), this);
-    tblSchedule = Add<QTableView>(split, "tblSchedule");
+    tblSchedule = AddLaidOut<QTableView>(split, "tblSchedule");
     tblSchedule->setModel(model);
     tblSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -282,13 +277,13 @@ void frmPaymentSchedule::buildResults(QVBoxLayout *column)
     tblSchedule->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tblSchedule->setAlternatingRowColors(true);
     tblSchedule->setContextMenuPolicy(Qt::ActionsContextMenu);
-    chtSchedule = Add<ScheduleChart>(split, "chtSchedule", locale());
+    chtSchedule = AddLaidOut<ScheduleChart>(split, "chtSchedule", locale());
     split->addWidget(tblSchedule);
     split->addWidget(chtSchedule);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
     column->addWidget(split, 1);
-    lblTotals = Add<Label>(results, "lblTotals", QString());
+    lblTotals = AddLaidOut<Label>(results, "lblTotals", QString());
     lblTotals->setFont(WindowFont(true));
     column->addWidget(lblTotals);
 
