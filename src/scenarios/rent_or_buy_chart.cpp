@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "common/chart_keys.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -149,14 +150,10 @@ void RentOrBuyChart::mouseMoveEvent(QMouseEvent *event)
 
 void RentOrBuyChart::keyPressEvent(QKeyEvent *event)
 {
-    const int last = static_cast<int>(years_.size()) - 1;
-    switch (event->key()) {
-    case Qt::Key_Left: pick(picked_ <= 0 ? 0 : picked_ - 1); break;
-    case Qt::Key_Right: pick(picked_ < 0 ? 0 : picked_ + 1); break;
-    case Qt::Key_Home: pick(0); break;
-    case Qt::Key_End: pick(last); break;
-    default: QWidget::keyPressEvent(event); return;
-    }
+    if (const std::optional<int> year = YearForKey(event->key(), picked_, static_cast<int>(years_.size())))
+        pick(*year);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 }  // namespace quorvel

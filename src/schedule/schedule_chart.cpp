@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "common/chart_keys.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -295,14 +296,10 @@ void ScheduleChart::leaveEvent(QEvent *event)
 
 void ScheduleChart::keyPressEvent(QKeyEvent *event)
 {
-    const int last = static_cast<int>(years_.size()) - 1;
-    switch (event->key()) {
-    case Qt::Key_Left: pick(picked_ <= 0 ? 0 : picked_ - 1); break;
-    case Qt::Key_Right: pick(picked_ < 0 ? 0 : picked_ + 1); break;
-    case Qt::Key_Home: pick(0); break;
-    case Qt::Key_End: pick(last); break;
-    default: QWidget::keyPressEvent(event); return;
-    }
+    if (const std::optional<int> year = YearForKey(event->key(), picked_, static_cast<int>(years_.size())))
+        pick(*year);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 }  // namespace quorvel
