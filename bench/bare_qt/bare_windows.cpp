@@ -433,8 +433,7 @@ QWidget *Build(const QJsonObject &node, QWidget *parent)
 class BareProgram : public QMainWindow {
 public:
     explicit BareProgram(const QJsonObject &dump)
-        : dump_(dump)
-        , windows_(dump[QStringLiteral("windows")].toObject())
+        : windows_(dump[QStringLiteral("windows")].toObject())
         , changes_(dump[QStringLiteral("changes")].toObject())
         , area_(new QMdiArea(this))
     {
@@ -476,6 +475,13 @@ public:
             }
             first = false;
         }
+    }
+
+    // The windows go before the marks they clear.
+    ~BareProgram() override
+    {
+        for (const auto &[name, frame] : shown_)
+            delete frame.data();
     }
 
 private:
@@ -556,7 +562,7 @@ private:
             connect(close, &QAbstractButton::clicked, this, [this, name] { shown_[name]->close(); });
     }
 
-    QJsonObject dump_, windows_, changes_;
+    QJsonObject windows_, changes_;
     QMdiArea *area_;
     QIcon icon_;
     std::map<QString, QPointer<QMdiSubWindow>> shown_;
