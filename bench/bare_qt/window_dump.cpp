@@ -490,7 +490,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s FILE WIDTH HEIGHT\n", argv[0]);
         return 2;
     }
+    // As the runner's desktop shows them: no screen of its own, at scale 1.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCALE_FACTOR");
     QApplication application(argc, argv);
     RegisterFontSubstitutes();
     AppState state;
