@@ -176,6 +176,13 @@ double ResidentKib()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
+// The bytes the program holds from the allocator's main heap, in KiB: beside the resident memory,
+// it tells memory still held from memory the heap keeps in pieces too small to hand back.
+double InUseKib()
+{
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+}
+
 // Every window opened as the program opens it, then every one closed: the input form, the output
 // window through Calculate, the payment schedule of that Calculate, the budget, the report viewer
 // through Print, the help window, the quick calculator, the About box and the letters box.
@@ -199,8 +206,9 @@ void OpenAndCloseEveryWindow(Program &p)
 }
 
 // Windows coming and going: each iteration is one round of every window. Memory must stay flat:
-// the counters are the resident memory after the rounds and its growth per round, measured after
-// 20 rounds of warming up (fonts, styles and caches that stay for the run).
+// the counters are the resident memory after the rounds and its growth per round, and the growth
+// of the bytes held on the main heap, measured after 20 rounds of warming up (fonts, styles and
+// caches that stay for the run).
 void OpenAndCloseRounds(benchmark::State &state)
 {
     Program p;
@@ -209,11 +217,14 @@ void OpenAndCloseRounds(benchmark::State &state)
     for (int round = 0; round < 20; ++round)
         OpenAndCloseEveryWindow(p);
     const double before = ResidentKib();
+    const double heldBefore = InUseKib();
     for (auto _ : state)
         OpenAndCloseEveryWindow(p);
     const double after = ResidentKib();
+    const auto rounds = static_cast<double>(state.iterations());
     state.counters["rss_MiB"] = after / 1024.0;
-    state.counters["growth_KiB_per_round"] = (after - before) / static_cast<double>(state.iterations());
+    state.counters["growth_KiB_per_round"] = (after - before) / rounds;
+    state.counters["held_growth_KiB_per_round"] = (InUseKib() - heldBefore) / rounds;
     if (!p.messages.shown.isEmpty())
         state.SkipWithError("a window showed a message");
 }
