@@ -4,6 +4,8 @@
 // figures are the median and the 10th and 90th percentiles of the rounds, in milliseconds. Given
 // more programs (another build with the same probe), each round runs each in turn, and the ratios
 // of each round's figures to the first program's are given the same way.
+// Each frame is also written to standard error as `frame PID "ACTION" PRESSED LAST` (CLOCK_MONOTONIC
+// milliseconds), for scripts/profile-latency.sh to take a profile of the frames alone.
 // Usage: frame_latency ROUNDS PROGRAM [OTHER...]   (DISPLAY names the X display, a window manager running)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -184,6 +186,9 @@ int main(int argc, char **argv)
             if (last < 0)
                 ++failed;
             times[size_t(which)][action].push_back(last < 0 ? -1 : last - pressed);
+            // For a profiler: where each action's frame lies in time (CLOCK_MONOTONIC, ms) and in
+            // which process, so its samples can be taken from the frame alone.
+            std::fprintf(stderr, "frame %d \"%s\" %.3f %.3f\n", int(program.pid), action, pressed, last);
         };
         const auto menuItem = [&](int downs) {
             Key(d, XK_f, XK_Alt_L);

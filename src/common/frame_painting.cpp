@@ -18,33 +18,78 @@ namespace {
 constexpr int kCorner = 6;
 constexpr int kTopMargin = 3;  // between the caption's line and the border, as in Fusion
 
-const QImage &BorderArt()
+// One edge of the artwork: the part between the corners, which the style stretches along the
+// border with smooth scaling. Stretched, it is the same row (or column) of pixels all along, and
+// that line is a little different from the artwork's own, which shows only where the edge keeps
+// its length; laying that one line side by side gives the same pixels at a fraction of the cost.
+struct Edge {
+    QImage own;
+    QPixmap stretched;
+
+    Edge(const QImage &art, const QRect &part, Qt::Orientation along)
+        : own(art.copy(part))
+    {
+        const int length = along == Qt::Horizontal ? part.width() : part.height();
+        const QSize longer = along == Qt::Horizontal ? part.size() + QSize(1, 0) : part.size() + QSize(0, 1);
+        QImage drawn(longer, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), longer), art, part);
+        painter.end();
+        stretched = QPixmap::fromImage(along == Qt::Horizontal ? drawn.copy(length / 2, 0, 1, part.height())
+                                                               : drawn.copy(0, length / 2, part.width(), 1));
+    }
+
+    void paint(QPainter &painter, const QRect &place) const
+    {
+        if (place.size() == own.size())
+            painter.drawImage(place.topLeft(), own);
+        else
+            painter.drawTiledPixmap(place, stretched);
+    }
+};
+
+// The artwork in pieces: its corners, its edges and its middle colour.
+struct BorderPieces {
+    QImage topLeft, topRight, bottomLeft, bottomRight;
+    Edge top, bottom, left, right;
+    QColor middle;
+};
+
+const BorderPieces &Pieces()
 {
-    static const QImage art
-        = QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")).toImage();
-    return art;
+    static const BorderPieces pieces = [] {
+        const QImage art = QImage(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int w = art.width(), h = art.height(), m = kCorner;
+        return BorderPieces {art.copy(0, 0, m, m), art.copy(w - m, 0, m, m), art.copy(0, h - m, m, m),
+            art.copy(w - m, h - m, m, m), Edge(art, QRect(m, 0, w - 2 * m, m), Qt::Horizontal),
+            Edge(art, QRect(m, h - m, w - 2 * m, m), Qt::Horizontal),
+            Edge(art, QRect(0, m, m, h - 2 * m), Qt::Vertical), Edge(art, QRect(w - m, m, m, h - 2 * m), Qt::Vertical),
+            art.pixelColor(w / 2, h / 2)};
+    }();
+    return pieces;
 }
 
 void PaintBorder(QPainter &painter, const QRect &border)
 {
-    const QImage &art = BorderArt();
-    const int w = art.width(), h = art.height(), m = kCorner;
+    const BorderPieces &art = Pieces();
+    const int m = kCorner;
     const int innerWidth = border.width() - 2 * m, innerHeight = border.height() - 2 * m;
     const int left = border.left(), top = border.top(), right = border.right() - m + 1;
     const int bottom = border.bottom() - m + 1;
-    // The style stretches its artwork with smooth scaling; the edges are drawn the same way, so
-    // their rounding matches.
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPoint(left, top), art, QRect(0, 0, m, m));
-    painter.drawImage(QPoint(right, top), art, QRect(w - m, 0, m, m));
-    painter.drawImage(QPoint(left, bottom), art, QRect(0, h - m, m, m));
-    painter.drawImage(QPoint(right, bottom), art, QRect(w - m, h - m, m, m));
-    painter.drawImage(QRect(left + m, top, innerWidth, m), art, QRect(m, 0, w - 2 * m, m));
-    painter.drawImage(QRect(left + m, bottom, innerWidth, m), art, QRect(m, h - m, w - 2 * m, m));
-    painter.drawImage(QRect(left, top + m, m, innerHeight), art, QRect(0, m, m, h - 2 * m));
-    painter.drawImage(QRect(right, top + m, m, innerHeight), art, QRect(w - m, m, m, h - 2 * m));
-    painter.fillRect(QRect(left + m, top + m, innerWidth, innerHeight), art.pixelColor(w / 2, h / 2));
+    painter.drawImage(QPoint(left, top), art.topLeft);
+    painter.drawImage(QPoint(right, top), art.topRight);
+    painter.drawImage(QPoint(left, bottom), art.bottomLeft);
+    painter.drawImage(QPoint(right, bottom), art.bottomRight);
+    art.top.paint(painter, QRect(left + m, top, innerWidth, m));
+    art.bottom.paint(painter, QRect(left + m, bottom, innerWidth, m));
+    art.left.paint(painter, QRect(left, top + m, m, innerHeight));
+    art.right.paint(painter, QRect(right, top + m, m, innerHeight));
+    painter.fillRect(QRect(left + m, top + m, innerWidth, innerHeight), art.middle);
     painter.restore();
 }
 

@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 #include <optional>
 
@@ -73,9 +74,19 @@ QIcon DeferredIconStyle::standardIcon(
 {
     const bool extension
         = standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton;
-    if (!extension || option)
-        return QProxyStyle::standardIcon(standardIcon, option, widget);
-    return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, widget));
+    if (extension && !option)
+        return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, widget));
+    // Every new window asks again for its frame's buttons and menu icons, and the style reads
+    // each from its files anew; the icon read once serves them all.
+    const Qt::LayoutDirection direction = option ? option->direction
+        : widget                                 ? widget->layoutDirection()
+                                                 : QGuiApplication::layoutDirection();
+    const int key = int(standardIcon) * 2 + (direction == Qt::RightToLeft ? 1 : 0);
+    if (const auto kept = icons_.constFind(key); kept != icons_.constEnd())
+        return *kept;
+    const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
+    icons_.insert(key, icon);
+    return icon;
 }
 
 void DeferStandardIcons()

@@ -1,6 +1,8 @@
 // DeferredIconStyle: the application's style, with its standard icons read when first drawn.
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace quorvel {
@@ -9,7 +11,8 @@ namespace quorvel {
 // makes the toolkit try every image format plugin (and the SVG library with them) before the
 // first frame, for a button that shows only when the menus do not fit. With this style the
 // extension buttons' icons are read from the style it wraps the first time they are drawn or
-// measured; everything else is the wrapped style's.
+// measured; every other standard icon is read once and kept; everything else is the wrapped
+// style's.
 class DeferredIconStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -18,6 +21,10 @@ public:
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
         const QWidget *widget = nullptr) const override;
+
+private:
+    // The icons read, by icon and writing direction.
+    mutable QHash<int, QIcon> icons_;
 };
 
 // Makes DeferredIconStyle the application's style, unless it is already. Call before the first

@@ -1,9 +1,11 @@
 // The program's controls where they differ from the toolkit's defaults.
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -150,6 +152,31 @@ private slots:
         delete form;
         QApplication::processEvents();
         QCOMPARE(entered, 1);
+    }
+
+    // A frame draws the style's own border and caption, pixel for pixel, at every size: the
+    // border's edges are laid from one line of the style's artwork, which must give what the
+    // style's stretching gives (the artwork's own length included: 98 x 38 with its corners).
+    void framesDrawTheStylesOwnBorderAtEverySize()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Every height from the least with a border of its own (corners that do not overlap) to past
+        // the artwork's own, with and without the caption above the border, on grounds that show
+        // the least difference in the border's half-transparent pixels.
+        for (const QColor ground : {QColor(Qt::white), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 128)})
+            for (const QString &caption : {QString(), QStringLiteral("House and Loan Information...")})
+                for (const int width : {13, 14, 60, 97, 98, 99, 473, 1200})
+                    for (int height = caption.isEmpty() ? 15 : 40; height <= 100; ++height) {
+                        QWidget window;
+                        SetBackground(&window, ground);
+                        Frame ours(caption, &window);
+                        QGroupBox theStyles(caption, &window);
+                        ours.resize(width, height);
+                        theStyles.resize(width, height);
+                        const QString what
+                            = QStringLiteral("%1x%2 \"%3\" on %4").arg(width).arg(height).arg(caption, ground.name());
+                        QVERIFY2(ours.grab().toImage() == theStyles.grab().toImage(), qPrintable(what));
+                    }
     }
 };
 
