@@ -176,10 +176,23 @@ double ResidentKib()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
+// The bytes the program holds from the allocator's main heap, in KiB: beside the resident memory,
+// it tells memory still held from memory the heap keeps in pieces too small to hand back.
+double InUseKib()
+{
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+}
+
+template <typename... Forms> bool AllOpen(const WindowHost &home)
+{
+    return (home.findForm<Forms>() && ...);
+}
+
 // Every window opened as the program opens it, then every one closed: the input form, the output
 // window through Calculate, the payment schedule of that Calculate, the budget, the report viewer
-// through Print, the help window, the quick calculator, the About box and the letters box.
-void OpenAndCloseEveryWindow(Program &p)
+// through Print, the help window, the quick calculator, the About box, the letters box, the
+// affordability explorer, the loan scenarios and their What If window. False when one did not open.
+bool OpenAndCloseEveryWindow(Program &p)
 {
     auto &input = p.home.showForm<frmVOZORURErazgageInput>();
     input.chkLoadSampleData_Click();
@@ -191,29 +204,45 @@ void OpenAndCloseEveryWindow(Program &p)
     p.home.showForm<frmQUORVELCalculator>();
     p.home.showForm<frmQUORVELAbout>();
     p.home.showForm<frmCodeBox>();
+    p.home.mnuExplorer_Click();
+    p.home.showMarked<frmLoanScenarios>(MenuItem::LoanScenarios);
+    p.home.findForm<frmLoanScenarios>()->cmdWhatIf->click();
     Settle();
-    if (frmPrinterFriendly *viewer = p.home.findTopLevel<frmPrinterFriendly>())
+    const bool allOpen
+        = AllOpen<frmVOZORURErazgageInput, frmQUORVELDisplayInfo, frmPaymentSchedule, frmQUORVELBudget, frmQuorvelHelp,
+            frmQUORVELCalculator, frmQUORVELAbout, frmCodeBox, frmAffordabilityExplorer, frmLoanScenarios, frmWhatIf>(
+            p.home);
+    frmPrinterFriendly *viewer = p.home.findTopLevel<frmPrinterFriendly>();
+    if (viewer)
         viewer->close();
     p.home.mdiArea()->closeAllSubWindows();
     Settle();
+    return allOpen && viewer;
 }
 
 // Windows coming and going: each iteration is one round of every window. Memory must stay flat:
-// the counters are the resident memory after the rounds and its growth per round, measured after
-// 20 rounds of warming up (fonts, styles and caches that stay for the run).
+// the counters are the resident memory after the rounds and its growth per round, and the growth
+// of the bytes held on the main heap, measured after 20 rounds of warming up (fonts, styles and
+// caches that stay for the run).
 void OpenAndCloseRounds(benchmark::State &state)
 {
     Program p;
     QTemporaryDir reportFolder;
     p.platform.folder = reportFolder.path();
+    bool everyWindow = true;
     for (int round = 0; round < 20; ++round)
-        OpenAndCloseEveryWindow(p);
+        everyWindow = OpenAndCloseEveryWindow(p) && everyWindow;
     const double before = ResidentKib();
+    const double heldBefore = InUseKib();
     for (auto _ : state)
-        OpenAndCloseEveryWindow(p);
+        everyWindow = OpenAndCloseEveryWindow(p) && everyWindow;
     const double after = ResidentKib();
+    const auto rounds = static_cast<double>(state.iterations());
     state.counters["rss_MiB"] = after / 1024.0;
-    state.counters["growth_KiB_per_round"] = (after - before) / static_cast<double>(state.iterations());
+    state.counters["growth_KiB_per_round"] = (after - before) / rounds;
+    state.counters["held_growth_KiB_per_round"] = (InUseKib() - heldBefore) / rounds;
+    if (!everyWindow)
+        state.SkipWithError("a window did not open");
     if (!p.messages.shown.isEmpty())
         state.SkipWithError("a window showed a message");
 }

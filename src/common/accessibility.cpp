@@ -97,7 +97,9 @@ QAccessibleInterface *OwnFactory(const QString &, QObject *object)
 
 // Installs the program's factory (labels with a heading or a link, windows that are no dialogs)
 // once, and drops an interface the toolkit built before the widget was marked, so the next
-// question builds the widget's own.
+// question builds the widget's own. The toolkit keeps one interface for each class a widget was
+// asked about as, while it was being built, and dropping one forgets them all but deletes only
+// the one: a widget marked here must have been asked about as its own class only (Label is).
 void UseOwnFactory(QWidget *widget)
 {
     static const bool installed = [] {

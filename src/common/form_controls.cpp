@@ -314,12 +314,16 @@ void FitOnOneLine(QLabel *label)
     label->setFont(font);
 }
 
+// The text is set once the label is built: a text set while only its QLabel part exists gives the
+// toolkit's accessibility cache an entry for that part as well, which outlives the label once its
+// own entry is replaced (NameAfterHeading, MakeKeyboardLink).
 Label::Label(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
+    setText(text);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,12 @@
 
 namespace quorvel::explorer {
 
+std::vector<GridCellPainter::Laid> &GridCellPainter::laid()
+{
+    static std::vector<Laid> cells;
+    return cells;
+}
+
 void GridCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell = option;
@@ -23,9 +29,10 @@ void GridCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const std::size_t at
         = static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(index.model()->columnCount())
         + static_cast<std::size_t>(index.column());
-    if (laid_.size() <= at)
-        laid_.resize(at + 1);
-    Laid &laid = laid_[at];
+    std::vector<Laid> &cells = GridCellPainter::laid();
+    if (cells.size() <= at)
+        cells.resize(at + 1);
+    Laid &laid = cells[at];
     if (laid.text != text || laid.width != room.width() || laid.font != cell.font) {
         const QFontMetrics metrics(cell.font);
         laid.text = text;

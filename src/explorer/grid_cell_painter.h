@@ -1,6 +1,7 @@
 // The grid's cells drawn from text laid out once: the style paints each cell's background,
 // selection and focus, and the text comes from a cache that a change of the cell's text, its
-// column's width or its font renews.
+// column's width or its font renews. The cache is one for every grid, so a window opened again
+// finds its cells laid out.
 #pragma once
 
 #include <QFont>
@@ -26,7 +27,7 @@ private:
         QFont font;
         QStaticText shown;
     };
-    mutable std::vector<Laid> laid_;  // row by row
+    static std::vector<Laid> &laid();  // the cells row by row
 };
 
 }  // namespace quorvel::explorer

@@ -95,6 +95,25 @@ QAccessibleInterface *FindBlock(QAccessibleInterface *root, const QString &name)
     return nullptr;
 }
 
+// The identity the toolkit hands the next accessible interface: it counts up from the last one
+// given while that one is in use, so every interface made after this call has this one or a later.
+QAccessible::Id NextAccessibleId()
+{
+    QWidget probe;
+    return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&probe));
+}
+
+// How many accessible interfaces made from first on are still kept though their object is gone
+// (nothing else of them can be asked: they would read the object).
+int InterfacesLeftBehind(QAccessible::Id first)
+{
+    int left = 0;
+    for (QAccessible::Id id = first, last = NextAccessibleId(); id < last; ++id)
+        if (QAccessibleInterface *kept = QAccessible::accessibleInterface(id); kept && !kept->object())
+            ++left;
+    return left;
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -603,6 +622,31 @@ private slots:
         QWidget *viewer = Open(p, "report viewer");
         QVERIFY(viewer && viewer->isWindow());
         QCOMPARE(Accessible(viewer)->role(), QAccessible::Window);
+    }
+
+    // A window closed leaves none of its controls' accessible interfaces behind, also when a
+    // screen reader asked for each of them.
+    void closedWindowsLeaveNoAccessibleInterface_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &window : kWindows)
+            if (window != "main window")
+                QTest::newRow(qPrintable(window)) << window;
+    }
+    void closedWindowsLeaveNoAccessibleInterface()
+    {
+        QFETCH(QString, window);
+        WindowProgram p;
+        const QAccessible::Id first = NextAccessibleId();
+        QWidget *form = Open(p, window);
+        QVERIFY(form);
+        for (QWidget *control : form->findChildren<QWidget *>())
+            Accessible(control);
+        if (auto *viewer = p.home.findTopLevel<frmPrinterFriendly>())
+            viewer->close();
+        p.home.mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(InterfacesLeftBehind(first), 0);
     }
 };
 
