@@ -10,6 +10,7 @@
 #include "printing/desktop_print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/toolkit_warm_up.h"
 
 int main(int argc, char *argv[])
 {
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     if (QScreen *screen = application.primaryScreen())
         home.setGeometry(screen->availableGeometry());
     home.showMaximized();
+    quorvel::WarmUpToolkitAfterShowing(home);
     const int code = application.exec();
     // However the program ended (Exit, its window closed, the letters box, SIGTERM), nothing taken is lost.
     state.scenarios.store.savePending();
