@@ -43,8 +43,8 @@ struct Display_ {
 };
 
 // Waits until the screen has been quiet for kQuietMs and returns the time of the last damage
-// (or -1 when none came before kGiveUpMs).
-double LastDamage(Display_ &d)
+// (or -1 when none came before giveUpMs).
+double LastDamage(Display_ &d, double giveUpMs = kGiveUpMs)
 {
     const double start = NowMs();
     double last = -1;
@@ -60,9 +60,9 @@ double LastDamage(Display_ &d)
         }
         const double now = NowMs();
         const double since = last < 0 ? now - start : now - last;
-        if ((last >= 0 && since >= kQuietMs) || (last < 0 && since >= kGiveUpMs))
+        if ((last >= 0 && since >= kQuietMs) || (last < 0 && since >= giveUpMs))
             return last;
-        const double wait = last < 0 ? kGiveUpMs - since : kQuietMs - since;
+        const double wait = last < 0 ? giveUpMs - since : kQuietMs - since;
         fd_set read;
         FD_ZERO(&read);
         FD_SET(fd, &read);
@@ -179,7 +179,7 @@ int main(int argc, char **argv)
         Program program(argv[2 + which]);
         LastDamage(d);  // the main window comes up
         const auto measure = [&](const char *action, auto press) {
-            LastDamage(d);
+            LastDamage(d, kQuietMs);  // the screen at rest, whether or not anything was still drawing
             const double pressed = NowMs();
             press();
             const double last = LastDamage(d);
