@@ -3,7 +3,8 @@
 # the offscreen platform, and the start-up of the program beside a bare Qt program, on offscreen
 # and under Xvfb. Prints one table (Markdown) and keeps the raw output in build/bench/results/.
 # Frame latency is measured on a real X display (Xvfb 1280 x 1024 with openbox): from the XTest key
-# press or click to the last damage before 200 ms without any, 21 rounds, median (p10-p90).
+# press or click to the last damage before 200 ms without any, 21 rounds, median (p10-p90), each
+# round beside the bare Qt program with the same widgets.
 # Start-up is measured in pairs: each turn starts every program once, and the table gives the
 # median of the per-turn ratios with their spread.
 # Usage: bash scripts/bench.sh [START-UP RUNS]   (default 30 starts of each program per platform)
@@ -40,9 +41,11 @@ DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/bench_windows" --benchmark_filter=
 kill "$xvfb"
 trap - EXIT
 
-# Frame latency under openbox, the program started anew for each round.
-bash scripts/desktop-check.sh openbox 600 "$bin/frame_latency" 21 "$bin/VOZORURERAZ_latency" \
-  >"$out/latency.txt" 2>"$out/latency.log" || true
+# Frame latency under openbox, the program started anew for each round, in turns with the bare Qt
+# program that builds the same windows from stock widgets (bench/bare_qt/bare_windows.cpp); like the
+# program, its second Calculate writes the same figures again.
+BARE_WINDOWS_SAME_RESULTS=1 bash scripts/desktop-check.sh openbox 1200 "$bin/frame_latency" 21 \
+  "$bin/VOZORURERAZ_latency" "$bin/bare_qt/bare_windows_latency" >"$out/latency.txt" 2>"$out/latency.log" || true
 
 # One table: every row with its figure, its target and whether it meets it.
 {
@@ -60,9 +63,9 @@ bash scripts/desktop-check.sh openbox 600 "$bin/frame_latency" 21 "$bin/VOZORURE
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {
       ms = $3 == "us" ? $2 / 1000 : $3 == "ns" ? $2 / 1e6 : $2
       if ($1 ~ /^OpenAndCloseRounds/) {
-        for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == "rss_MiB") rss = kv[2]; if (kv[1] == "growth_KiB_per_round") growth = kv[2] }
+        for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] == "rss_MiB") rss = kv[2]; if (kv[1] == "growth_KiB_per_round") growth = kv[2]; if (kv[1] == "held_growth_KiB_per_round") held = kv[2] }
         split($1, it, ":")
-        printf "| every window opened and closed, %d rounds (offscreen): resident memory after / growth per round | %.1f MiB / %.2f KiB | flat | |\n", it[2], rss, growth
+        printf "| every window opened and closed, %d rounds (offscreen): resident memory after / its growth per round / growth of the bytes held | %.1f MiB / %.2f KiB / %.2f KiB | <= 0.5 KiB a round | %s |\n", it[2], rss, growth, held, (growth <= 0.5 ? "yes" : "no")
       } else if ($1 ~ /^SchedulePrintMemory/) {
         for (i = 1; i <= NF; i++) { split($i, kv, "="); c[kv[1]] = kv[2] }
         worst = c["preview_open_MiB_above"]; if (c["preview_closed_MiB_above"] > worst) worst = c["preview_closed_MiB_above"]; if (c["printed_MiB_above"] > worst) worst = c["printed_MiB_above"]
@@ -91,12 +94,19 @@ bash scripts/desktop-check.sh openbox 600 "$bin/frame_latency" 21 "$bin/VOZORURE
         printf "| peak memory, %s, paired ratio program / bare Qt, median (p10-p90) | %.2f (%.2f-%.2f) | (reference) | |\n", platform, m["bare"], m10["bare"], m90["bare"]
       }' "$out/startup-$platform.txt"
   done
-  # The goals: 16 ms (p90 20) for a first open, 12 ms for the explorer's second, 8 ms for Calculate.
+  # The goals: 16 ms (p90 20) for a first open, 12 ms for the explorer's second, 8 ms for Calculate;
+  # beside each, the bare Qt program with the same widgets and the paired ratio program / bare.
   awk -F'"' '
-    $1 ~ /^latency / && $3 ~ /median/ {
-      split($3, f, " "); median = f[2]; p10 = f[4]; p90 = f[6]
-      goal = $2 ~ /^first/ ? 16 : $2 ~ /^second/ ? 12 : 8
-      met = median <= goal && ($2 !~ /^first/ || p90 <= 20)
-      printf "| frame latency, real X with openbox: %s, median (p10-p90) | %.1f (%.1f-%.1f) ms | <= %d ms%s | %s |\n", $2, median, p10, p90, goal, ($2 ~ /^first/ ? " (p90 <= 20)" : ""), (met ? "yes" : "no")
+    { split($3, f, " ") }
+    $1 ~ /^latency-1 / && $3 ~ /median/ { bare[$2] = sprintf("%.1f (%.1f-%.1f) ms", f[2], f[4], f[6]) }
+    $1 ~ /^paired-0\/1 / && $3 ~ /median/ { ratio[$2] = sprintf("%.2f (%.2f-%.2f)", f[2], f[4], f[6]) }
+    $1 ~ /^latency / && $3 ~ /median/ { order[++n] = $2; median[$2] = f[2]; p10[$2] = f[4]; p90[$2] = f[6] }
+    END {
+      for (i = 1; i <= n; i++) {
+        a = order[i]
+        goal = a ~ /^first/ ? 16 : a ~ /^second/ ? 12 : 8
+        met = median[a] <= goal && (a !~ /^first/ || p90[a] <= 20)
+        printf "| frame latency, real X with openbox: %s, median (p10-p90); bare Qt with the same widgets; paired ratio | %.1f (%.1f-%.1f) ms; %s; %s | <= %d ms%s | %s |\n", a, median[a], p10[a], p90[a], bare[a], ratio[a], goal, (a ~ /^first/ ? " (p90 <= 20)" : ""), (met ? "yes" : "no")
+      }
     }' "$out/latency.txt"
 } | tee "$out/table.md"
