@@ -34,14 +34,23 @@ def samples(path):
         yield current
 
 
+# The kernel's work for the toolkit where the call chain stops in the kernel or the C library: waking
+# and waiting for the painter's thread pool (futexes), writing to the X server's socket, the event
+# loop's poll.
+TOOLKIT_IN_KERNEL = re.compile(r'futex|unix_stream|sock_|do_sys_poll|__x64_sys_poll|writev')
+
+
 def owner(chain, program):
-    """Who a sample of the program's main thread belongs to."""
+    """Who a sample of the program belongs to: the program, Qt, Qt in the kernel, or 'other' where
+    its call chain reaches neither the program nor Qt (the C library's allocator mostly)."""
     for _, dso in chain:
         name = dso.rsplit('/', 1)[-1]  # "inlined" for a function inlined into the next frame out
         if name == program:
             return 'program'
         if name.startswith('libQt6'):
             return 'Qt'
+    if any(TOOLKIT_IN_KERNEL.search(symbol) for symbol, dso in chain if dso == '[kernel.kallsyms]'):
+        return 'Qt in the kernel'
     return 'other'
 
 
@@ -76,8 +85,10 @@ def main():
         action = frame_of(time, pid)
         if action is None:
             continue
-        who = owner(chain, program) if tid == pid else 'program: other threads'
-        spent[action][who] += 1
+        # The other threads are the toolkit's (its X event reader, the painter's thread pool, which
+        # fills large areas in parallel) unless their call chain passes through the program.
+        who = owner(chain, program)
+        spent[action][who if tid == pid or who == 'program' else 'Qt'] += 1
     for comm, pid, tid, time, chain in samples(servers_path):
         action = frame_of(time)
         if action is None:
@@ -85,18 +96,20 @@ def main():
         spent[action]['X server' if comm.startswith('Xvfb') else 'window manager'] += 1
     ms = 1000 / 2000  # perf records at 2000 Hz
     actions = list(dict.fromkeys(f[3] for f in sorted(frames, key=lambda f: f[0])))
-    print('| action | frames | frame time, mean | CPU in the frame, mean: program / Qt / other libraries '
-          '/ other Qt threads / X server / window manager | Qt or X server |')
-    print('|---|---|---|---|---|')
+    print('| action | frames | frame time, mean | CPU in the frame, mean: program / Qt / Qt in the kernel '
+          '/ other (no caller found) / X server / window manager | Qt or X server: of all / of those with a '
+          'caller found |')
+    print('|---|---|---|---|---|---|')
     for action in actions:
         n = count[action]
         c = spent[action]
-        kinds = ['program', 'Qt', 'other', 'program: other threads', 'X server', 'window manager']
+        kinds = ['program', 'Qt', 'Qt in the kernel', 'other', 'X server', 'window manager']
         each = [c[k] * ms / n for k in kinds]
         total = sum(each)
-        share = (c['Qt'] + c['X server']) * ms / n / total if total else 0
-        print(f'| {action} | {n} | {wall[action] / n:.1f} ms | '
-              + ' / '.join(f'{v:.1f}' for v in each) + f' ms | {share:.0%} |')
+        theirs = (c['Qt'] + c['Qt in the kernel'] + c['X server']) * ms / n
+        known = total - c['other'] * ms / n
+        print(f'| {action} | {n} | {wall[action] / n:.1f} ms | ' + ' / '.join(f'{v:.1f}' for v in each)
+              + f' ms | {theirs / total if total else 0:.0%} / {theirs / known if known else 0:.0%} |')
 
 
 if __name__ == '__main__':
