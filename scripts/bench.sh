@@ -56,7 +56,7 @@ BARE_WINDOWS_SAME_RESULTS=1 bash scripts/desktop-check.sh openbox 1200 "$bin/fra
     $2 ~ /^[0-9.]+$/ && $3 ~ /^(ns|us|ms)$/ {
       us = $3 == "ms" ? $2 * 1000 : $3 == "ns" ? $2 / 1000 : $2
       name = $1 ~ /^FormatValuePattern/ ? "FormatValue \"" $7 "\"" : $1
-      target = $1 == "ScheduleFortyYearsWithExtras" ? 50 : $1 ~ /OfSixScenarios$/ ? 2000 : 100
+      target = $1 == "ScheduleFortyYearsWithExtras" ? 50 : $1 ~ /OfSix(WhatIf)?Scenarios$/ ? 2000 : $1 ~ /^ExplorerGrid/ ? 5000 : 100
       printf "| %s | %.1f µs | < %d µs | %s |\n", name, us, target, (us < target ? "yes" : "no")
     }' "$out/core.txt"
   awk '
