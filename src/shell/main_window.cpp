@@ -282,7 +282,8 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     window->show();
     if (opening)
         keepInView(window);
-    window->raise();
+    // Activating brings it forward. Raised first by hand, the window that was active came forward
+    // again as it lost its activation, and was drawn whole once more for nothing.
     mdiArea_->setActiveSubWindow(window);
 }
 
