@@ -41,6 +41,8 @@
 #include <cstdio>
 #include <map>
 
+#include "widget_tree.h"
+
 namespace {
 
 QRect Rect(const QJsonValue &value)
@@ -68,21 +70,6 @@ bool Flag(const QJsonObject &node, const char *key)
 int Number(const QJsonObject &node, const char *key)
 {
     return node[QLatin1String(key)].toInt();
-}
-
-// The widgets a window holds, as the dump counts them: a stock widget's own parts are not counted.
-QList<QWidget *> OwnChildren(QWidget *widget)
-{
-    QList<QWidget *> children;
-    if (auto *splitter = qobject_cast<QSplitter *>(widget)) {  // in the splitter's order
-        for (int i = 0; i < splitter->count(); ++i)
-            children.append(splitter->widget(i));
-        return children;
-    }
-    for (QObject *child : widget->children())
-        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && !qobject_cast<QSplitterHandle *>(w))
-            children.append(w);
-    return children;
 }
 
 QWidget *AtPath(QWidget *form, const QJsonArray &path)

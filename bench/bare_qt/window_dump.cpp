@@ -52,6 +52,7 @@
 #include "schedule/schedule_form.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "widget_tree.h"
 
 using namespace quorvel;
 
@@ -259,20 +260,6 @@ QJsonObject Layout(QLayout *layout, const QList<QWidget *> &children)
 }
 
 QJsonObject Widget(QWidget *widget);
-
-QList<QWidget *> OwnChildren(QWidget *widget)
-{
-    QList<QWidget *> children;
-    if (auto *splitter = qobject_cast<QSplitter *>(widget)) {  // in the splitter's order
-        for (int i = 0; i < splitter->count(); ++i)
-            children.append(splitter->widget(i));
-        return children;
-    }
-    for (QObject *child : widget->children())
-        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && !qobject_cast<QSplitterHandle *>(w))
-            children.append(w);
-    return children;
-}
 
 QJsonObject Widget(QWidget *widget)
 {
