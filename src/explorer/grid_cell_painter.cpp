@@ -2,16 +2,31 @@
 #include "explorer/grid_cell_painter.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
+#include <vector>
 
 namespace quorvel::explorer {
 
-std::vector<GridCellPainter::Laid> &GridCellPainter::laid()
+namespace {
+
+struct Laid {
+    QString text;  // the model's text it was laid out from
+    int width = -1;
+    QFont font;
+    QStaticText shown;
+};
+
+// The cells row by row, for every grid.
+std::vector<Laid> &LaidCells()
 {
     static std::vector<Laid> cells;
     return cells;
 }
+
+}  // namespace
 
 void GridCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -29,7 +44,7 @@ void GridCellPainter::paint(QPainter *painter, const QStyleOptionViewItem &optio
     const std::size_t at
         = static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(index.model()->columnCount())
         + static_cast<std::size_t>(index.column());
-    std::vector<Laid> &cells = GridCellPainter::laid();
+    std::vector<Laid> &cells = LaidCells();
     if (cells.size() <= at)
         cells.resize(at + 1);
     Laid &laid = cells[at];

@@ -4,10 +4,7 @@
 // finds its cells laid out.
 #pragma once
 
-#include <QFont>
-#include <QStaticText>
 #include <QStyledItemDelegate>
-#include <vector>
 
 namespace quorvel::explorer {
 
@@ -19,15 +16,6 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-private:
-    struct Laid {
-        QString text;  // the model's text it was laid out from
-        int width = -1;
-        QFont font;
-        QStaticText shown;
-    };
-    static std::vector<Laid> &laid();  // the cells row by row
 };
 
 }  // namespace quorvel::explorer
