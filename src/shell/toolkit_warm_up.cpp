@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -31,12 +30,11 @@ QString Specimen()
     return text;
 }
 
-void DrawSpecimen(const QWidget &mainWindow)
+void DrawSpecimen()
 {
     const QString text = Specimen();
     QWidget window;
     window.setFont(WindowFont());
-    window.setPalette(mainWindow.palette());
     auto *layout = new QVBoxLayout(&window);
     auto *frame = new Frame(text, &window);
     auto *inFrame = new QVBoxLayout(frame);
@@ -77,10 +75,7 @@ void DrawSpecimen(const QWidget &mainWindow)
 
 void WarmUpToolkitAfterShowing(QWidget &mainWindow)
 {
-    QTimer::singleShot(kAfterShowingMs, &mainWindow, [window = QPointer<QWidget>(&mainWindow)] {
-        if (window)
-            DrawSpecimen(*window);
-    });
+    QTimer::singleShot(kAfterShowingMs, &mainWindow, DrawSpecimen);  // not once the window is gone
 }
 
 }  // namespace quorvel
