@@ -13,6 +13,7 @@
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenarios_form.h"
+#include "scenarios_program.h"
 #include "schedule/schedule_form.h"
 #include "schedule/schedule_model.h"
 #include "test_files.h"
@@ -23,30 +24,6 @@ using namespace quorvel::testing;
 using scenarios::ScenarioField;
 
 namespace {
-
-// The folder the scenarios are kept in; made before the program and removed after it.
-struct DataFolder {
-    QTemporaryDir data;
-};
-
-// A program whose scenarios are kept in a folder of the test's own.
-struct ScenariosProgram : DataFolder, WindowProgram {
-    ScenariosProgram()
-    {
-        platform.date = QDate(2026, 12, 26);
-        state.scenarios.store.setFolder(data.path());
-    }
-    frmLoanScenarios *open()
-    {
-        menu("mnuScenarios");
-        return home.findForm<frmLoanScenarios>();
-    }
-    scenarios::ScenarioBook &book() { return state.scenarios.store.book(); }
-    scenarios::ScenarioBook onDisk() const
-    {
-        return scenarios::ReadScenarioFile(FileBytes(state.scenarios.store.autosavePath()));
-    }
-};
 
 TextBox *box(frmLoanScenarios *form, ScenarioField field)
 {

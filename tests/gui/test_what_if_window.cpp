@@ -13,6 +13,7 @@
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenario_what_if.h"
 #include "scenarios/what_if_form.h"
+#include "scenarios_program.h"
 #include "test_files.h"
 #include "window_catalogue.h"
 
@@ -21,24 +22,6 @@ using namespace quorvel::testing;
 using scenarios::ScenarioField;
 
 namespace {
-
-struct DataFolder {
-    QTemporaryDir data;
-};
-
-struct WhatIfProgram : DataFolder, WindowProgram {
-    WhatIfProgram()
-    {
-        platform.date = QDate(2026, 12, 26);
-        state.scenarios.store.setFolder(data.path());
-    }
-    frmLoanScenarios *scenariosWindow()
-    {
-        menu("mnuScenarios");
-        return home.findForm<frmLoanScenarios>();
-    }
-    scenarios::ScenarioBook &book() { return state.scenarios.store.book(); }
-};
 
 // Types over the box and leaves it by Tab.
 void typeInto(TextBox *box, const QString &text)
@@ -73,9 +56,9 @@ private slots:
 
     void refinanceFromTheScenariosWindow()
     {
-        WhatIfProgram p;
+        ScenariosProgram p;
         FillTheRefinanceCase(p.book(), p.platform.date);
-        frmLoanScenarios *scenarios = p.scenariosWindow();
+        frmLoanScenarios *scenarios = p.open();
         ClickInto(scenarios->cmdWhatIf);
         frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
         QVERIFY(whatIf);
@@ -132,9 +115,9 @@ private slots:
     // 240,000 at 6.5 % over 30 years pays 1,516.96, and from payment 13 at 3 % 1,021.87.
     void scheduleShowsTheRateChange()
     {
-        WhatIfProgram p;
+        ScenariosProgram p;
         FillTheRefinanceCase(p.book(), p.platform.date);
-        frmLoanScenarios *scenarios = p.scenariosWindow();
+        frmLoanScenarios *scenarios = p.open();
         ClickInto(scenarios->cmdWhatIf);
         frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
         whatIf->cmbRateKind->setCurrentIndex(int(scenarios::RateKind::Changes));
@@ -152,9 +135,9 @@ private slots:
 
     void adjustableRateAndRentOrBuy()
     {
-        WhatIfProgram p;
+        ScenariosProgram p;
         FillTheRefinanceCase(p.book(), p.platform.date);
-        ClickInto(p.scenariosWindow()->cmdWhatIf);
+        ClickInto(p.open()->cmdWhatIf);
         frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
         QVERIFY(!whatIf->txtField[ScenarioField::Margin]->isEnabled());
         whatIf->cmbRateKind->setCurrentIndex(int(scenarios::RateKind::Hybrid));
