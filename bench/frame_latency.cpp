@@ -6,12 +6,17 @@
 // of each round's figures to the first program's are given the same way.
 // Each frame is also written to standard error as `frame PID "ACTION" PRESSED LAST` (CLOCK_MONOTONIC
 // milliseconds), for scripts/profile-latency.sh to take a profile of the frames alone.
-// Usage: frame_latency ROUNDS PROGRAM [OTHER...]   (DISPLAY names the X display, a window manager running)
+// With --scenarios it measures the loan scenarios instead: the first opening of Loan Scenarios and of
+// What If, and an edit of a box, taken by Enter, with six scenarios and What If open. Each program
+// then runs with a data folder of its own (XDG_DATA_HOME), new every round, so every round starts
+// from no scenarios and nothing is saved beside the user's.
+// Usage: frame_latency [--scenarios] ROUNDS PROGRAM [OTHER...]   (DISPLAY names the X display, a window manager running)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <algorithm>
+#include <filesystem>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -116,13 +121,16 @@ struct Program {
     }
     ~Program()
     {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
         fclose(in);
         fclose(out);
     }
-    // The centre of a shown control, in screen pixels.
-    bool centre(const char *name, int &x, int &y)
+    // The centre of a shown control, in screen pixels; or, with corner, a point just inside its
+    // top right corner (where a window's menu bar ends, out from under a window in front of it).
+    bool centre(const char *name, int &x, int &y, bool corner = false)
     {
         std::fprintf(in, "%s\n", name);
         std::fflush(in);
@@ -132,8 +140,8 @@ struct Program {
             if (std::strncmp(line, "place ", 6) == 0) {
                 if (std::sscanf(line, "place %d %d %d %d", &left, &top, &width, &height) != 4)
                     return false;
-                x = left + width / 2;
-                y = top + height / 2;
+                x = corner ? left + width - 8 : left + width / 2;
+                y = corner ? top + 8 : top + height / 2;
                 return true;
             }
         return false;
@@ -153,8 +161,13 @@ double Percentile(std::vector<double> values, double p)
 
 int main(int argc, char **argv)
 {
+    const bool scenarios = argc > 1 && std::strcmp(argv[1], "--scenarios") == 0;
+    if (scenarios) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM [OTHER...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--scenarios] ROUNDS PROGRAM [OTHER...]\n", argv[0]);
         return 2;
     }
     const int programs = argc - 2;
@@ -169,13 +182,22 @@ int main(int argc, char **argv)
     }
     // Damage on the root window takes in every window's drawing on the screen.
     d.damage = XDamageCreate(d.x, DefaultRootWindow(d.x), XDamageReportNonEmpty);
-    const char *actions[] = {"first open: input form", "Calculate click", "first open: schedule", "first open: budget",
-        "first open: explorer", "second open: explorer"};
+    const std::vector<const char *> actions = scenarios
+        ? std::vector<const char *> {"first open: loan scenarios", "first open: what if",
+              "edit of six scenarios, what if open"}
+        : std::vector<const char *> {"first open: input form", "Calculate click", "first open: schedule",
+              "first open: budget", "first open: explorer", "second open: explorer"};
     // Per program, per action, the figure of each round (-1 where it failed).
     std::vector<std::map<std::string, std::vector<double>>> times(static_cast<size_t>(programs));
     int failed = 0;
     for (int turn = 0; turn < rounds * programs; ++turn) {
         const int which = turn % programs;
+        char folder[] = "/tmp/frame-latency-XXXXXX";
+        if (scenarios) {
+            if (!mkdtemp(folder))
+                return 2;
+            setenv("XDG_DATA_HOME", folder, 1);
+        }
         Program program(argv[2 + which]);
         LastDamage(d);  // the main window comes up
         const auto measure = [&](const char *action, auto press) {
@@ -196,13 +218,46 @@ int main(int argc, char **argv)
             for (int i = 0; i < downs; ++i)
                 Key(d, XK_Down);
         };
-        const auto clickOn = [&](const char *name) {
+        const auto clickOn = [&](const char *name, bool corner = false) {
             int x = 0, y = 0;
-            if (program.centre(name, x, y))
+            if (program.centre(name, x, y, corner))
                 Click(d, x, y);
             else
                 ++failed;
         };
+        if (scenarios) {
+            // Six scenarios of the sample loan, from the mortgage calculator's Calculate.
+            menuItem(0);
+            Key(d, XK_Return);
+            LastDamage(d);
+            clickOn("chkLoadSampleData");
+            LastDamage(d);
+            clickOn("cmdCalculate");
+            LastDamage(d);
+            menuItem(4);
+            measure(actions[0], [&] { Key(d, XK_Return); });
+            for (int i = 0; i < 5; ++i) {
+                clickOn("frmLoanScenarios/cmdFromCalculate");
+                LastDamage(d);
+            }
+            measure(actions[1], [&] { clickOn("frmLoanScenarios/cmdWhatIf"); });
+            // Loan Scenarios forward again (What If covers its boxes), then a new house price for the
+            // scenario being edited, typed over the old one and taken by Enter.
+            clickOn("frmLoanScenarios", true);
+            LastDamage(d);
+            clickOn("frmLoanScenarios/txtField(1)");
+            LastDamage(d);
+            Key(d, XK_a, XK_Control_L);
+            for (KeySym figure : {XK_1, XK_2, XK_0, XK_0, XK_0, XK_0})
+                Key(d, figure);
+            LastDamage(d);
+            measure(actions[2], [&] { Key(d, XK_Return); });
+            kill(program.pid, SIGTERM);
+            waitpid(program.pid, nullptr, 0);
+            program.pid = -1;
+            std::filesystem::remove_all(folder);
+            continue;
+        }
         menuItem(0);
         measure(actions[0], [&] { Key(d, XK_Return); });
         clickOn("chkLoadSampleData");

@@ -4,7 +4,9 @@
 // ratios of the first program to each other one: the ratio of the medians, and the paired ratios,
 // each run's figure over the other program's in the same turn, with their median and spread (10th
 // to 90th percentile). Taking turns exposes all of them to the same state of the machine, and the
-// pairing takes out what changes between turns.
+// pairing takes out what changes between turns. With QUORVEL_PROBE_SETTLE_MS set (the probe then
+// lets each program run on that long after its first frame), it also gives the resident memory at
+// that moment: its median for each program and the paired ratios of the first to each other one.
 // Usage: startup_runner RUNS LABEL=PROGRAM LABEL=PROGRAM...
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -30,6 +32,7 @@ long long Now()
 struct Sample {
     double milliseconds = 0;
     long peakKilobytes = 0;
+    long settledKilobytes = 0;  // 0 when the probe was not asked to settle
 };
 
 // One start: fork, run the program with its output into a pipe, read the probe's line, reap it.
@@ -59,12 +62,15 @@ bool RunOnce(const std::string &program, Sample &sample)
     rusage usage {};
     wait4(child, &status, 0, &usage);
     long long frame = 0;
-    if (std::sscanf(line.c_str(), "frame %lld", &frame) != 1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    long settled = 0;
+    if (std::sscanf(line.c_str(), "frame %lld settled_kib %ld", &frame, &settled) < 1 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s reported no frame (\"%s\")\n", program.c_str(), line.c_str());
         return false;
     }
     sample.milliseconds = static_cast<double>(frame - started) / 1e6;
     sample.peakKilobytes = usage.ru_maxrss;
+    sample.settledKilobytes = settled;
     return true;
 }
 
@@ -92,7 +98,7 @@ int main(int argc, char *argv[])
         programs.push_back(eq == std::string::npos ? arg : arg.substr(eq + 1));
     }
     std::vector<std::vector<double>> times(count);
-    std::vector<std::vector<long>> peaks(count);
+    std::vector<std::vector<long>> peaks(count), settled(count);
     // One unmeasured start each, so all meet warm file caches.
     for (int p = 0; p < count; ++p) {
         Sample warm;
@@ -106,6 +112,7 @@ int main(int argc, char *argv[])
                 return 1;
             times[p].push_back(sample.milliseconds);
             peaks[p].push_back(sample.peakKilobytes);
+            settled[p].push_back(sample.settledKilobytes);
         }
     std::vector<double> medianTime(count);
     std::vector<long> medianPeak(count);
@@ -126,6 +133,17 @@ int main(int argc, char *argv[])
         std::printf("paired %s/%s start-up %.3f p10 %.3f p90 %.3f peak %.3f p10 %.3f p90 %.3f\n", labels[0].c_str(),
             labels[p].c_str(), Quantile(timeRatios, 0.5), Quantile(timeRatios, 0.1), Quantile(timeRatios, 0.9),
             Quantile(peakRatios, 0.5), Quantile(peakRatios, 0.1), Quantile(peakRatios, 0.9));
+    }
+    if (settled[0].front() > 0) {
+        for (int p = 0; p < count; ++p)
+            std::printf("settled %s kib %ld\n", labels[p].c_str(), Quantile(settled[p], 0.5));
+        for (int p = 1; p < count; ++p) {
+            std::vector<double> ratios;
+            for (int run = 0; run < runs; ++run)
+                ratios.push_back(static_cast<double>(settled[0][run]) / static_cast<double>(settled[p][run]));
+            std::printf("paired-settled %s/%s %.3f p10 %.3f p90 %.3f\n", labels[0].c_str(), labels[p].c_str(),
+                Quantile(ratios, 0.5), Quantile(ratios, 0.1), Quantile(ratios, 0.9));
+        }
     }
     return 0;
 }

@@ -35,6 +35,10 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb startup xvfb
+# Resident memory one second after the first frame, once the toolkit's warm-up has run (fewer
+# starts: each waits out its second).
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb QUORVEL_PROBE_SETTLE_MS=1000 "$bin/startup_runner" 11 \
+  program="$bin/VOZORURERAZ_startup" menus="$bin/bare_qt/bare_qt_menus_startup" >"$out/settled-xvfb.txt"
 # The scenarios' edit-to-frame on a real X display too.
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$bin/bench_windows" --benchmark_filter='^ScenarioEdit' \
   --benchmark_color=false >"$out/windows-xvfb.txt" 2>"$out/windows-xvfb.log"
@@ -46,6 +50,11 @@ trap - EXIT
 # program, its second Calculate writes the same figures again.
 BARE_WINDOWS_SAME_RESULTS=1 bash scripts/desktop-check.sh openbox 1200 "$bin/frame_latency" 21 \
   "$bin/VOZORURERAZ_latency" "$bin/bare_qt/bare_windows_latency" >"$out/latency.txt" 2>"$out/latency.log" || true
+# The loan scenarios' windows, paired with another build's latency program where QUORVEL_LATENCY_BASELINE
+# names one (the build before a change: the ratio is this build over that one).
+bash scripts/desktop-check.sh openbox 1200 "$bin/frame_latency" --scenarios 21 "$bin/VOZORURERAZ_latency" \
+  ${QUORVEL_LATENCY_BASELINE:+"$QUORVEL_LATENCY_BASELINE"} >"$out/latency-scenarios.txt" \
+  2>"$out/latency-scenarios.log" || true
 
 # One table: every row with its figure, its target and whether it meets it.
 {
@@ -109,4 +118,22 @@ BARE_WINDOWS_SAME_RESULTS=1 bash scripts/desktop-check.sh openbox 1200 "$bin/fra
         printf "| frame latency, real X with openbox: %s, median (p10-p90); bare Qt with the same widgets; paired ratio | %.1f (%.1f-%.1f) ms; %s; %s | <= %d ms%s | %s |\n", a, median[a], p10[a], p90[a], bare[a], ratio[a], goal, (a ~ /^first/ ? " (p90 <= 20)" : ""), (met ? "yes" : "no")
       }
     }' "$out/latency.txt"
+  # The loan scenarios: 16 ms for a first open, 6 ms for the edit; beside each the baseline's paired ratio.
+  awk -F'"' '
+    { split($3, f, " ") }
+    $1 ~ /^paired-0\/1 / && $3 ~ /median/ { ratio[$2] = sprintf("%.2f (%.2f-%.2f)", f[2], f[4], f[6]) }
+    $1 ~ /^latency / && $3 ~ /median/ { order[++n] = $2; median[$2] = f[2]; p10[$2] = f[4]; p90[$2] = f[6] }
+    END {
+      for (i = 1; i <= n; i++) {
+        a = order[i]
+        goal = a ~ /^first/ ? 16 : 6
+        printf "| frame latency, real X with openbox: %s, median (p10-p90); paired ratio to the baseline build | %.1f (%.1f-%.1f) ms; %s | <= %d ms | %s |\n", a, median[a], p10[a], p90[a], (a in ratio ? ratio[a] : "(no baseline)"), goal, (median[a] <= goal ? "yes" : "no")
+      }
+    }' "$out/latency-scenarios.txt"
+  awk '
+    $1 == "settled" { kib[$2] = $4 }
+    $1 == "paired-settled" { r = $3; r10 = $5; r90 = $7 }
+    END {
+      printf "| resident memory 1 s after start, xvfb: program / bare Qt with menus; paired ratio, median (p10-p90) | %.1f / %.1f MiB; %.2f (%.2f-%.2f) | <= 1.05 | %s |\n", kib["program"] / 1024, kib["menus"] / 1024, r, r10, r90, (r <= 1.05 ? "yes" : "no")
+    }' "$out/settled-xvfb.txt"
 } | tee "$out/table.md"
