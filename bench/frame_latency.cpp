@@ -10,18 +10,19 @@
 // What If, and an edit of a box, taken by Enter, with six scenarios and What If open. Each program
 // then runs with a data folder of its own (XDG_DATA_HOME), new every round, so every round starts
 // from no scenarios and nothing is saved beside the user's.
-// Usage: frame_latency [--scenarios] ROUNDS PROGRAM [OTHER...]   (DISPLAY names the X display, a window manager running)
+// Usage: frame_latency [--scenarios] ROUNDS PROGRAM [OTHER...]   (DISPLAY names the X display, a window manager
+// running)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <algorithm>
-#include <filesystem>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <sys/select.h>
@@ -184,9 +185,9 @@ int main(int argc, char **argv)
     d.damage = XDamageCreate(d.x, DefaultRootWindow(d.x), XDamageReportNonEmpty);
     const std::vector<const char *> actions = scenarios
         ? std::vector<const char *> {"first open: loan scenarios", "first open: what if",
-              "edit of six scenarios, what if open"}
+            "edit of six scenarios, what if open"}
         : std::vector<const char *> {"first open: input form", "Calculate click", "first open: schedule",
-              "first open: budget", "first open: explorer", "second open: explorer"};
+            "first open: budget", "first open: explorer", "second open: explorer"};
     // Per program, per action, the figure of each round (-1 where it failed).
     std::vector<std::map<std::string, std::vector<double>>> times(static_cast<size_t>(programs));
     int failed = 0;

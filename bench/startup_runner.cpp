@@ -63,8 +63,8 @@ bool RunOnce(const std::string &program, Sample &sample)
     wait4(child, &status, 0, &usage);
     long long frame = 0;
     long settled = 0;
-    if (std::sscanf(line.c_str(), "frame %lld settled_kib %ld", &frame, &settled) < 1 || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (std::sscanf(line.c_str(), "frame %lld settled_kib %ld", &frame, &settled) < 1 || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s reported no frame (\"%s\")\n", program.c_str(), line.c_str());
         return false;
     }
