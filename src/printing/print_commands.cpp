@@ -93,6 +93,15 @@ QByteArray PrintoutToPdf(const Printout &printout, const std::optional<QPageLayo
     return bytes;
 }
 
+QStringList CsvFilters(const QLocale &locale)
+{
+    if (LocaleCsvStyle(locale).decimalPoint != QLatin1Char(','))
+        return {kCsvFilter};
+    return {QStringLiteral("CSV for spreadsheets in %1 (semicolon, decimal comma) (*.csv)")
+                .arg(QLocale::languageToString(locale.language())),
+        kCsvFilter};
+}
+
 QString WithDefaultSuffix(const QString &path, const QString &suffix)
 {
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
@@ -237,8 +246,11 @@ bool PrintCommands::exportCsv()
 {
     if (!model_)
         return false;
-    return saveFile(csvAction->text(), {kCsvFilter, kLocaleCsvFilter}, QStringLiteral("csv"), [this](int filter) {
-        return TableToCsv(*model_, filter == 1 ? LocaleCsvStyle(window_->locale()) : CsvStyle());
+    const QLocale locale = window_->locale();
+    const QStringList filters = CsvFilters(locale);
+    return saveFile(csvAction->text(), filters, QStringLiteral("csv"), [&](int filter) {
+        const bool programs = filters.value(filter, kCsvFilter) == kCsvFilter;
+        return TableToCsv(*model_, programs ? CsvStyle() : LocaleCsvStyle(locale));
     });
 }
 
@@ -251,7 +263,7 @@ bool PrintCommands::exportWorkbook()
         about.title = fileName_;
     about = withProgramAndDate(about, context_.platform.today());
     return saveChosen(workbookAction->text(), {kWorkbookFilter}, QStringLiteral("xlsx"), [&](const QString &path, int) {
-        SaveChosenFile(path, [&](const QString &file) { WriteTableWorkbook(file, *model_, about, window_->locale()); });
+        SaveChosenFile(path, [&](const QString &file) { WriteTableWorkbook(file, *model_, about); });
     });
 }
 
@@ -259,7 +271,7 @@ bool PrintCommands::copyTable()
 {
     if (!model_)
         return false;
-    QGuiApplication::clipboard()->setText(TableToTabText(*model_));
+    QGuiApplication::clipboard()->setText(TableToTabText(*model_, window_->locale()));
     return true;
 }
 

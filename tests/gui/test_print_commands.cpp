@@ -518,8 +518,9 @@ private slots:
         // The loan in the suggested name.
         QCOMPARE(p.printDialogs.saveQuestions.last().suggestedName,
             QString("Payment schedule, $90,000.00 at 6 % over 20 years.csv"));
-        QCOMPARE(p.printDialogs.saveQuestions.last().filters, (QStringList {kCsvFilter, kLocaleCsvFilter}));
-        QVERIFY(kCsvFilter.contains("\".\""));
+        // The locale's spreadsheets read the CSV for programs: one kind only.
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters,
+            QStringList {QStringLiteral("CSV for programs (comma, decimal point) (*.csv)")});
         const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
         QCOMPARE(csv, TableToCsv(*schedule->model));
         QVERIFY(csv.startsWith("No.,Date,Payment,Interest,Principal,Extra,Balance\r\n1,2027-01-22,644.79,450.00,"));
@@ -532,21 +533,33 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate\tPayment\t")));
     }
 
-    // The CSV for a German spreadsheet: decimal commas, semicolons between fields.
+    // The CSV for a German spreadsheet, offered first: decimal commas, semicolons between fields;
+    // the one for programs after it. Copy gives the same decimal commas, without group separators
+    // or currency sign.
     void scheduleExportsCsvForTheLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         WindowProgram p;
         auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
         QTemporaryDir out;
-        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule.csv")), 1};
-        const bool saved = schedule->commands->exportCsv();
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule.csv")), 0};
+        bool saved = schedule->commands->exportCsv();
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("programs.csv")), 1};
+        saved = schedule->commands->exportCsv() && saved;
+        schedule->findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
         QLocale::setDefault(QLocale::system());
         QVERIFY(saved);
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters,
+            (QStringList {QStringLiteral("CSV for spreadsheets in German (semicolon, decimal comma) (*.csv)"),
+                QStringLiteral("CSV for programs (comma, decimal point) (*.csv)")}));
         const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
         QVERIFY2(csv.startsWith("No.;Date;Payment;Interest;Principal;Extra;Balance\r\n1;2027-01-22;644,79;450,00;"),
             csv.left(120).constData());
         QVERIFY(csv.endsWith("\r\nTotal;;154748,69;64748,69;90000,00;0,00;\r\n"));
+        QVERIFY(FileBytes(out.filePath(QStringLiteral("programs.csv"))).startsWith("No.,Date,Payment,"));
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("\n1\t2027-01-22\t644,79\t450,00\t194,79\t0,00\t89805,21\n")),
+            qPrintable(copied.left(200)));
     }
 
     // The workbook: the loan on its first sheet, then the payments as numbers and dates, and the
