@@ -120,6 +120,11 @@ PrintTable SchedulePrintTable(
     ScheduleYear sum;
     std::size_t next = 0;
     PrintTable::Group byYear;
+    // The costs' columns, where the schedule shows them, in every subtotal and the totals too.
+    const auto costs = [&](const ScheduleYear &year) {
+        return schedule.withCosts ? QStringList {money(year.escrow), money(year.insurance), money(year.hoa)}
+                                  : QStringList();
+    };
     for (const ScheduleYear &year : YearlySubtotals(schedule)) {
         const bool wanted = inYears(year.year, years);
         if (wanted) {
@@ -128,6 +133,9 @@ PrintTable SchedulePrintTable(
             sum.interest += year.interest;
             sum.principal += year.principal;
             sum.extra += year.extra;
+            sum.escrow += year.escrow;
+            sum.insurance += year.insurance;
+            sum.hoa += year.hoa;
         }
         if (model.view() == ScheduleView::Years) {
             if (wanted && next < std::size_t(rows.size()))
@@ -144,6 +152,7 @@ PrintTable SchedulePrintTable(
             continue;
         group.subtotal = {QString(), QStringLiteral("Year %1").arg(year.year), money(year.paid - year.extra),
             money(year.interest), money(year.principal), money(year.extra), money(year.balance)};
+        group.subtotal << costs(year);
         table.groups << group;
     }
     if (model.view() == ScheduleView::Payments) {
@@ -155,6 +164,7 @@ PrintTable SchedulePrintTable(
         table.totals = {{QStringLiteral("Total"), QString::number(sum.payments), money(sum.paid), money(sum.interest),
             money(sum.principal), money(sum.extra), QString()}};
     }
+    table.totals.first() << costs(sum);
     return table;
 }
 

@@ -33,9 +33,10 @@ QString ScheduleFileName(const SchedulePlan *plan, const QLocale &locale = QLoca
 
 // The model's rows as a printed table, those of the calendar years in years when given. By
 // payment: one group per calendar year of the payments' dates, each closed by "Year N" with the
-// year's payments, interest, principal and extras and its closing balance, one year to a page
+// year's payments, interest, principal and extras, its closing balance and, for a schedule with
+// costs, its escrow, mortgage insurance and HOA, one year to a page
 // where it fits. By year: the years as they stand. Either way a "Total" row of the rows printed
-// ends it. Amounts as the model shows them. Never throws.
+// (the costs' too) ends it. Amounts as the model shows them. Never throws.
 PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &locale = QLocale::system(),
     const std::optional<YearRange> &years = std::nullopt);
 
