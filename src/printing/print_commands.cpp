@@ -133,6 +133,17 @@ QAction *PrintCommands::addAction(const QString &name, const QString &text, std:
     return action;
 }
 
+int PrintCommands::addPrintChoice(const QString &text)
+{
+    choices_.append({text, false});
+    return int(choices_.size()) - 1;
+}
+
+bool PrintCommands::printChoice(int index) const
+{
+    return choices_.value(index).checked;
+}
+
 void PrintCommands::addCommand(QAction *action)
 {
     // The window's shortcuts work wherever the focus is inside it.
@@ -207,11 +218,13 @@ bool PrintCommands::printPrintout(const QString &command, const std::function<Pr
 {
     bool printed = false;
     guarded(messages_, NumberedErrorForm(commandTitle(command)), [&] {
-        const Printout printout = build();
+        Printout printout = build();
         QPrinter printer(QPrinter::HighResolution);
         preparePrinter(printer, printout);
-        if (!dialogs_.choosePrinter(printer, window_))
+        if (!dialogs_.choosePrinter(printer, window_, &choices_))
             return;
+        if (!choices_.isEmpty())
+            printout = build();  // as the choices now are
         if (PaintPrintout(printout, printer) == 0 || printer.printerState() == QPrinter::Error)
             RaiseError(ErrorNumber::DeviceIoError);
         printed = true;
@@ -235,8 +248,11 @@ bool PrintCommands::exportPdf()
     std::optional<Printout> printout;
     if (!guarded(messages_, NumberedErrorForm(title), [&] { printout = build_(); }))
         return false;
-    const std::optional<QPageLayout> paper = dialogs_.choosePaper(window_, title, PageLayoutFor(printout->locale));
+    const std::optional<QPageLayout> paper
+        = dialogs_.choosePaper(window_, title, PageLayoutFor(printout->locale), &choices_);
     if (!paper)
+        return false;
+    if (!choices_.isEmpty() && !guarded(messages_, NumberedErrorForm(title), [&] { printout = build_(); }))
         return false;
     return saveFile(
         pdfAction->text(), {kPdfFilter}, QStringLiteral("pdf"), [&](int) { return PrintoutToPdf(*printout, paper); });

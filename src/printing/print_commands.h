@@ -73,6 +73,12 @@ public:
     // The name the save dialogs suggest from now on, asked each time (the loan a table is of).
     void suggestFileName(std::function<QString()> name) { suggestedName_ = std::move(name); }
 
+    // Adds a choice of the window's own that the print and paper dialogs offer as a check box,
+    // unticked at first and kept as the user leaves it for the rest of the window's life; returns
+    // its index. build reads it through printChoice (the preview shows the choices as they stand).
+    int addPrintChoice(const QString &text);
+    bool printChoice(int index) const;
+
     // Adds a command of the window's own after the others (in the menu and for the keyboard).
     void addCommand(QAction *action);
 
@@ -127,6 +133,7 @@ private:
     const QAbstractItemModel *model_ = nullptr;
     std::function<WorkbookAbout()> about_;
     QList<QAction *> actions_;
+    QList<PrintChoice> choices_;
 };
 
 }  // namespace quorvel
