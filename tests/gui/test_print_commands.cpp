@@ -10,10 +10,12 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringEncoder>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <clocale>
@@ -908,6 +910,13 @@ private slots:
         boxes.clear();
         whenShown([&](QWidget *dialog) {
             tickBoth(dialog);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text().contains("Options"))
+                    button->click();
+            if (auto *tabs = dialog->findChild<QWidget *>("printChoices"))
+                if (auto *parentTabs = qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()))
+                    parentTabs->setCurrentWidget(tabs);
+            SaveToGallery(dialog, "print_dialog_choices");
             qobject_cast<QDialog *>(dialog)->accept();
         });
         QPrinter printer;
