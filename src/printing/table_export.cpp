@@ -90,8 +90,9 @@ QString tabField(const ExportField &field, QChar decimalPoint)
 bool isPlainNumber(const QString &text)
 {
     bool ok = false;
-    text.toDouble(&ok);  // the C locale: "." and no group separators
-    return ok && !text.contains(QLatin1Char(',')) && !text.trimmed().isEmpty() && text.trimmed() == text;
+    const double value = text.toDouble(&ok);  // the C locale: "." and no group separators
+    return ok && std::isfinite(value) && !text.contains(QLatin1Char(',')) && !text.trimmed().isEmpty()
+        && text.trimmed() == text;
 }
 
 bool isNumberKind(ColumnKind kind)

@@ -293,6 +293,8 @@ private slots:
         QTest::newRow("inside is harmless") << Cell {"a=1", {}, text} << QByteArray("a=1") << QString("a=1");
         QTest::newRow("negative amount") << Cell {"-$1.50", "-1.5", money} << QByteArray("-1.5") << QString("-1.5");
         QTest::newRow("amount column, words") << Cell {"-", "-", money} << QByteArray("\"'-\"") << QString("\"'-\"");
+        QTest::newRow("amount column, an infinity")
+            << Cell {"-inf", "-inf", money} << QByteArray("\"'-inf\"") << QString("\"'-inf\"");
     }
     void formulasStayWords()
     {
