@@ -27,7 +27,7 @@ inline constexpr int ExportKindRole = Qt::UserRole + 103;
 enum class ColumnKind {
     Text,  // words; a workbook wraps them in their column
     Number,  // a count or a plain figure
-    Money,  // an amount in the user's currency
+    Money,  // an amount in the program's currency, the dollar
     Percent,  // a rate in per cent: "6.5" is 6.5 %
     Date,
     Heading,  // the heading of a section of rows: bold text
