@@ -28,6 +28,11 @@ test_packages=(
   poppler-utils cups printer-driver-cups-pdf
   python3-openpyxl locales
 )
+# What LibreOffice Calc shows a user of the exports (tests/printing/read_with_calc.py). It is large
+# and not on every mirror: where it cannot be installed, those test stages say so and skip.
+calc_packages=(
+  libreoffice-calc-nogui
+)
 
 case $task in
   run) packages=("${run_packages[@]}") ;;
@@ -57,6 +62,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$task" = test ]; then
+  for p in "${calc_packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "installed" ] && continue
+    export DEBIAN_FRONTEND=noninteractive
+    { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "$p"; } >/dev/null 2>&1 ||
+      echo "Could not install $p: the tests that open the exports in LibreOffice Calc will skip"
+  done
 fi
 
 # The tests write and read files in these locales; a fresh machine has only C.

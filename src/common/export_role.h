@@ -1,5 +1,5 @@
 // The plain form of a table's cells, for files and the clipboard: what a spreadsheet reads whatever
-// the user's locale, and what kind of value each column holds.
+// the user's locale, and what kind of value each cell holds.
 #pragma once
 
 #include <Qt>
@@ -20,12 +20,17 @@ inline constexpr int ColumnKindRole = Qt::UserRole + 101;
 // data; a model that answers it for any column gets a last record "Total" (table_export.h).
 inline constexpr int ExportTotalRole = Qt::UserRole + 102;
 
+// What one cell holds, for a table whose kinds change within a column (a comparison, one figure a
+// row): an int of ColumnKind in data(). A cell that does not answer takes its column's kind.
+inline constexpr int ExportKindRole = Qt::UserRole + 103;
+
 enum class ColumnKind {
-    Text,
+    Text,  // words; a workbook wraps them in their column
     Number,  // a count or a plain figure
-    Money,  // an amount in the user's currency
+    Money,  // an amount in the program's currency, the dollar
     Percent,  // a rate in per cent: "6.5" is 6.5 %
     Date,
+    Heading,  // the heading of a section of rows: bold text
 };
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 // (printing/desktop_print_dialogs.h), and tests answer at once.
 #pragma once
 
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,13 @@ namespace quorvel {
 struct FileChoice {
     QString path;
     int filter = 0;  // index into the filters offered
+};
+
+// A choice of a window's own that the print and paper dialogs offer besides theirs, as a check box
+// ("a page for each year"), and whether it is ticked.
+struct PrintChoice {
+    QString text;
+    bool checked = false;
 };
 
 class PrintDialogs {
@@ -37,15 +45,16 @@ public:
         (void)parent, (void)caption, (void)filters;
         return std::nullopt;
     }
-    // The print dialog on printer, as it is set up: the user picks the printer, pages and copies.
-    // False when the user cancelled.
-    virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
+    // The print dialog on printer, as it is set up: the user picks the printer, pages and copies,
+    // and ticks the choices given (left as they were on Cancel). False when the user cancelled.
+    virtual bool choosePrinter(QPrinter &printer, QWidget *parent, QList<PrintChoice> *choices = nullptr) = 0;
     // The print preview of printer's pages, drawn by paint, until the user closes it; the user may
     // print from it.
     virtual void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) = 0;
     // Asks for the paper size and orientation of a document, starting from layout (its margins
-    // stay); nothing when the user cancelled.
-    virtual std::optional<QPageLayout> choosePaper(QWidget *parent, const QString &caption, const QPageLayout &layout)
+    // stay), and the choices given; nothing when the user cancelled (the choices as they were).
+    virtual std::optional<QPageLayout> choosePaper(
+        QWidget *parent, const QString &caption, const QPageLayout &layout, QList<PrintChoice> *choices = nullptr)
         = 0;
     // Asks for a range within first to last (both included), starting from the whole of it: label
     // says what the numbers are ("year": "First year", "Last year"). Nothing when the user

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,17 +71,24 @@ void removeLeftTemporaries(const QString &folder, const QString &name)
     }
 }
 
-// The permissions the new file gets: those of the regular file it replaces, or the user's alone.
-mode_t permissionsFor(const QByteArray &path)
+// Whose a new file is: the program's own files are the user's alone (0600), as a record of
+// someone's money should be; a file the user chose gets what the user's umask gives, as in any
+// desktop program.
+enum class NewFile { Private, UserMask };
+
+// The permissions the new file gets: those of the regular file it replaces, else 0600 for a
+// private one; none for one of the user's mask, which keeps those it was created with.
+std::optional<mode_t> permissionsFor(const QByteArray &path, NewFile newFile)
 {
     struct stat info { };
     if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode))
         return info.st_mode & 07777;
-    return 0600;
+    return newFile == NewFile::Private ? std::optional<mode_t>(0600) : std::nullopt;
 }
 
-// A new temporary file of name in folder, open for writing; its path goes into temporary.
-int createTemporary(FileCalls &calls, const QString &folder, const QString &name, QByteArray &temporary)
+// A new temporary file of name in folder, open for writing; its path goes into temporary. The
+// system gives it mode less the user's umask.
+int createTemporary(FileCalls &calls, const QString &folder, const QString &name, unsigned mode, QByteArray &temporary)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0;; ++attempt) {
@@ -88,7 +96,7 @@ int createTemporary(FileCalls &calls, const QString &folder, const QString &name
         for (int i = 0; i < kRandomLetters; ++i)
             random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
         temporary = QFile::encodeName(QDir(folder).filePath(temporaryPrefix(name) + random + kTemporarySuffix));
-        const int fd = calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST || attempt == 99)
@@ -183,7 +191,7 @@ namespace {
 // Fills the open temporary file: from bytes, or through a writer given its name.
 using Filler = std::function<void(int fd, const QByteArray &temporary)>;
 
-void replaceWith(const QString &path, const Filler &fill, FileCalls &calls)
+void replaceWith(const QString &path, const Filler &fill, NewFile newFile, FileCalls &calls)
 {
     if (path.isEmpty())
         RaiseError(ErrorNumber::PathNotFound);
@@ -196,11 +204,12 @@ void replaceWith(const QString &path, const Filler &fill, FileCalls &calls)
     removeLeftTemporaries(folder, name);
 
     QByteArray temporary;
-    int fd = createTemporary(calls, folder, name, temporary);
+    int fd = createTemporary(calls, folder, name, newFile == NewFile::Private ? 0600 : 0666, temporary);
     try {
         ::flock(fd, LOCK_EX);  // held until the end: no other program takes this file for a left-over one
         fill(fd, temporary);
-        if (::fchmod(fd, permissionsFor(targetPath)) != 0)
+        const std::optional<mode_t> permissions = permissionsFor(targetPath, newFile);
+        if (permissions && ::fchmod(fd, *permissions) != 0)
             raiseSystemError(errno);
         // On the disk before it replaces the old file, so a power cut leaves one of them whole.
         if (calls.fsync(fd) != 0 && errno != EINVAL)
@@ -289,7 +298,7 @@ void saveChosen(const QString &path, const Filler &fill, const std::function<QBy
         const QByteArray targetName = QFile::encodeName(QFileInfo(target).absoluteFilePath());
         const bool exists = checkWritable(targetName);
         try {
-            replaceWith(target, fill, calls);
+            replaceWith(target, fill, NewFile::UserMask, calls);
         } catch (const AppError &error) {
             // The folder may refuse the new file beside an old one that the user may still write.
             if (!exists || error.number != ErrorNumber::PermissionDenied)
@@ -305,7 +314,7 @@ void saveChosen(const QString &path, const Filler &fill, const std::function<QBy
 
 void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls)
 {
-    replaceWith(path, fromBytes(bytes, calls), calls);
+    replaceWith(path, fromBytes(bytes, calls), NewFile::Private, calls);
 }
 
 QString ChosenFileTarget(const QString &path)

@@ -49,7 +49,9 @@ void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls 
 // file its owner made read-only (no write permission for anyone) or that the user may not write is
 // refused with 70 (permission denied), as writing it would be. When the folder takes no new file
 // but the file is there and may be written, the file is written in place: truncated, written whole
-// from bytes and flushed (fsync). Every AppError it throws names the file in its description after
+// from bytes and flushed (fsync). A new file gets the permissions the user's umask gives (0644
+// under umask 022, 0600 under 077), as files of other desktop programs do; a replaced one keeps its
+// own. Every AppError it throws names the file in its description after
 // the standard one: that it was not saved, or, when writing in place failed after the truncation,
 // that it may be incomplete.
 void SaveChosenFile(const QString &path, const QByteArray &bytes, FileCalls &calls = SystemFileCalls());

@@ -2,6 +2,7 @@
 #include "printing/desktop_print_dialogs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -81,11 +82,49 @@ std::optional<FileChoice> DesktopPrintDialogs::chooseSaveFile(
     return choice;
 }
 
-bool DesktopPrintDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
+namespace {
+
+// The choices as check boxes in a column of layout, ticked as they are.
+QList<QCheckBox *> addChoices(QWidget *parent, QBoxLayout *layout, const QList<PrintChoice> *choices)
+{
+    QList<QCheckBox *> boxes;
+    for (const PrintChoice &choice : choices ? *choices : QList<PrintChoice>()) {
+        auto *box = new QCheckBox(choice.text, parent);
+        box->setObjectName(QStringLiteral("chkPrintChoice%1").arg(boxes.size()));
+        box->setChecked(choice.checked);
+        layout->addWidget(box);
+        boxes << box;
+    }
+    return boxes;
+}
+
+void readChoices(const QList<QCheckBox *> &boxes, QList<PrintChoice> *choices)
+{
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        (*choices)[i].checked = boxes[i]->isChecked();
+}
+
+}  // namespace
+
+bool DesktopPrintDialogs::choosePrinter(QPrinter &printer, QWidget *parent, QList<PrintChoice> *choices)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
-    return dialog.exec() == QDialog::Accepted;
+    // The window's own choices on a tab of the dialog's options.
+    QList<QCheckBox *> boxes;
+    if (choices && !choices->isEmpty()) {
+        auto *tab = new QWidget;
+        tab->setObjectName(QStringLiteral("printChoices"));
+        tab->setWindowTitle(QStringLiteral("Choices"));
+        auto *column = new QVBoxLayout(tab);
+        boxes = addChoices(tab, column, choices);
+        column->addStretch();
+        dialog.setOptionTabs({tab});
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    readChoices(boxes, choices);
+    return true;
 }
 
 void DesktopPrintDialogs::showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint)
@@ -132,7 +171,7 @@ struct SmallDialog {
 }  // namespace
 
 std::optional<QPageLayout> DesktopPrintDialogs::choosePaper(
-    QWidget *parent, const QString &caption, const QPageLayout &layout)
+    QWidget *parent, const QString &caption, const QPageLayout &layout, QList<PrintChoice> *choices)
 {
     SmallDialog ask(parent, caption, "paperDialog");
     auto *paper = new QComboBox(&ask.dialog);
@@ -154,8 +193,13 @@ std::optional<QPageLayout> DesktopPrintDialogs::choosePaper(
     paperLabel->setBuddy(paper);
     ask.rows->addRow(paperLabel, paper);
     ask.rows->addRow(QStringLiteral("Orientation:"), orientation);
+    auto *choiceColumn = new QVBoxLayout;
+    const QList<QCheckBox *> boxes = addChoices(&ask.dialog, choiceColumn, choices);
+    if (!boxes.isEmpty())
+        ask.rows->addRow(choiceColumn);
     if (!ask.accepted())
         return std::nullopt;
+    readChoices(boxes, choices);
     QPageLayout chosen = layout;
     chosen.setPageSize(QPageSize(QPageSize::PageSizeId(paper->currentData().toInt())));
     chosen.setOrientation(landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -15,9 +15,10 @@ public:
     std::optional<FileChoice> chooseSaveFile(
         QWidget *parent, const QString &caption, const QString &suggestedName, const QStringList &filters) override;
     std::optional<QString> chooseOpenFile(QWidget *parent, const QString &caption, const QStringList &filters) override;
-    bool choosePrinter(QPrinter &printer, QWidget *parent) override;
+    bool choosePrinter(QPrinter &printer, QWidget *parent, QList<PrintChoice> *choices = nullptr) override;
     void showPreview(QPrinter &printer, QWidget *parent, const std::function<void(QPrinter &)> &paint) override;
-    std::optional<QPageLayout> choosePaper(QWidget *parent, const QString &caption, const QPageLayout &layout) override;
+    std::optional<QPageLayout> choosePaper(QWidget *parent, const QString &caption, const QPageLayout &layout,
+        QList<PrintChoice> *choices = nullptr) override;
     std::optional<std::pair<int, int>> chooseRange(
         QWidget *parent, const QString &caption, const QString &label, int first, int last) override;
 

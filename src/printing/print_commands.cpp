@@ -93,6 +93,15 @@ QByteArray PrintoutToPdf(const Printout &printout, const std::optional<QPageLayo
     return bytes;
 }
 
+QStringList CsvFilters(const QLocale &locale)
+{
+    if (LocaleCsvStyle(locale).decimalPoint != QLatin1Char(','))
+        return {kCsvFilter};
+    return {QStringLiteral("CSV for spreadsheets in %1 (semicolon, decimal comma) (*.csv)")
+                .arg(QLocale::languageToString(locale.language())),
+        kCsvFilter};
+}
+
 QString WithDefaultSuffix(const QString &path, const QString &suffix)
 {
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
@@ -122,6 +131,17 @@ QAction *PrintCommands::addAction(const QString &name, const QString &text, std:
     connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
     addCommand(action);
     return action;
+}
+
+int PrintCommands::addPrintChoice(const QString &text)
+{
+    choices_.append({text, false});
+    return int(choices_.size()) - 1;
+}
+
+bool PrintCommands::printChoice(int index) const
+{
+    return choices_.value(index).checked;
 }
 
 void PrintCommands::addCommand(QAction *action)
@@ -198,11 +218,13 @@ bool PrintCommands::printPrintout(const QString &command, const std::function<Pr
 {
     bool printed = false;
     guarded(messages_, NumberedErrorForm(commandTitle(command)), [&] {
-        const Printout printout = build();
+        Printout printout = build();
         QPrinter printer(QPrinter::HighResolution);
         preparePrinter(printer, printout);
-        if (!dialogs_.choosePrinter(printer, window_))
+        if (!dialogs_.choosePrinter(printer, window_, &choices_))
             return;
+        if (!choices_.isEmpty())
+            printout = build();  // as the choices now are
         if (PaintPrintout(printout, printer) == 0 || printer.printerState() == QPrinter::Error)
             RaiseError(ErrorNumber::DeviceIoError);
         printed = true;
@@ -226,8 +248,11 @@ bool PrintCommands::exportPdf()
     std::optional<Printout> printout;
     if (!guarded(messages_, NumberedErrorForm(title), [&] { printout = build_(); }))
         return false;
-    const std::optional<QPageLayout> paper = dialogs_.choosePaper(window_, title, PageLayoutFor(printout->locale));
+    const std::optional<QPageLayout> paper
+        = dialogs_.choosePaper(window_, title, PageLayoutFor(printout->locale), &choices_);
     if (!paper)
+        return false;
+    if (!choices_.isEmpty() && !guarded(messages_, NumberedErrorForm(title), [&] { printout = build_(); }))
         return false;
     return saveFile(
         pdfAction->text(), {kPdfFilter}, QStringLiteral("pdf"), [&](int) { return PrintoutToPdf(*printout, paper); });
@@ -237,8 +262,11 @@ bool PrintCommands::exportCsv()
 {
     if (!model_)
         return false;
-    return saveFile(csvAction->text(), {kCsvFilter, kLocaleCsvFilter}, QStringLiteral("csv"), [this](int filter) {
-        return TableToCsv(*model_, filter == 1 ? LocaleCsvStyle(window_->locale()) : CsvStyle());
+    const QLocale locale = window_->locale();
+    const QStringList filters = CsvFilters(locale);
+    return saveFile(csvAction->text(), filters, QStringLiteral("csv"), [&](int filter) {
+        const bool programs = filters.value(filter, kCsvFilter) == kCsvFilter;
+        return TableToCsv(*model_, programs ? CsvStyle() : LocaleCsvStyle(locale));
     });
 }
 
@@ -251,7 +279,7 @@ bool PrintCommands::exportWorkbook()
         about.title = fileName_;
     about = withProgramAndDate(about, context_.platform.today());
     return saveChosen(workbookAction->text(), {kWorkbookFilter}, QStringLiteral("xlsx"), [&](const QString &path, int) {
-        SaveChosenFile(path, [&](const QString &file) { WriteTableWorkbook(file, *model_, about, window_->locale()); });
+        SaveChosenFile(path, [&](const QString &file) { WriteTableWorkbook(file, *model_, about); });
     });
 }
 
@@ -259,7 +287,7 @@ bool PrintCommands::copyTable()
 {
     if (!model_)
         return false;
-    QGuiApplication::clipboard()->setText(TableToTabText(*model_));
+    QGuiApplication::clipboard()->setText(TableToTabText(*model_, window_->locale()));
     return true;
 }
 

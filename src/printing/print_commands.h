@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -40,9 +41,14 @@ void AddContextMenuKey(QWidget *control);
 
 // The file types the export commands offer.
 inline const QString kPdfFilter = QStringLiteral("PDF document (*.pdf)");
-inline const QString kCsvFilter = QStringLiteral("CSV, comma-separated, \".\" as decimal point (*.csv)");
-inline const QString kLocaleCsvFilter = QStringLiteral("CSV for this locale's spreadsheets (*.csv)");
+inline const QString kCsvFilter = QStringLiteral("CSV for programs (comma, decimal point) (*.csv)");
 inline const QString kWorkbookFilter = QStringLiteral("Excel workbook (*.xlsx)");
+
+// The CSV kinds Export as CSV... offers in locale, each named by its reader: where the locale's
+// decimal sign is a comma, first the one for its spreadsheets ("CSV for spreadsheets in German
+// (semicolon, decimal comma) (*.csv)", LocaleCsvStyle), then kCsvFilter; elsewhere kCsvFilter alone,
+// which is what the locale's spreadsheets read.
+QStringList CsvFilters(const QLocale &locale);
 
 // Paints the printout into a PDF held in memory on the page layout given (by default A4 or
 // Letter by its locale, portrait, 15 mm margins), titled after the printout. Returns the PDF's
@@ -66,6 +72,12 @@ public:
 
     // The name the save dialogs suggest from now on, asked each time (the loan a table is of).
     void suggestFileName(std::function<QString()> name) { suggestedName_ = std::move(name); }
+
+    // Adds a choice of the window's own that the print and paper dialogs offer as a check box,
+    // unticked at first and kept as the user leaves it for the rest of the window's life; returns
+    // its index. build reads it through printChoice (the preview shows the choices as they stand).
+    int addPrintChoice(const QString &text);
+    bool printChoice(int index) const;
 
     // Adds a command of the window's own after the others (in the menu and for the keyboard).
     void addCommand(QAction *action);
@@ -121,6 +133,7 @@ private:
     const QAbstractItemModel *model_ = nullptr;
     std::function<WorkbookAbout()> about_;
     QList<QAction *> actions_;
+    QList<PrintChoice> choices_;
 };
 
 }  // namespace quorvel

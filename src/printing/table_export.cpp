@@ -37,35 +37,62 @@ QString exportedOrShown(const QVariant &exported, const QVariant &shown)
     return PlainCellText(exported.isValid() ? exported : shown);
 }
 
-// A CSV field, quoted where RFC 4180 asks for it.
-QString csvField(const QString &text, QChar separator)
+// A field a spreadsheet would take for a formula (or, after a tab or CR, for one once trimmed).
+bool needsGuard(const ExportField &field)
 {
-    const QString needsQuotes = QString(separator) + QStringLiteral("\"\r\n");
-    bool quote = false;
-    for (const QChar c : text)
-        quote = quote || needsQuotes.contains(c);
-    if (!quote)
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    return !field.isNumber() && !field.text.isEmpty() && formulaStarts.contains(field.text.at(0));
 }
 
-// A cell kept in its place when pasted: tabs and line breaks become blanks.
-QString tabField(QString text)
+QString quoted(QString text)
 {
+    text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// A number field with decimalPoint, any other field as it stands; guard tells a guarded one.
+QString fieldText(const ExportField &field, QChar decimalPoint, bool &guard)
+{
+    guard = needsGuard(field);
+    if (guard)
+        return QLatin1Char('\'') + field.text;
+    if (field.isNumber() && decimalPoint != QLatin1Char('.')) {
+        QString local = field.text;
+        return local.replace(QLatin1Char('.'), decimalPoint);
+    }
+    return field.text;
+}
+
+// A CSV field, quoted where RFC 4180 asks for it and where it is guarded.
+QString csvField(const ExportField &field, const CsvStyle &style)
+{
+    bool guard = false;
+    const QString text = fieldText(field, style.decimalPoint, guard);
+    const QString needsQuotes = QString(style.separator) + QStringLiteral("\"\r\n");
+    bool quote = guard;
+    for (const QChar c : text)
+        quote = quote || needsQuotes.contains(c);
+    return quote ? quoted(text) : text;
+}
+
+// A field kept in its place when pasted: tabs and line breaks become blanks.
+QString tabField(const ExportField &field, QChar decimalPoint)
+{
+    bool guard = false;
+    QString text = fieldText(field, decimalPoint, guard);
     for (QChar &c : text) {
         if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
             c = QLatin1Char(' ');
     }
-    return text;
+    return guard ? quoted(text) : text;
 }
 
 bool isPlainNumber(const QString &text)
 {
     bool ok = false;
-    text.toDouble(&ok);  // the C locale: "." and no group separators
-    return ok && !text.contains(QLatin1Char(',')) && !text.trimmed().isEmpty() && text.trimmed() == text;
+    const double value = text.toDouble(&ok);  // the C locale: "." and no group separators
+    return ok && std::isfinite(value) && !text.contains(QLatin1Char(',')) && !text.trimmed().isEmpty()
+        && text.trimmed() == text;
 }
 
 bool isNumberKind(ColumnKind kind)
@@ -73,29 +100,19 @@ bool isNumberKind(ColumnKind kind)
     return kind == ColumnKind::Number || kind == ColumnKind::Money || kind == ColumnKind::Percent;
 }
 
-// Every row of the model (headings first, totals last), each cell through field (given its text and
-// its column, -1 for the row heading), joined by separator and ended by lineEnd.
+// The records' fields, each through field, joined by separator and each record ended by lineEnd.
 template <typename Field>
-QString joinTable(const QAbstractItemModel &model, Field field, QChar separator, QLatin1String lineEnd)
+QString joinRecords(const QAbstractItemModel &model, Field field, QChar separator, QLatin1String lineEnd)
 {
-    const int columns = model.columnCount();
-    const bool rowHeadings = HasRowHeadings(model);
     QString text;
-    const auto addLine = [&](const QString &rowHeading, auto cellText) {
-        if (rowHeadings)
-            text += field(rowHeading, -1) + separator;
-        for (int column = 0; column < columns; ++column) {
-            if (column > 0)
+    for (const QList<ExportField> &record : ExportRecords(model).records) {
+        for (qsizetype i = 0; i < record.size(); ++i) {
+            if (i > 0)
                 text += separator;
-            text += field(cellText(column), column);
+            text += field(record[i]);
         }
         text += lineEnd;
-    };
-    addLine(QString(), [&](int column) { return ExportHeadingText(model, column); });
-    for (int row = 0; row < model.rowCount(); ++row)
-        addLine(ExportRowHeadingText(model, row), [&](int column) { return ExportCellText(model, row, column); });
-    if (HasTotals(model))
-        addLine(kTotalLabel, [&](int column) { return ExportTotalText(model, column); });
+    }
     return text;
 }
 
@@ -188,25 +205,63 @@ CsvStyle LocaleCsvStyle(const QLocale &locale)
     return style;
 }
 
-QByteArray TableToCsv(const QAbstractItemModel &model, const CsvStyle &style)
+ColumnKind ExportCellKind(const QAbstractItemModel &model, int row, int column, ColumnKind columnKind)
 {
-    QList<bool> numeric;
-    for (int column = 0; column < model.columnCount(); ++column)
-        numeric << (style.decimalPoint != QLatin1Char('.') && isNumberKind(ExportColumnKind(model, column)));
-    const auto field = [&](const QString &text, int column) {
-        if (column >= 0 && numeric[column] && isPlainNumber(text)) {
-            QString local = text;
-            return csvField(local.replace(QLatin1Char('.'), style.decimalPoint), style.separator);
-        }
-        return csvField(text, style.separator);
-    };
-    return joinTable(model, field, style.separator, QLatin1String("\r\n")).toUtf8();
+    const QVariant given = model.data(model.index(row, column), ExportKindRole);
+    return given.isValid() ? ColumnKind(given.toInt()) : columnKind;
 }
 
-QString TableToTabText(const QAbstractItemModel &model)
+bool ExportField::isNumber() const
 {
-    return joinTable(
-        model, [](const QString &text, int) { return tabField(text); }, QLatin1Char('\t'), QLatin1String("\n"));
+    return isNumberKind(kind) && isPlainNumber(text);
+}
+
+ExportTable ExportRecords(const QAbstractItemModel &model)
+{
+    ExportTable table;
+    table.rowHeadings = HasRowHeadings(model);
+    table.totals = HasTotals(model);
+    const int columns = model.columnCount();
+    QList<ColumnKind> kinds;
+    for (int column = 0; column < columns; ++column)
+        kinds << ExportColumnKind(model, column);
+    const auto record = [&](const QString &rowHeading, auto field) {
+        QList<ExportField> fields;
+        fields.reserve(columns + 1);
+        if (table.rowHeadings)
+            fields.append({rowHeading, ColumnKind::Text});
+        for (int column = 0; column < columns; ++column)
+            fields.append(field(column));
+        table.records.append(fields);
+    };
+    record(QString(), [&](int column) { return ExportField {ExportHeadingText(model, column), ColumnKind::Text}; });
+    for (int row = 0; row < model.rowCount(); ++row) {
+        record(ExportRowHeadingText(model, row), [&](int column) {
+            return ExportField {ExportCellText(model, row, column), ExportCellKind(model, row, column, kinds[column])};
+        });
+    }
+    if (table.totals) {
+        record(kTotalLabel, [&](int column) {
+            const QString total = ExportTotalText(model, column);
+            return ExportField {total, total == kTotalLabel ? ColumnKind::Text : kinds[column]};
+        });
+    }
+    return table;
+}
+
+QByteArray TableToCsv(const QAbstractItemModel &model, const CsvStyle &style)
+{
+    return joinRecords(
+        model, [&](const ExportField &field) { return csvField(field, style); }, style.separator, QLatin1String("\r\n"))
+        .toUtf8();
+}
+
+QString TableToTabText(const QAbstractItemModel &model, const QLocale &locale)
+{
+    const QChar decimalPoint = LocaleCsvStyle(locale).decimalPoint;
+    return joinRecords(
+        model, [&](const ExportField &field) { return tabField(field, decimalPoint); }, QLatin1Char('\t'),
+        QLatin1String("\n"));
 }
 
 }  // namespace quorvel

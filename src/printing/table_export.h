@@ -1,6 +1,7 @@
 // A table model in the plain forms spreadsheets read: CSV files and tab-separated text for the
-// clipboard. Both take each cell's quorvel::ExportRole, so "." is the decimal point whatever the
-// user's locale.
+// clipboard. Both take each cell's quorvel::ExportRole and its kind (ExportKindRole, else its
+// column's), so a number is a number to the reader, and words that a spreadsheet would take for a
+// formula stay words.
 #pragma once
 
 #include <QByteArray>
@@ -38,6 +39,10 @@ bool HasRowHeadings(const QAbstractItemModel &model);
 // for a column without cells). Never throws.
 ColumnKind ExportColumnKind(const QAbstractItemModel &model, int column);
 
+// The kind of one cell: its ExportKindRole when the model answers it, else columnKind (its
+// column's ExportColumnKind). Never throws.
+ColumnKind ExportCellKind(const QAbstractItemModel &model, int row, int column, ColumnKind columnKind);
+
 // True when the model gives totals (ExportTotalRole) for any column. The label of the last record
 // that holds them ("Total"): in the row headings' place where the model has them, else in the first
 // column when the model gives that none of its own. A column's text in that record: its total, the
@@ -45,6 +50,26 @@ ColumnKind ExportColumnKind(const QAbstractItemModel &model, int column);
 bool HasTotals(const QAbstractItemModel &model);
 inline const QString kTotalLabel = QStringLiteral("Total");
 QString ExportTotalText(const QAbstractItemModel &model, int column);
+
+// One field of a file: its plain text and what it holds. A number field is one of a number kind
+// (Number, Money, Percent) whose text is a plain number; it is written as a number, every other
+// field as text.
+struct ExportField {
+    QString text;
+    ColumnKind kind = ColumnKind::Text;
+    bool isNumber() const;
+};
+
+// Every record a file of the model holds, in order: the column headings (under an empty field
+// where the model has row headings), one record per top-level row (its row heading first), and,
+// for a model with totals, the totals. Headings, row headings and the "Total" label are Text; a
+// cell has ExportCellKind, a total its column's kind. Never throws.
+struct ExportTable {
+    QList<QList<ExportField>> records;
+    bool rowHeadings = false;  // the first field of every record heads its row
+    bool totals = false;  // the last record holds the totals
+};
+ExportTable ExportRecords(const QAbstractItemModel &model);
 
 // How a CSV file separates its fields and writes its numbers.
 struct CsvStyle {
@@ -56,18 +81,20 @@ struct CsvStyle {
 // ";" between fields where that sign is "," (else ","). Never throws.
 CsvStyle LocaleCsvStyle(const QLocale &locale);
 
-// The model's top-level rows as CSV (RFC 4180): a header row of the column headings, then one
-// record per row (its row heading first, see HasRowHeadings), and, for a model with totals, a last
-// record with "Total" in its first field and the totals in theirs; fields separated by "," and
-// records ending in CR LF (the last one too). A field that holds the separator, a double quote, a
-// CR or a LF is enclosed in double quotes, with each double quote inside doubled. Another style
-// writes the numbers of Number, Money and Percent columns with its decimal point and separates the
-// fields with its separator. Encoded as UTF-8 without a byte order mark. Never throws.
+// The model's records (ExportRecords) as CSV (RFC 4180): fields separated by "," and records
+// ending in CR LF (the last one too). A field that holds the separator, a double quote, a CR or a
+// LF is enclosed in double quotes, with each double quote inside doubled. A field that is no number
+// and begins with "=", "+", "-", "@", a tab or a CR, which a spreadsheet would take for a formula,
+// gets a leading apostrophe and double quotes ("'=1+1" in quotes). Another style writes the number fields with its
+// decimal point and separates the fields with its separator. Encoded as UTF-8 without a byte order
+// mark. Never throws.
 QByteArray TableToCsv(const QAbstractItemModel &model, const CsvStyle &style = CsvStyle());
 
-// The model's top-level rows as tab-separated text for pasting into a spreadsheet: the headings,
-// then one line per row (its row heading first) and the totals as in TableToCsv, cells separated by tabs, each line
-// ending in "\n". A tab or line break inside a cell becomes a blank, so every cell stays in its place. Never throws.
-QString TableToTabText(const QAbstractItemModel &model);
+// The model's records as tab-separated text for pasting into a spreadsheet of locale: number
+// fields with the locale's decimal sign (no group separators, no currency sign), dates in ISO 8601,
+// fields separated by tabs, each line ending in "\n". A tab or line break inside a field becomes a
+// blank, so every field stays in its place; a guarded field is enclosed in double quotes as in
+// TableToCsv. Never throws.
+QString TableToTabText(const QAbstractItemModel &model, const QLocale &locale = QLocale::c());
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <clocale>
@@ -66,32 +67,15 @@ private:
 
 class Book {
 public:
-    explicit Book(const QString &path, const QLocale &locale)
+    explicit Book(const QString &path)
         : xlsx_(LoadWorkbookLibrary())
         , workbook_(xlsx_.workbook_new(QFile::encodeName(path).constData()))
     {
         if (!workbook_)
             RaiseError(ErrorNumber::PathFileAccessError);
-        bold_ = xlsx_.workbook_add_format(workbook_);
-        xlsx_.format_set_bold(bold_);
         title_ = xlsx_.workbook_add_format(workbook_);
         xlsx_.format_set_bold(title_);
         xlsx_.format_set_font_size(title_, 14);
-        const QByteArray money = MoneyNumberFormat(locale).toUtf8();
-        for (lxw_format **format : {&money_, &moneyBold_}) {
-            *format = xlsx_.workbook_add_format(workbook_);
-            xlsx_.format_set_num_format(*format, money.constData());
-        }
-        xlsx_.format_set_bold(moneyBold_);
-        for (lxw_format **format : {&percent_, &percentBold_}) {
-            *format = xlsx_.workbook_add_format(workbook_);
-            xlsx_.format_set_num_format(*format, "0.00%");
-        }
-        xlsx_.format_set_bold(percentBold_);
-        date_ = xlsx_.workbook_add_format(workbook_);
-        xlsx_.format_set_num_format_index(date_, kShortDateFormat);
-        numberBold_ = xlsx_.workbook_add_format(workbook_);
-        xlsx_.format_set_bold(numberBold_);
     }
     ~Book()
     {
@@ -109,51 +93,55 @@ public:
         return sheet;
     }
 
-    // Writes text as kind says; returns the width it takes, in characters.
-    double write(lxw_worksheet *sheet, int row, int column, const QString &text, ColumnKind kind, bool isBold)
+    // Writes field as its kind says, in bold for a heading or total; returns the width it takes,
+    // in characters.
+    double write(lxw_worksheet *sheet, int row, int column, const ExportField &field, bool isBold)
     {
         const auto r = lxw_row_t(row);
         const auto c = lxw_col_t(column);
-        bool ok = false;
-        const double number = text.toDouble(&ok);
-        const bool plainNumber = ok && !text.contains(QLatin1Char(','));
-        const QDate date = kind == ColumnKind::Date ? QDate::fromString(text, Qt::ISODate) : QDate();
+        const QString &text = field.text;
         if (text.isEmpty())
             return 0;
+        const QDate date = field.kind == ColumnKind::Date ? QDate::fromString(text, Qt::ISODate) : QDate();
         if (date.isValid()) {
             lxw_datetime when {date.year(), date.month(), date.day(), 0, 0, 0};
-            check(xlsx_.worksheet_write_datetime(sheet, r, c, &when, date_));
+            check(xlsx_.worksheet_write_datetime(sheet, r, c, &when, format(Look::Date, QString(), isBold)));
             return 12;
         }
-        if (plainNumber && kind == ColumnKind::Money) {
-            check(xlsx_.worksheet_write_number(sheet, r, c, number, isBold ? moneyBold_ : money_));
-            return text.size() * 1.4 + 3;  // group separators and the currency sign
+        if (field.isNumber()) {
+            const double number = text.toDouble();
+            switch (field.kind) {
+            case ColumnKind::Money:
+                check(xlsx_.worksheet_write_number(
+                    sheet, r, c, number, format(Look::Number, kMoneyNumberFormat, isBold)));
+                return text.size() * 1.4 + 3;  // group separators and the currency sign
+            case ColumnKind::Percent:
+                check(xlsx_.worksheet_write_number(
+                    sheet, r, c, number / 100, format(Look::Number, PercentNumberFormat(text), isBold)));
+                return text.size() + 3;
+            default:
+                check(xlsx_.worksheet_write_number(sheet, r, c, number, format(Look::Number, QString(), isBold)));
+                return text.size() + 1;
+            }
         }
-        if (plainNumber && kind == ColumnKind::Percent) {
-            check(xlsx_.worksheet_write_number(sheet, r, c, number / 100, isBold ? percentBold_ : percent_));
-            return text.size() + 3;
-        }
-        if (plainNumber && kind == ColumnKind::Number) {
-            check(xlsx_.worksheet_write_number(sheet, r, c, number, isBold ? numberBold_ : nullptr));
-            return text.size() + 1;
-        }
-        check(xlsx_.worksheet_write_string(sheet, r, c, text.toUtf8().constData(), isBold ? bold_ : nullptr));
+        const bool heading = isBold || field.kind == ColumnKind::Heading;
+        check(xlsx_.worksheet_write_string(
+            sheet, r, c, text.toUtf8().constData(), format(heading ? Look::Number : Look::Words, QString(), heading)));
         return text.size() * 1.1 + 1;
     }
 
     void writeFact(lxw_worksheet *sheet, int row, const WorkbookFact &fact)
     {
-        check(xlsx_.worksheet_write_string(sheet, lxw_row_t(row), 0, fact.label.toUtf8().constData(), bold_));
+        write(sheet, row, 0, {fact.label, ColumnKind::Text}, true);
         const QVariant &value = fact.value;
         if (value.typeId() == QMetaType::QDate)
-            write(sheet, row, 1, value.toDate().toString(Qt::ISODate), ColumnKind::Date, false);
+            write(sheet, row, 1, {value.toDate().toString(Qt::ISODate), ColumnKind::Date}, false);
         else
-            write(sheet, row, 1, PlainCellText(value), fact.kind, false);
+            write(sheet, row, 1, {PlainCellText(value), fact.kind}, false);
     }
 
     const WorkbookLibrary &library() const { return xlsx_; }
     lxw_format *title() const { return title_; }
-    lxw_format *bold() const { return bold_; }
 
     void close()
     {
@@ -162,36 +150,51 @@ public:
     }
 
 private:
+    enum class Look { Number, Date, Words };
+
+    // The workbook's format for a look, a number format and boldness, made once; none for plain text.
+    lxw_format *format(Look look, const QString &numberFormat, bool isBold)
+    {
+        const QString key = QString::number(int(look)) + QLatin1Char(isBold ? 'b' : '-') + numberFormat;
+        if (lxw_format *made = formats_.value(key))
+            return made;
+        if (look == Look::Number && numberFormat.isEmpty() && !isBold)
+            return nullptr;
+        lxw_format *made = xlsx_.workbook_add_format(workbook_);
+        if (isBold)
+            xlsx_.format_set_bold(made);
+        if (look == Look::Date)
+            xlsx_.format_set_num_format_index(made, kShortDateFormat);
+        if (!numberFormat.isEmpty())
+            xlsx_.format_set_num_format(made, numberFormat.toUtf8().constData());
+        if (look == Look::Words) {
+            // Long words wrap inside the column's width, read from the top as the row's other cells.
+            xlsx_.format_set_text_wrap(made);
+            xlsx_.format_set_align(made, LXW_ALIGN_VERTICAL_TOP);
+        }
+        formats_.insert(key, made);
+        return made;
+    }
+
     const WorkbookLibrary &xlsx_;
     lxw_workbook *workbook_;
-    lxw_format *bold_, *title_, *money_, *moneyBold_, *percent_, *percentBold_, *date_, *numberBold_;
+    lxw_format *title_;
+    QHash<QString, lxw_format *> formats_;
 };
 
 }  // namespace
 
-QString MoneyNumberFormat(const QLocale &locale)
+QString PercentNumberFormat(const QString &plainRate)
 {
-    QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    const QString sample = locale.toCurrencyString(1.0);  // "$1.00", "1,00 €"
-    const qsizetype at = symbol.isEmpty() ? -1 : sample.indexOf(symbol);
-    const QString amount = QStringLiteral("#,##0.00");
-    QString positive = amount;
-    if (at >= 0) {
-        const QString quoted = QLatin1Char('"') + symbol.remove(QLatin1Char('"')) + QLatin1Char('"');
-        const bool before = at == 0;
-        const qsizetype next = before ? at + locale.currencySymbol(QLocale::CurrencySymbol).size() : at - 1;
-        const QString space
-            = next >= 0 && next < sample.size() && sample.at(next).isSpace() ? QStringLiteral("\\ ") : QString();
-        positive = before ? quoted + space + amount : amount + space + quoted;
-    }
-    return positive + QStringLiteral(";-") + positive;
+    const qsizetype point = plainRate.indexOf(QLatin1Char('.'));
+    const qsizetype decimals = point < 0 ? 0 : plainRate.size() - point - 1;
+    return decimals > 2 ? QStringLiteral("0.000%") : QStringLiteral("0.00%");
 }
 
-void WriteTableWorkbook(
-    const QString &path, const QAbstractItemModel &model, const WorkbookAbout &about, const QLocale &locale)
+void WriteTableWorkbook(const QString &path, const QAbstractItemModel &model, const WorkbookAbout &about)
 {
     const CNumbers numbers;
-    Book book(path, locale);
+    Book book(path);
     const WorkbookLibrary &xlsx = book.library();
     lxw_worksheet *aboutSheet = book.addSheet("About");
     check(xlsx.worksheet_write_string(aboutSheet, 0, 0, about.title.toUtf8().constData(), book.title()));
@@ -205,37 +208,21 @@ void WriteTableWorkbook(
     check(xlsx.worksheet_set_column(aboutSheet, 1, 1, std::min(valueWidth, kMaxColumnWidth), nullptr));
 
     lxw_worksheet *sheet = book.addSheet(sheetName(about.title, "Table"));
-    const bool rowHeadings = HasRowHeadings(model);
-    const int first = rowHeadings ? 1 : 0;
-    const int columns = model.columnCount();
-    QList<ColumnKind> kinds;
-    QList<double> widths(columns + first, 4);
-    for (int column = 0; column < columns; ++column)
-        kinds << ExportColumnKind(model, column);
-    const auto place = [&](int row, int column, const QString &text, bool isBold) {
-        const ColumnKind kind = column < 0 ? ColumnKind::Text : kinds[column];
-        const double width = book.write(sheet, row, column + first, text, kind, isBold);
-        widths[column + first] = std::max(widths[column + first], width);
-    };
-    for (int column = 0; column < columns; ++column)
-        place(0, column, ExportHeadingText(model, column), true);
-    const int rows = model.rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (rowHeadings)
-            place(row + 1, -1, ExportRowHeadingText(model, row), true);
-        for (int column = 0; column < columns; ++column)
-            place(row + 1, column, ExportCellText(model, row, column), false);
-    }
-    if (HasTotals(model)) {
-        if (rowHeadings)
-            place(rows + 1, -1, kTotalLabel, true);
-        for (int column = 0; column < columns; ++column)
-            place(rows + 1, column, ExportTotalText(model, column), true);
+    const ExportTable table = ExportRecords(model);
+    QList<double> widths;
+    for (int row = 0; row < table.records.size(); ++row) {
+        const QList<ExportField> &record = table.records[row];
+        const bool boldRecord = row == 0 || (table.totals && row == table.records.size() - 1);
+        widths.resize(std::max(widths.size(), record.size()), 4);
+        for (int column = 0; column < record.size(); ++column) {
+            const bool isBold = boldRecord || (table.rowHeadings && column == 0);
+            widths[column] = std::max(widths[column], book.write(sheet, row, column, record[column], isBold));
+        }
     }
     for (int column = 0; column < widths.size(); ++column)
         check(xlsx.worksheet_set_column(
             sheet, lxw_col_t(column), lxw_col_t(column), std::min(widths[column] + 1, kMaxColumnWidth), nullptr));
-    xlsx.worksheet_freeze_panes(sheet, 1, lxw_col_t(first));
+    xlsx.worksheet_freeze_panes(sheet, 1, lxw_col_t(table.rowHeadings ? 1 : 0));
     book.close();
 }
 

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QVariant>
 
@@ -29,15 +28,22 @@ struct WorkbookAbout {
     QList<WorkbookFact> facts;
 };
 
-// Writes a new workbook at path (which the library creates or empties) from the model's export
-// texts (table_export.h: cells, row headings, totals, column kinds), with amounts formatted in the
-// currency of locale. Throws AppError 75 (path/file access error) when the library cannot write
-// it, 7 when it runs out of memory.
-void WriteTableWorkbook(
-    const QString &path, const QAbstractItemModel &model, const WorkbookAbout &about, const QLocale &locale);
+// Writes a new workbook at path (which the library creates or empties) from the model's records
+// (ExportRecords in table_export.h), each field as its kind says: amounts as numbers in the
+// program's currency (kMoneyNumberFormat), rates as per cent with as many decimals as they have
+// (two at least, three at most: "6.50%", "7.125%"), counts as numbers, dates as dates, words as
+// text wrapped in their column, section headings bold; the headings and totals bold. Every reader
+// shows the numbers with its own separators. Throws AppError 75 (path/file access error) when the
+// library cannot write it, 7 when it runs out of memory.
+void WriteTableWorkbook(const QString &path, const QAbstractItemModel &model, const WorkbookAbout &about);
 
-// The number format of a money column in locale: its currency symbol where the locale puts it,
-// two decimals, a group separator ("\"$\"#,##0.00" in en_US, "#,##0.00\\ \"€\"" in de_DE).
-QString MoneyNumberFormat(const QLocale &locale);
+// The number format of an amount: the program's currency, the dollar, whatever the reader's
+// locale (the locale's own currency format would show dollars as euros under de_DE), two
+// decimals and a group separator.
+inline const QString kMoneyNumberFormat = QStringLiteral("[$$-409]#,##0.00;-[$$-409]#,##0.00");
+
+// The number format of a rate in per cent written plainly ("7.125"): "0.00%", or "0.000%" for one
+// with three decimals or more.
+QString PercentNumberFormat(const QString &plainRate);
 
 }  // namespace quorvel

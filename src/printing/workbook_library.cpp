@@ -25,6 +25,8 @@ bool Resolve(void *handle, WorkbookLibrary &library)
     find(library.format_set_font_size, "format_set_font_size");
     find(library.format_set_num_format, "format_set_num_format");
     find(library.format_set_num_format_index, "format_set_num_format_index");
+    find(library.format_set_text_wrap, "format_set_text_wrap");
+    find(library.format_set_align, "format_set_align");
     find(library.worksheet_write_string, "worksheet_write_string");
     find(library.worksheet_write_number, "worksheet_write_number");
     find(library.worksheet_write_datetime, "worksheet_write_datetime");

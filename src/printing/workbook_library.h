@@ -18,6 +18,8 @@ struct WorkbookLibrary {
     decltype(&::format_set_font_size) format_set_font_size;
     decltype(&::format_set_num_format) format_set_num_format;
     decltype(&::format_set_num_format_index) format_set_num_format_index;
+    decltype(&::format_set_text_wrap) format_set_text_wrap;
+    decltype(&::format_set_align) format_set_align;
     decltype(&::worksheet_write_string) worksheet_write_string;
     decltype(&::worksheet_write_number) worksheet_write_number;
     decltype(&::worksheet_write_datetime) worksheet_write_datetime;

@@ -22,6 +22,19 @@ QString plainText(const ComparisonCell &cell)
     return cell.text;
 }
 
+// What a file makes of the cell: a number, a rate, a date or words.
+ColumnKind exportKind(CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Money: return ColumnKind::Money;
+    case CellKind::Percent: return ColumnKind::Percent;
+    case CellKind::Count: return ColumnKind::Number;
+    case CellKind::Date: return ColumnKind::Date;
+    case CellKind::Text: return ColumnKind::Text;
+    }
+    return ColumnKind::Text;
+}
+
 }  // namespace
 
 ScenarioComparisonModel::ScenarioComparisonModel(const QLocale &locale, QObject *parent)
@@ -64,6 +77,7 @@ QVariant ScenarioComparisonModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return cell.text;
     case ExportRole: return plainText(cell);
+    case ExportKindRole: return int(exportKind(cell.kind));
     case Qt::TextAlignmentRole:
         return cell.kind == CellKind::Text ? QVariant() : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
     default: return {};

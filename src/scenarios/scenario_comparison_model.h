@@ -11,7 +11,8 @@ namespace quorvel::scenarios {
 // Columns: the scenarios by name; rows: the figures of CompareScenarios, each row headed by the
 // figure's name. Qt::DisplayRole and Qt::AccessibleTextRole give the shown text; ExportRole gives
 // money and percents as plain numbers ("1783.71", "6.875"), counts as whole numbers, dates in
-// ISO 8601 and words as shown; the headers answer all three roles.
+// ISO 8601 and words as shown, and ExportKindRole what each cell holds; the headers answer the
+// first three roles.
 class ScenarioComparisonModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -365,6 +365,9 @@ void frmPaymentSchedule::addPrintCommands()
             return ScheduleFileName(nullptr, locale());
         }
     });
+    // How the years go on paper: asked in the print and paper dialogs.
+    pagePerYearChoice_ = commands->addPrintChoice(kPagePerYearChoice);
+    paidToDateChoice_ = commands->addPrintChoice(kPaidToDateChoice);
     // The chosen years alone, one more of the window's commands.
     auto *years = new QAction(QStringLiteral("Print &Years..."), this);
     years->setObjectName(QStringLiteral("mnuPrintYears"));
@@ -390,7 +393,8 @@ Printout frmPaymentSchedule::schedulePrintout(const std::optional<std::pair<int,
     const QList<WorkbookFact> facts = plan ? ScheduleFacts(*plan, readInputs(), locale()) : QList<WorkbookFact>();
     return SchedulePrintout(facts,
         {lblMessage->text(), lblPayment->text(), lblTablePayment->text(), lblSavings->text()}, *model,
-        lblTotals->text(), plan, home_.context().platform.today(), locale(), years);
+        lblTotals->text(), plan, home_.context().platform.today(), locale(), years,
+        {commands->printChoice(pagePerYearChoice_), commands->printChoice(paidToDateChoice_)});
 }
 
 bool frmPaymentSchedule::printYears()

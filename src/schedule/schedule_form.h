@@ -107,6 +107,7 @@ private:
     std::vector<OneOffPayment> oneOffs_;
     std::optional<ShownScenario> scenario_;
     bool problemShown_ = false;
+    int pagePerYearChoice_ = -1, paidToDateChoice_ = -1;  // of commands, for the printout
     int tableWidth_
         = 0;  // of all its columns, as last fitted  // the message line holds a problem, not a note on the last edit
 };

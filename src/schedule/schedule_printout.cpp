@@ -109,8 +109,8 @@ QString ScheduleFileName(const SchedulePlan *plan, const QLocale &locale)
             DurationText(plan->loan.months));
 }
 
-PrintTable SchedulePrintTable(
-    const PaymentScheduleModel &model, const QLocale &locale, const std::optional<YearRange> &years)
+PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &locale,
+    const std::optional<YearRange> &years, const SchedulePaper &paper)
 {
     PrintTable table = PrintTableFromModel(model);
     const PaymentSchedule &schedule = model.schedule();
@@ -120,6 +120,21 @@ PrintTable SchedulePrintTable(
     ScheduleYear sum;
     std::size_t next = 0;
     PrintTable::Group byYear;
+    // The costs' columns, where the schedule shows them, in every subtotal and the totals too.
+    const auto costs = [&](const ScheduleYear &year) {
+        return schedule.withCosts ? QStringList {money(year.escrow), money(year.insurance), money(year.hoa)}
+                                  : QStringList();
+    };
+    // What has been paid to date, in the two columns that follow where they were asked for.
+    Cents interestToDate = 0, principalToDate = 0;
+    const auto toDate = [&] {
+        return paper.paidToDate ? QStringList {money(interestToDate), money(principalToDate)} : QStringList();
+    };
+    if (paper.paidToDate) {
+        table.headings << QStringLiteral("Interest paid to date") << QStringLiteral("Principal paid to date");
+        table.alignments.resize(table.headings.size() - 2, Qt::AlignLeft);
+        table.alignments << Qt::AlignRight << Qt::AlignRight;
+    }
     for (const ScheduleYear &year : YearlySubtotals(schedule)) {
         const bool wanted = inYears(year.year, years);
         if (wanted) {
@@ -128,26 +143,35 @@ PrintTable SchedulePrintTable(
             sum.interest += year.interest;
             sum.principal += year.principal;
             sum.extra += year.extra;
+            sum.escrow += year.escrow;
+            sum.insurance += year.insurance;
+            sum.hoa += year.hoa;
         }
         if (model.view() == ScheduleView::Years) {
+            interestToDate += year.interest;
+            principalToDate += year.principal + year.extra;
             if (wanted && next < std::size_t(rows.size()))
-                byYear.rows << rows[qsizetype(next)];
+                byYear.rows << rows[qsizetype(next)] + toDate();
             ++next;
             continue;
         }
         PrintTable::Group group;
         for (int i = 0; i < year.payments && next < std::size_t(rows.size()); ++i, ++next) {
+            const ScheduleRow &payment = schedule.rows[next];
+            interestToDate += payment.interest;
+            principalToDate += payment.principal + payment.extra;
             if (wanted)
-                group.rows << rows[qsizetype(next)];
+                group.rows << rows[qsizetype(next)] + toDate();
         }
         if (!wanted)
             continue;
         group.subtotal = {QString(), QStringLiteral("Year %1").arg(year.year), money(year.paid - year.extra),
             money(year.interest), money(year.principal), money(year.extra), money(year.balance)};
+        group.subtotal << costs(year) << toDate();
         table.groups << group;
     }
     if (model.view() == ScheduleView::Payments) {
-        table.groupPerPage = true;
+        table.groupPerPage = paper.pagePerYear;
         table.totals = {{QString(), QStringLiteral("Total"), money(sum.paid - sum.extra), money(sum.interest),
             money(sum.principal), money(sum.extra), QString()}};
     } else {
@@ -155,12 +179,13 @@ PrintTable SchedulePrintTable(
         table.totals = {{QStringLiteral("Total"), QString::number(sum.payments), money(sum.paid), money(sum.interest),
             money(sum.principal), money(sum.extra), QString()}};
     }
+    table.totals.first() << costs(sum);
     return table;
 }
 
 Printout SchedulePrintout(const QList<WorkbookFact> &facts, const QStringList &texts, const PaymentScheduleModel &model,
     const QString &totals, const std::optional<SchedulePlan> &plan, const QDate &date, const QLocale &locale,
-    const std::optional<YearRange> &years)
+    const std::optional<YearRange> &years, const SchedulePaper &paper)
 {
     Printout printout;
     printout.title = QStringLiteral("Payment schedule");
@@ -178,7 +203,7 @@ Printout SchedulePrintout(const QList<WorkbookFact> &facts, const QStringList &t
                 ? QStringLiteral("The year %1").arg(years->first)
                 : QStringLiteral("The years %1 to %2").arg(years->first).arg(years->second));
     if (model.rowCount() > 0)
-        printout.blocks << TableBlock(SchedulePrintTable(model, locale, years));
+        printout.blocks << TableBlock(SchedulePrintTable(model, locale, years, paper));
     if (!totals.isEmpty())
         printout.blocks << ParagraphBlock(totals);
     if (plan && !years) {

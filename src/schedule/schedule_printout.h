@@ -31,13 +31,25 @@ QString ScheduleFactsText(const QList<WorkbookFact> &facts, const QLocale &local
 // its term ("Payment schedule, $90,000.00 at 6 % over 20 years"); the title alone without a loan.
 QString ScheduleFileName(const SchedulePlan *plan, const QLocale &locale = QLocale::system());
 
+// What the user chose for the schedule on paper, both off at first: each calendar year on a page
+// of its own (else the years run on, each kept whole where it fits), and two more columns, the
+// interest and the principal (extras included) paid to date.
+struct SchedulePaper {
+    bool pagePerYear = false;
+    bool paidToDate = false;
+};
+inline const QString kPagePerYearChoice = QStringLiteral("a page for each year");
+inline const QString kPaidToDateChoice = QStringLiteral("interest and principal paid to date");
+
 // The model's rows as a printed table, those of the calendar years in years when given. By
 // payment: one group per calendar year of the payments' dates, each closed by "Year N" with the
-// year's payments, interest, principal and extras and its closing balance, one year to a page
-// where it fits. By year: the years as they stand. Either way a "Total" row of the rows printed
-// ends it. Amounts as the model shows them. Never throws.
+// year's payments, interest, principal and extras, its closing balance and, for a schedule with
+// costs, its escrow, mortgage insurance and HOA. By year: the years as they stand. Either way a
+// "Total" row of the rows printed (the costs' too) ends it; paper says how the years are paged
+// and whether "Interest paid to date" and "Principal paid to date" follow (at each payment, at
+// the end of each year). Amounts as the model shows them. Never throws.
 PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &locale = QLocale::system(),
-    const std::optional<YearRange> &years = std::nullopt);
+    const std::optional<YearRange> &years = std::nullopt, const SchedulePaper &paper = {});
 
 // The whole printout: title "Payment schedule", date, what it is of (facts, when there are any),
 // the window's texts (those not empty), the table when it has rows (of years alone when given),
@@ -45,6 +57,7 @@ PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &
 // its own.
 Printout SchedulePrintout(const QList<WorkbookFact> &facts, const QStringList &texts, const PaymentScheduleModel &model,
     const QString &totals, const std::optional<SchedulePlan> &plan, const QDate &date,
-    const QLocale &locale = QLocale::system(), const std::optional<YearRange> &years = std::nullopt);
+    const QLocale &locale = QLocale::system(), const std::optional<YearRange> &years = std::nullopt,
+    const SchedulePaper &paper = {});
 
 }  // namespace quorvel

@@ -261,6 +261,42 @@ private slots:
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
     }
 
+    // A file the user chose gets the modes the user's umask gives, as other desktop programs' files
+    // do; the program's own stay the user's alone; a replaced file of either keeps its own.
+    void permissionsFollowTheUserMask_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("own");
+        QTest::newRow("umask 022") << 022 << 0644 << 0600;
+        QTest::newRow("umask 077") << 077 << 0600 << 0600;
+        QTest::newRow("umask 002") << 002 << 0664 << 0600;
+    }
+    void permissionsFollowTheUserMask()
+    {
+        QFETCH(int, mask);
+        QFETCH(int, chosen);
+        QFETCH(int, own);
+        QTemporaryDir dir;
+        const auto path = [&](const char *name) { return QDir(dir.path()).filePath(name); };
+        const auto modeOf = [&](const char *name) {
+            struct stat info { };
+            return ::stat(QFile::encodeName(path(name)).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+        };
+        WriteFileBytes(path("kept.csv"), "old");
+        QVERIFY(::chmod(QFile::encodeName(path("kept.csv")).constData(), 0640) == 0);
+        const mode_t before = ::umask(mode_t(mask));
+        SaveChosenFile(path("export.csv"), QByteArray("a"));
+        SaveChosenFile(path("book.xlsx"), [](const QString &file) { WriteFileBytes(file, "b"); });
+        SaveChosenFile(path("kept.csv"), QByteArray("new"));
+        ReplaceFile(path("report.txt"), "c");
+        ::umask(before);
+        QCOMPARE(modeOf("export.csv"), chosen);
+        QCOMPARE(modeOf("book.xlsx"), chosen);
+        QCOMPARE(modeOf("kept.csv"), 0640);
+        QCOMPARE(modeOf("report.txt"), own);
+    }
+
     // Files the user chose: a read-only one is refused, whoever runs the program, and stays; the
     // message names the file.
     void chosenReadOnlyFileIsRefused_data()

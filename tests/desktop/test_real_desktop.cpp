@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "budget/budget_form.h"
 #include "common/help_window.h"
@@ -17,6 +18,8 @@
 #include "letters/letters_box_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
+#include "printing/desktop_print_dialogs.h"
+#include "printing/page_layout.h"
 #include "real_desktop.h"
 #include "shell/about_box.h"
 
@@ -423,6 +426,33 @@ private slots:
         QVERIFY(WaitForFocus(about->lblVersion));
         PressKey(Qt::Key_Space);
         QVERIFY(p.home.findForm<frmCodeBox>());
+    }
+
+    // The paper dialog's own choices are reached by Tab and ticked by Space, as in any dialog, and
+    // Enter accepts them.
+    void thePaperDialogsChoicesTakeTheKeyboard()
+    {
+        DesktopProgram p;
+        DesktopPrintDialogs real;
+        QList<PrintChoice> choices {{"a page for each year", false}, {"interest and principal paid to date", false}};
+        QStringList focusPath;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *dialog = nullptr;
+            if (!QTest::qWaitFor(
+                    [&] { return (dialog = QApplication::activeModalWidget()) && dialog->isActiveWindow(); }, 10000))
+                return;
+            auto *box = dialog->findChild<QCheckBox *>("chkPrintChoice1");
+            for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != box; ++tabs) {
+                PressKey(Qt::Key_Tab);
+                focusPath << QApplication::focusWidget()->objectName();
+            }
+            PressKey(Qt::Key_Space);
+            PressKey(Qt::Key_Return);
+        });
+        const std::optional<QPageLayout> paper
+            = real.choosePaper(&p.home, "Export as PDF", PageLayoutFor(QLocale()), &choices);
+        QVERIFY2(paper, qPrintable(focusPath.join(' ')));
+        QVERIFY2(!choices[0].checked && choices[1].checked, qPrintable(focusPath.join(' ')));
     }
 };
 

@@ -2,6 +2,7 @@
 // keys (Print..., Print Preview, Export as PDF..., Save As..., Copy All) and the output window's
 // print, read back from the PDFs and files they make; and what a failed save leaves behind.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -9,10 +10,12 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringEncoder>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <clocale>
@@ -438,9 +441,10 @@ private slots:
         SavePdfPageToGallery(printed, QStringLiteral("printout_output_window"));
     }
 
-    // The schedule by payment: a calendar year to a page, each with the headings and closed by
-    // its subtotal, the totals at the end, the chart on its own page.
-    void scheduleByPaymentPrintsAYearToAPage()
+    // The schedule by payment: the years run on with their subtotals, every page with the headings,
+    // the totals at the end, the chart on its own page. Ticked in the print dialog, a calendar
+    // year to a page; the choices stay for the next printing.
+    void scheduleByPaymentRunsTheYearsOn()
     {
         WindowProgram p;
         auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
@@ -449,24 +453,58 @@ private slots:
         QTest::keyClick(schedule->tblSchedule, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(p.printDialogs.printDialogs, 1);
         QVERIFY(p.messages.shown.isEmpty());
-        const QByteArray printed = FileBytes(p.printDialogs.printedTo);
-        const PdfText pdf(printed);
-        QCOMPARE(pdf.pages, 21);
+        QCOMPARE(p.printDialogs.choicesOffered.last().size(), 2);
+        QCOMPARE(p.printDialogs.choicesOffered.last()[0].text, QString("a page for each year"));
+        QCOMPARE(p.printDialogs.choicesOffered.last()[1].text, QString("interest and principal paid to date"));
+        QVERIFY(!p.printDialogs.choicesOffered.last()[0].checked && !p.printDialogs.choicesOffered.last()[1].checked);
+        QByteArray printed = FileBytes(p.printDialogs.printedTo);
+        PdfText pdf(printed);
+        QVERIFY2(pdf.pages >= 6 && pdf.pages <= 9, qPrintable(QString::number(pdf.pages)));
         QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Monthly payment: $644.79 over 240 months at 6 %")));
+        QString years;
+        for (int page = 1; page < pdf.pages; ++page) {
+            const QString &text = pdf.pageTexts[page - 1];
+            QCOMPARE(text.count(QStringLiteral("Principal")), 1);
+            for (const QRegularExpressionMatch &year : QRegularExpression("Year \\d{4}").globalMatch(text))
+                years += year.captured() + ' ';
+            if (page > 1 && page < pdf.pages - 1)  // three whole years or more to a full page
+                QVERIFY2(text.count(QStringLiteral("$644.79")) >= 36, qPrintable(text));
+        }
+        QString allYears;
+        for (int year = 2027; year <= 2046; ++year)
+            allYears += QStringLiteral("Year %1 ").arg(year);
+        QCOMPARE(years, allYears);
+        // The first year's subtotal: twelve payments of the exact amount.
+        QVERIFY(pdf.pageTexts[0].contains(QRegularExpression(QStringLiteral("Year 2027\\s+\\$7,737\\.48"))));
+        const QString &last = pdf.pageTexts[pdf.pages - 2];
+        QVERIFY(last.contains(QRegularExpression(QStringLiteral("Total\\s+\\$154,748\\.69\\s+\\$64,748\\.69"))));
+        QVERIFY(last.contains(QStringLiteral("Total paid: $154,748.69")));
+        QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("Balance, interest and principal by year")));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_page1"));
+        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_chart"), pdf.pages);
+
+        p.printDialogs.choiceTicks = {true, false};
+        QVERIFY(schedule->commands->print());
+        pdf = PdfText(FileBytes(p.printDialogs.printedTo));
+        QCOMPARE(pdf.pages, 21);
         for (int page = 1; page <= 20; ++page) {
             const QString &text = pdf.pageTexts[page - 1];
             QCOMPARE(text.count(QStringLiteral("Principal")), 1);
             QVERIFY2(text.contains(QStringLiteral("Year %1").arg(2026 + page)), qPrintable(text));
             QCOMPARE(text.count(QRegularExpression(QStringLiteral("Year \\d{4}"))), 1);
         }
-        // The first year's subtotal: twelve payments of the exact amount.
-        QVERIFY(pdf.pageTexts[0].contains(QRegularExpression(QStringLiteral("Year 2027\\s+\\$7,737\\.48"))));
-        QVERIFY(pdf.pageTexts[19].contains(
-            QRegularExpression(QStringLiteral("Total\\s+\\$154,748\\.69\\s+\\$64,748\\.69"))));
-        QVERIFY(pdf.pageTexts[19].contains(QStringLiteral("Total paid: $154,748.69")));
         QVERIFY(pdf.pageTexts[20].contains(QStringLiteral("Balance, interest and principal by year")));
-        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_page1"));
-        SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_chart"), 21);
+
+        // Paid to date: after the last payment, all the interest and the whole loan.
+        p.printDialogs.choiceTicks = {false, true};
+        QVERIFY(schedule->commands->print());
+        QVERIFY(p.printDialogs.choicesOffered.last()[0].checked);  // as the last printing left them
+        pdf = PdfText(FileBytes(p.printDialogs.printedTo));
+        QVERIFY(pdf.pages < 21);
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Interest paid to date")));
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Principal paid to date")));
+        QVERIFY(
+            pdf.all().contains(QRegularExpression(QStringLiteral("\\$0\\.00\\s+\\$64,748\\.69\\s+\\$90,000\\.00"))));
     }
 
     void scheduleByYearPrintsTheYears()
@@ -518,8 +556,9 @@ private slots:
         // The loan in the suggested name.
         QCOMPARE(p.printDialogs.saveQuestions.last().suggestedName,
             QString("Payment schedule, $90,000.00 at 6 % over 20 years.csv"));
-        QCOMPARE(p.printDialogs.saveQuestions.last().filters, (QStringList {kCsvFilter, kLocaleCsvFilter}));
-        QVERIFY(kCsvFilter.contains("\".\""));
+        // The locale's spreadsheets read the CSV for programs: one kind only.
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters,
+            QStringList {QStringLiteral("CSV for programs (comma, decimal point) (*.csv)")});
         const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
         QCOMPARE(csv, TableToCsv(*schedule->model));
         QVERIFY(csv.startsWith("No.,Date,Payment,Interest,Principal,Extra,Balance\r\n1,2027-01-22,644.79,450.00,"));
@@ -532,21 +571,33 @@ private slots:
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("No.\tDate\tPayment\t")));
     }
 
-    // The CSV for a German spreadsheet: decimal commas, semicolons between fields.
+    // The CSV for a German spreadsheet, offered first: decimal commas, semicolons between fields;
+    // the one for programs after it. Copy gives the same decimal commas, without group separators
+    // or currency sign.
     void scheduleExportsCsvForTheLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         WindowProgram p;
         auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
         QTemporaryDir out;
-        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule.csv")), 1};
-        const bool saved = schedule->commands->exportCsv();
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("schedule.csv")), 0};
+        bool saved = schedule->commands->exportCsv();
+        p.printDialogs.saveAnswer = FileChoice {out.filePath(QStringLiteral("programs.csv")), 1};
+        saved = schedule->commands->exportCsv() && saved;
+        schedule->findChild<QAction *>(QStringLiteral("mnuCopy"))->trigger();
         QLocale::setDefault(QLocale::system());
         QVERIFY(saved);
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters,
+            (QStringList {QStringLiteral("CSV for spreadsheets in German (semicolon, decimal comma) (*.csv)"),
+                QStringLiteral("CSV for programs (comma, decimal point) (*.csv)")}));
         const QByteArray csv = FileBytes(out.filePath(QStringLiteral("schedule.csv")));
         QVERIFY2(csv.startsWith("No.;Date;Payment;Interest;Principal;Extra;Balance\r\n1;2027-01-22;644,79;450,00;"),
             csv.left(120).constData());
         QVERIFY(csv.endsWith("\r\nTotal;;154748,69;64748,69;90000,00;0,00;\r\n"));
+        QVERIFY(FileBytes(out.filePath(QStringLiteral("programs.csv"))).startsWith("No.,Date,Payment,"));
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("\n1\t2027-01-22\t644,79\t450,00\t194,79\t0,00\t89805,21\n")),
+            qPrintable(copied.left(200)));
     }
 
     // The workbook: the loan on its first sheet, then the payments as numbers and dates, and the
@@ -670,6 +721,7 @@ private slots:
     {
         WindowProgram p;
         auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        p.printDialogs.choiceTicks = {true, false};  // a page for each year
         p.printDialogs.printPages.addRange(2, 3);
         QVERIFY(schedule->commands->print());
         const PdfText pdf(FileBytes(p.printDialogs.printedTo));
@@ -679,11 +731,13 @@ private slots:
         QVERIFY(pdf.pageTexts[0].contains("Year 2028"));
     }
 
-    // Print Years...: the years chosen, a year to a page, the page range counting those pages.
+    // Print Years...: the years chosen, a year to a page where that is ticked, the page range
+    // counting those pages.
     void scheduleprintsChosenYears()
     {
         WindowProgram p;
         auto *schedule = static_cast<frmPaymentSchedule *>(Open(p, "payment schedule"));
+        p.printDialogs.choiceTicks = {true, false};
         p.printDialogs.rangeAnswer = std::pair {2030, 2032};
         schedule->findChild<QAction *>(QStringLiteral("mnuPrintYears"))->trigger();
         QCOMPARE(p.printDialogs.rangeQuestions, (QList<std::pair<int, int>> {{2027, 2046}}));
@@ -826,6 +880,50 @@ private slots:
         QCOMPARE(paper->pageSize().id(), QPageSize::A4);
         QCOMPARE(paper->orientation(), QPageLayout::Landscape);
         QCOMPARE(paper->margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
+
+        // A window's own choices: check boxes under the paper, and on a tab of the print dialog.
+        const QList<PrintChoice> offered {
+            {"a page for each year", false}, {"interest and principal paid to date", true}};
+        QList<PrintChoice> choices = offered;
+        QStringList boxes;
+        const auto tickBoth = [&](QWidget *dialog) {
+            for (QCheckBox *box : dialog->findChildren<QCheckBox *>(QRegularExpression("^chkPrintChoice"))) {
+                boxes << box->text() + (box->isChecked() ? "=on" : "=off");
+                box->setChecked(true);
+            }
+        };
+        whenShown([&](QWidget *dialog) {
+            tickBoth(dialog);
+            SaveToGallery(dialog, "paper_dialog_choices");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QVERIFY(real.choosePaper(nullptr, "Export as PDF", PageLayoutFor(QLocale()), &choices));
+        QCOMPARE(boxes, (QStringList {"a page for each year=off", "interest and principal paid to date=on"}));
+        QVERIFY(choices[0].checked && choices[1].checked);
+        whenShown([&](QWidget *dialog) {
+            tickBoth(dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        choices = offered;
+        QVERIFY(!real.choosePaper(nullptr, "Export as PDF", PageLayoutFor(QLocale()), &choices));
+        QVERIFY(!choices[0].checked);  // cancelled: as they were
+        boxes.clear();
+        whenShown([&](QWidget *dialog) {
+            tickBoth(dialog);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text().contains("Options"))
+                    button->click();
+            if (auto *tabs = dialog->findChild<QWidget *>("printChoices"))
+                if (auto *parentTabs = qobject_cast<QTabWidget *>(tabs->parentWidget()->parentWidget()))
+                    parentTabs->setCurrentWidget(tabs);
+            SaveToGallery(dialog, "print_dialog_choices");
+            qobject_cast<QDialog *>(dialog)->accept();
+        });
+        QPrinter printer;
+        QVERIFY(real.choosePrinter(printer, nullptr, &choices));
+        QCOMPARE(seen, QString("printDialog"));
+        QCOMPARE(boxes, (QStringList {"a page for each year=off", "interest and principal paid to date=on"}));
+        QVERIFY(choices[0].checked);
 
         whenShown([](QWidget *dialog) {
             SaveToGallery(dialog, "years_dialog");

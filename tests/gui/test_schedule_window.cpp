@@ -9,6 +9,7 @@
 #include "gui_support.h"
 #include "mortgage/mortgage_input_form.h"
 #include "schedule/schedule_form.h"
+#include "schedule/schedule_printout.h"
 #include "shown_texts.h"
 
 #include <QApplication>
@@ -429,6 +430,18 @@ private slots:
         SetUpPage(pdf, QLocale());
         QVERIFY(PaintPrintout(printout, pdf) > 1);
         QFile::remove(QDir::tempPath() + "/quorvel-schedule-scenario-test.pdf");
+        // The costs in every year's subtotal and in the total, by payment and by year: 12 payments
+        // in 2027, 180 in all, the insurance for 49 of them.
+        const QStringList yearCosts {"$4,500.00", "$1,425.00", "$1,800.00"};
+        const QStringList allCosts {"$67,500.00", "$5,818.75", "$27,000.00"};
+        PrintTable paper = SchedulePrintTable(*form.model, QLocale());
+        QCOMPARE(paper.groups.first().subtotal.mid(7), yearCosts);
+        QCOMPARE(paper.totals.first().mid(7), allCosts);
+        form.model->setView(ScheduleView::Years);
+        paper = SchedulePrintTable(*form.model, QLocale());
+        QCOMPARE(paper.groups.first().rows.first().mid(7), yearCosts);
+        QCOMPARE(paper.totals.first().mid(7), allCosts);
+        form.model->setView(ScheduleView::Payments);
 
         // Extras work as for the calculator's loan; the 80 % month follows the actual balance.
         TypeInto(form.txtMonthlyExtra, "500");

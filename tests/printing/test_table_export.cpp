@@ -1,21 +1,28 @@
 // A table model as CSV and as tab-separated text: quoting, numbers and dates in their plain forms
-// whatever the locale, headings, and UTF-8.
+// or the locale's, a kind per cell, words that stay words, headings, and UTF-8; read back by
+// LibreOffice Calc as a user of en_US and of de_DE opens them.
 #include <QAbstractTableModel>
 #include <QTest>
 #include <cmath>
 #include <limits>
 
+#include <QTemporaryDir>
+
 #include "common/export_role.h"
 #include "printing/table_export.h"
+#include "workbook_reader.h"
 
 using namespace quorvel;
+using namespace quorvel::testing;
 
 namespace {
 
-// A table whose cells are given as values: the shown value, and the export value where it differs.
+// A table whose cells are given as values: the shown value, the export value where it differs,
+// and the cell's own kind where it has one.
 struct Cell {
     QVariant shown;
     QVariant exported;
+    QVariant kind = {};
 };
 
 class FixedTable : public QAbstractTableModel {
@@ -37,6 +44,8 @@ public:
             return cell.shown;
         if (role == ExportRole)
             return cell.exported;
+        if (role == ExportKindRole)
+            return cell.kind;
         return QVariant();
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -82,6 +91,27 @@ std::unique_ptr<FixedTable> loanTable(bool kindsAndTotals)
             int(ColumnKind::Percent), int(ColumnKind::Text)};
         model->totals = {QString(), QVariant(), QStringLiteral("643.29")};
     }
+    return model;
+}
+
+// A comparison: scenarios across, one figure a row, each cell of its row's kind; the first
+// scenario's name would be a formula, its loan type a sum, its note a call.
+std::unique_ptr<FixedTable> comparison()
+{
+    const auto cell = [](const char *shown, const char *plain, ColumnKind kind) {
+        return Cell {QString::fromUtf8(shown), QString::fromUtf8(plain), int(kind)};
+    };
+    auto model = std::make_unique<FixedTable>(QList<QVariant> {"=1+1", "Second"},
+        QList<QList<Cell>> {
+            {cell("6.875 %", "6.875", ColumnKind::Percent), cell("7.125 %", "7.125", ColumnKind::Percent)},
+            {cell("$1,872.25", "1872.25", ColumnKind::Money), cell("-$0.50", "-0.5", ColumnKind::Money)},
+            {cell("360", "360", ColumnKind::Number), cell("180", "180", ColumnKind::Number)},
+            {cell("Jan 2057", "2057-01-22", ColumnKind::Date), cell("Jan 2042", "2042-01-22", ColumnKind::Date)},
+            {cell("+3 points", "+3 points", ColumnKind::Text), cell("none charged", "none charged", ColumnKind::Text)},
+            {cell("@SUM(A1)", "@SUM(A1)", ColumnKind::Text), cell("met", "met", ColumnKind::Text)},
+        });
+    model->rowHeadings = {{"Rate", "Rate"}, {"Payment", "Payment"}, {"Payments", "Payments"},
+        {"Last payment", "Last payment"}, {"Points", "Points"}, {"Guideline", "Guideline"}};
     return model;
 }
 
@@ -218,7 +248,128 @@ private slots:
         QFETCH(QByteArray, csv);
         QCOMPARE(TableToCsv(*loanTable(true), LocaleCsvStyle(locale)), csv);
     }
+
+    // Each cell of a comparison is of its own kind: the German CSV and Copy give the rates and
+    // amounts of every row decimal commas, the counts and dates as they are, the words as words.
+    void kindsPerCell()
+    {
+        const auto table = comparison();
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QCOMPARE(TableToCsv(*table, LocaleCsvStyle(german)),
+            QByteArray(";\"'=1+1\";Second\r\nRate;6,875;7,125\r\nPayment;1872,25;-0,5\r\nPayments;360;180\r\n"
+                       "Last payment;2057-01-22;2042-01-22\r\nPoints;\"'+3 points\";none charged\r\n"
+                       "Guideline;\"'@SUM(A1)\";met\r\n"));
+        QCOMPARE(TableToTabText(*table, german),
+            QStringLiteral("\t\"'=1+1\"\tSecond\nRate\t6,875\t7,125\nPayment\t1872,25\t-0,5\nPayments\t360\t180\n"
+                           "Last payment\t2057-01-22\t2042-01-22\nPoints\t\"'+3 points\"\tnone charged\n"
+                           "Guideline\t\"'@SUM(A1)\"\tmet\n"));
+        // The CSV for programs keeps "." whatever the locale.
+        QVERIFY(TableToCsv(*table).contains("Rate,6.875,7.125\r\nPayment,1872.25,-0.5\r\n"));
+        // A cell that gives no kind of its own takes its column's.
+        table->kinds = {int(ColumnKind::Money), int(ColumnKind::Money)};
+        QCOMPARE(ExportCellKind(*table, 0, 0, ColumnKind::Money), ColumnKind::Percent);
+        FixedTable plain({"Paid"}, {{{"$1.50", "1.5"}}});
+        plain.kinds = {int(ColumnKind::Money)};
+        QCOMPARE(TableToTabText(plain, german), QStringLiteral("Paid\n1,5\n"));
+    }
+
+    // A field that a spreadsheet would take for a formula gets an apostrophe and quotes, in every
+    // CSV and in Copy; a number is no formula, whatever its sign.
+    void formulasStayWords_data()
+    {
+        QTest::addColumn<Cell>("cell");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("tab");
+        const QVariant text = int(ColumnKind::Text), money = int(ColumnKind::Money);
+        QTest::newRow("=") << Cell {"=1+1", {}, text} << QByteArray("\"'=1+1\"") << QString("\"'=1+1\"");
+        QTest::newRow("+") << Cell {"+1", {}, text} << QByteArray("\"'+1\"") << QString("\"'+1\"");
+        QTest::newRow("-") << Cell {"-1", {}, text} << QByteArray("\"'-1\"") << QString("\"'-1\"");
+        QTest::newRow("@") << Cell {"@A1", {}, text} << QByteArray("\"'@A1\"") << QString("\"'@A1\"");
+        QTest::newRow("tab") << Cell {"\t=1", {}, text} << QByteArray("\"'\t=1\"") << QString("\"' =1\"");
+        QTest::newRow("CR") << Cell {"\r=1", {}, text} << QByteArray("\"'\r=1\"") << QString("\"' =1\"");
+        QTest::newRow("quotes inside doubled")
+            << Cell {"=HYPERLINK(\"x\")", {}, text} << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"")
+            << QString("\"'=HYPERLINK(\"\"x\"\")\"");
+        QTest::newRow("inside is harmless") << Cell {"a=1", {}, text} << QByteArray("a=1") << QString("a=1");
+        QTest::newRow("negative amount") << Cell {"-$1.50", "-1.5", money} << QByteArray("-1.5") << QString("-1.5");
+        QTest::newRow("amount column, words") << Cell {"-", "-", money} << QByteArray("\"'-\"") << QString("\"'-\"");
+        QTest::newRow("amount column, an infinity")
+            << Cell {"-inf", "-inf", money} << QByteArray("\"'-inf\"") << QString("\"'-inf\"");
+    }
+    void formulasStayWords()
+    {
+        QFETCH(Cell, cell);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, tab);
+        const FixedTable table = oneCell(cell);
+        QCOMPARE(TableToCsv(table), "Value\r\n" + csv + "\r\n");
+        QCOMPARE(TableToTabText(table), "Value\n" + tab + "\n");
+        const QByteArray german = csv.replace(".", ",");
+        QCOMPARE(TableToCsv(table, LocaleCsvStyle(QLocale(QLocale::German, QLocale::Germany))),
+            "Value\r\n" + german + "\r\n");
+    }
+
+    // What a user sees on opening the files in Calc: every figure a number, whatever the locale's
+    // decimal sign, and no formula. A guarded field is a text cell that shows its apostrophe.
+    void calcReadsWhatWasMeant_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("form");  // "programs", "locale" CSV or "copy"
+        QTest::addColumn<QString>("rate");  // as Calc shows 6.875
+        QTest::newRow("en_US, CSV for programs") << "en_US"
+                                                 << "programs"
+                                                 << "6.875";
+        QTest::newRow("en_US, copy") << "en_US"
+                                     << "copy"
+                                     << "6.875";
+        QTest::newRow("de_DE, CSV for its spreadsheets") << "de_DE"
+                                                         << "locale"
+                                                         << "6,875";
+        QTest::newRow("de_DE, copy") << "de_DE"
+                                     << "copy"
+                                     << "6,875";
+    }
+    void calcReadsWhatWasMeant()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, form);
+        QFETCH(QString, rate);
+        const QLocale user(locale);
+        const auto table = comparison();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(form == "copy" ? "pasted.txt" : "comparison.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const CsvStyle style = form == "locale" ? LocaleCsvStyle(user) : CsvStyle();
+        file.write(form == "copy" ? TableToTabText(*table, user).toUtf8() : TableToCsv(*table, style));
+        file.close();
+        const QString separator = form == "copy" ? "tab" : QString(style.separator);
+        const std::optional<QList<ReadSheet>> read = ReadWithCalc(path, locale, separator);
+        if (!read)
+            QSKIP(kNoCalc);
+        QCOMPARE(read->size(), 1);
+        const ReadSheet &sheet = read->first();
+        const ReadCell name = sheet.cell(0, 1);
+        QCOMPARE(name.type, QString("s"));
+        QCOMPARE(name.shown, QString("'=1+1"));  // the apostrophe shows: it is no formula
+        QCOMPARE(sheet.cell(1, 1).value.toDouble(), 6.875);
+        QCOMPARE(sheet.cell(1, 1).shown, rate);
+        QCOMPARE(sheet.cell(1, 2).value.toDouble(), 7.125);
+        QCOMPARE(sheet.cell(2, 1).value.toDouble(), 1872.25);
+        QCOMPARE(sheet.cell(2, 2).value.toDouble(), -0.5);
+        QCOMPARE(sheet.cell(2, 1).type, QString("n"));
+        QCOMPARE(sheet.cell(3, 1).value.toDouble(), 360.0);
+        QCOMPARE(sheet.cell(4, 1).type, QString("d"));
+        QCOMPARE(sheet.cell(4, 1).value.toString(), QString("2057-01-22"));
+        QCOMPARE(sheet.cell(5, 1).shown, QString("'+3 points"));
+        QCOMPARE(sheet.cell(6, 1).shown, QString("'@SUM(A1)"));
+        for (const QList<ReadCell> &row : sheet.rows)
+            for (const ReadCell &cell : row)
+                QVERIFY2(cell.type != "f", qPrintable(cell.value.toString()));
+    }
 };
+
+Q_DECLARE_METATYPE(Cell)
 
 QTEST_GUILESS_MAIN(TestTableExport)
 #include "test_table_export.moc"

@@ -1,6 +1,7 @@
 // A table as a workbook, read back as a spreadsheet program reads it: numbers as numbers in the
-// currency and per cent, dates as dates, the header row frozen, columns sized, and a first sheet
-// that says what the table is of.
+// program's currency and per cent, dates as dates, words wrapped, headings bold, the header row
+// frozen, columns sized, and a first sheet that says what the table is of; and as Calc shows it
+// to a user of en_US and of de_DE.
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,7 +54,7 @@ private slots:
             {{"Loan", QStringLiteral("90000.00"), ColumnKind::Money},
                 {"Rate", QStringLiteral("6"), ColumnKind::Percent}, {"Starts", QDate(2026, 12, 22), ColumnKind::Date},
                 {"Term", QStringLiteral("20 years"), ColumnKind::Text}}};
-        WriteTableWorkbook(path, *loanTable(), about, QLocale(QLocale::English, QLocale::UnitedStates));
+        WriteTableWorkbook(path, *loanTable(), about);
         const QList<ReadSheet> sheets = ReadWorkbook(path);
         QCOMPARE(sheets.size(), 2);
 
@@ -61,7 +62,7 @@ private slots:
         QCOMPARE(first.name, QString("About"));
         QCOMPARE(first.cell(0, 0).value.toString(), about.title);
         QCOMPARE(first.cell(2, 1).value.toDouble(), 90000.0);
-        QCOMPARE(first.cell(2, 1).format, QString("\"$\"#,##0.00;-\"$\"#,##0.00"));
+        QCOMPARE(first.cell(2, 1).format, QString("[$$-409]#,##0.00;-[$$-409]#,##0.00"));
         QCOMPARE(first.cell(3, 1).value.toDouble(), 0.06);
         QCOMPARE(first.cell(3, 1).format, QString("0.00%"));
         QCOMPARE(first.cell(4, 1).type, QString("d"));
@@ -82,7 +83,7 @@ private slots:
             {0, "s", "General", QString("Row 1")},
             {1, "n", "General", 1.0},
             {2, "d", "mm-dd-yy", QString("2027-01-22")},
-            {3, "n", "\"$\"#,##0.00;-\"$\"#,##0.00", 644.79},
+            {3, "n", "[$$-409]#,##0.00;-[$$-409]#,##0.00", 644.79},
             {4, "n", "0.00%", 0.065},
             {5, "s", "General", QString("first")},
         };
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(table.cell(3, 0).value.toString(), QString("Total"));
         QCOMPARE(table.cell(3, 1).value.toDouble(), 3.0);
         QCOMPARE(table.cell(3, 3).value.toDouble(), 643.29);
-        QCOMPARE(table.cell(3, 3).format, QString("\"$\"#,##0.00;-\"$\"#,##0.00"));
+        QCOMPARE(table.cell(3, 3).format, QString("[$$-409]#,##0.00;-[$$-409]#,##0.00"));
         // Each column as wide as what it holds: the long note widest, the count narrow.
         QVERIFY2(table.widths.value("F") > 25, qPrintable(QString::number(table.widths.value("F"))));
         QVERIFY(table.widths.value("B") < table.widths.value("D"));
@@ -117,7 +118,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("loan.xlsx");
         const WorkbookAbout about {QStringLiteral("Loan"), {{"Rate", QStringLiteral("6.5"), ColumnKind::Percent}}};
-        WriteTableWorkbook(path, *loanTable(), about, QLocale(QLocale::German, QLocale::Germany));
+        WriteTableWorkbook(path, *loanTable(), about);
         char shown[16];
         std::snprintf(shown, sizeof shown, "%.2f", 1.5);
         setlocale(LC_NUMERIC, before.constData());
@@ -129,30 +130,90 @@ private slots:
         QCOMPARE(sheets[1].cell(3, 3).value.toDouble(), 643.29);
     }
 
-    // The currency as the locale writes it, before or after the figure.
-    void moneyFormats_data()
+    // A comparison, one figure a row: each cell as its own kind says, a section heading bold, the
+    // sentences wrapped; rates with their own decimals.
+    void kindsPerCell()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("format");
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << QString("\"$\"#,##0.00;-\"$\"#,##0.00");
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
-                               << QString::fromUtf8("#,##0.00\\ \"€\";-#,##0.00\\ \"€\"");
-        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
-                               << QString::fromUtf8("\"£\"#,##0.00;-\"£\"#,##0.00");
+        QStandardItemModel model(4, 2);
+        const struct {
+            const char *first, *second;
+            ColumnKind kind;
+        } rows[] = {
+            {"Payments", "", ColumnKind::Heading},
+            {"7.125", "6.5", ColumnKind::Percent},
+            {"1872.25", "-0.5", ColumnKind::Money},
+            {"not met: the debt-to-income ratio is above 43 %", "met", ColumnKind::Text},
+        };
+        for (int row = 0; row < 4; ++row) {
+            model.setHeaderData(row, Qt::Vertical, QString("Row %1").arg(row), ExportRole);
+            for (int column = 0; column < 2; ++column) {
+                const QModelIndex index = model.index(row, column);
+                model.setData(index, QString::fromUtf8(column == 0 ? rows[row].first : rows[row].second), ExportRole);
+                model.setData(index, int(rows[row].kind), ExportKindRole);
+            }
+        }
+        model.setHeaderData(0, Qt::Horizontal, QStringLiteral("=1+1"), Qt::DisplayRole);
+        model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Second"), Qt::DisplayRole);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("comparison.xlsx");
+        WriteTableWorkbook(path, model, {QStringLiteral("Loan scenarios"), {}});
+        const ReadSheet table = ReadWorkbook(path).value(1);
+        QCOMPARE(table.cell(0, 1).value.toString(), QString("=1+1"));  // a name, not a formula
+        QCOMPARE(table.cell(0, 1).type, QString("s"));
+        QCOMPARE(table.cell(1, 1).value.toString(), QString("Payments"));
+        QVERIFY(table.cell(1, 1).bold);
+        QCOMPARE(table.cell(2, 1).value.toDouble(), 0.07125);
+        QCOMPARE(table.cell(2, 1).format, QString("0.000%"));
+        QCOMPARE(table.cell(2, 2).value.toDouble(), 0.065);
+        QCOMPARE(table.cell(2, 2).format, QString("0.00%"));
+        QCOMPARE(table.cell(3, 1).value.toDouble(), 1872.25);
+        QCOMPARE(table.cell(3, 1).format, QString("[$$-409]#,##0.00;-[$$-409]#,##0.00"));
+        QCOMPARE(table.cell(3, 2).value.toDouble(), -0.5);
+        QCOMPARE(table.cell(4, 1).type, QString("s"));
+        QVERIFY(table.cell(4, 1).wrap);
+        QVERIFY(!table.cell(4, 1).bold);
     }
-    void moneyFormats()
+
+    // What Calc shows: dollars in the reader's separators (never the locale's own currency), rates
+    // with their decimals, dates as dates.
+    void calcShowsDollarsAndRates_data()
     {
-        QFETCH(QLocale, locale);
-        QFETCH(QString, format);
-        QCOMPARE(MoneyNumberFormat(locale), format);
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("shown");  // the first row's amount and rate, the second's amount and rate
+        QTest::newRow("en_US") << "en_US"
+                               << QStringList {"$644.79", "6.50%", "-$1.50", "6.25%", "$90,000.00", "7.125%"};
+        QTest::newRow("de_DE") << "de_DE"
+                               << QStringList {"$644,79", "6,50%", "-$1,50", "6,25%", "$90.000,00", "7,125%"};
+    }
+    void calcShowsDollarsAndRates()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("loan.xlsx");
+        const WorkbookAbout about {QStringLiteral("Loan"),
+            {{"Loan", QStringLiteral("90000"), ColumnKind::Money},
+                {"Rate", QStringLiteral("7.125"), ColumnKind::Percent},
+                {"Starts", QDate(2026, 12, 22), ColumnKind::Date}}};
+        WriteTableWorkbook(path, *loanTable(), about);
+        const std::optional<QList<ReadSheet>> read = ReadWithCalc(path, locale);
+        if (!read)
+            QSKIP(kNoCalc);
+        QCOMPARE(read->size(), 2);
+        const ReadSheet &first = read->at(0), &table = read->at(1);
+        QCOMPARE((QStringList {table.cell(1, 3).shown, table.cell(1, 4).shown, table.cell(2, 3).shown,
+                     table.cell(2, 4).shown, first.cell(2, 1).shown, first.cell(3, 1).shown}),
+            shown);
+        QCOMPARE(first.cell(4, 1).type, QString("d"));
+        QCOMPARE(table.cell(1, 2).type, QString("d"));
+        QCOMPARE(table.cell(1, 2).value.toString(), QString("2027-01-22"));
     }
 
     void aFolderThatIsNotThereIsAnError()
     {
         QStandardItemModel empty(0, 1);
         try {
-            WriteTableWorkbook("/nonexistent/folder/book.xlsx", empty, {}, QLocale::c());
+            WriteTableWorkbook("/nonexistent/folder/book.xlsx", empty, {});
             QFAIL("no error");
         } catch (const AppError &error) {
             QCOMPARE(error.number, ErrorNumber::PathFileAccessError);

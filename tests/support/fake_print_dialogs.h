@@ -41,11 +41,25 @@ public:
     {
         return passTo ? passTo->chooseOpenFile(parent, caption, filters) : openAnswer;
     }
-    bool choosePrinter(QPrinter &printer, QWidget *parent) override
+    // The window's choices the print and paper dialogs were offered, and the ticks their user
+    // gives them when set (one per choice).
+    QList<QList<PrintChoice>> choicesOffered;
+    QList<bool> choiceTicks;
+    void answerChoices(QList<PrintChoice> *choices, bool accepted)
+    {
+        if (!choices)
+            return;
+        choicesOffered.append(*choices);
+        for (qsizetype i = 0; accepted && i < choices->size() && i < choiceTicks.size(); ++i)
+            (*choices)[i].checked = choiceTicks[i];
+    }
+
+    bool choosePrinter(QPrinter &printer, QWidget *parent, QList<PrintChoice> *choices = nullptr) override
     {
         ++printDialogs;
         if (passTo)
-            return passTo->choosePrinter(printer, parent);
+            return passTo->choosePrinter(printer, parent, choices);
+        answerChoices(choices, printAccepted);
         if (printedTo.isEmpty())
             printedTo = own_.filePath(QStringLiteral("printed.pdf"));
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -70,9 +84,11 @@ public:
     std::optional<QPageSize> paperSize;
     std::optional<QPageLayout::Orientation> paperOrientation;
     QList<QPageLayout> paperQuestions;
-    std::optional<QPageLayout> choosePaper(QWidget *, const QString &, const QPageLayout &layout) override
+    std::optional<QPageLayout> choosePaper(
+        QWidget *, const QString &, const QPageLayout &layout, QList<PrintChoice> *choices = nullptr) override
     {
         paperQuestions.append(layout);
+        answerChoices(choices, paperAccepted);
         if (!paperAccepted)
             return std::nullopt;
         QPageLayout chosen = layout;

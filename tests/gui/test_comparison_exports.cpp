@@ -1,0 +1,116 @@
+// The Loan Scenarios comparison as a German user exports it from the window: the CSV for the
+// locale's spreadsheets and Copy read by LibreOffice Calc, the workbook by openpyxl; every figure a
+// number of its row's kind, every name a name.
+#include <QClipboard>
+#include <QTest>
+#include <cmath>
+
+#include "printing/print_commands.h"
+#include "scenarios/scenarios_form.h"
+#include "scenarios_program.h"
+#include "test_files.h"
+#include "workbook_reader.h"
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+// The monthly principal and interest of a loan, in dollars to the cent, from the annuity formula.
+double monthlyPayment(double loan, double yearlyPercent, int years)
+{
+    const double r = yearlyPercent / 100 / 12;
+    return std::round(loan * r / (1 - std::pow(1 + r, -12 * years)) * 100) / 100;
+}
+
+// The row of a sheet whose first cell is name; -1 when none is.
+int rowNamed(const ReadSheet &sheet, const QString &name)
+{
+    for (int row = 0; row < sheet.rows.size(); ++row)
+        if (sheet.cell(row, 0).value.toString() == name)
+            return row;
+    return -1;
+}
+
+scenarios::Scenario quote(const QString &name, int termYears, scenarios::MilliPercent rate)
+{
+    scenarios::Scenario s = scenarios::NewScenario(name, QDate(2026, 12, 26));
+    s.price = 30'000'000;
+    s.downPayment.amount = 6'000'000;
+    s.termYears = termYears;
+    s.rate = rate;
+    s.grossIncome = 9'000'000;
+    return s;
+}
+
+}  // namespace
+
+class TestComparisonExports : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void aGermanSpreadsheetGetsNumbers()
+    {
+        ScenariosProgram p;
+        p.book().scenarios = {quote("=1+1", 15, 6'875), quote("Second", 30, 7'250)};
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(form->comparison().columnCount(), 2);
+        const QString csv = QDir(p.dir.path()).filePath(QStringLiteral("comparison.csv"));
+        p.printDialogs.saveAnswer = FileChoice {csv, 0};
+        QVERIFY(form->commands->exportCsv());
+        QCOMPARE(p.printDialogs.saveQuestions.last().filters.first(),
+            QStringLiteral("CSV for spreadsheets in German (semicolon, decimal comma) (*.csv)"));
+        const QString book = QDir(p.dir.path()).filePath(QStringLiteral("comparison.xlsx"));
+        p.printDialogs.saveAnswer = FileChoice {book, 0};
+        QVERIFY(form->commands->exportWorkbook());
+        form->commands->copyTable();
+        const QString pasted = QDir(p.dir.path()).filePath(QStringLiteral("pasted.txt"));
+        WriteFileBytes(pasted, QApplication::clipboard()->text().toUtf8());
+        const double first = monthlyPayment(240'000, 6.875, 15), second = monthlyPayment(240'000, 7.25, 30);
+
+        // The workbook: rates, amounts, counts and dates as numbers in their formats.
+        const ReadSheet table = ReadWorkbook(book).value(1);
+        QCOMPARE(table.cell(0, 1).value.toString(), QString("=1+1"));
+        QCOMPARE(table.cell(0, 1).type, QString("s"));
+        const int rate = rowNamed(table, "Rate"), payment = rowNamed(table, "Principal and interest a month");
+        const int count = rowNamed(table, "Number of payments"), starts = rowNamed(table, "First payment");
+        const int guideline = rowNamed(table, "28/36 (conventional)");
+        QVERIFY(rate > 0 && payment > 0 && count > 0 && starts > 0 && guideline > 0);
+        QCOMPARE(table.cell(rate, 1).value.toDouble(), 0.06875);
+        QCOMPARE(table.cell(rate, 1).format, QString("0.000%"));
+        QCOMPARE(table.cell(rate, 2).value.toDouble(), 0.0725);
+        QCOMPARE(table.cell(payment, 1).value.toDouble(), first);
+        QCOMPARE(table.cell(payment, 2).value.toDouble(), second);
+        QCOMPARE(table.cell(payment, 1).format, kMoneyNumberFormat);
+        QCOMPARE(table.cell(count, 1).value.toDouble(), 180.0);
+        QCOMPARE(table.cell(starts, 1).type, QString("d"));
+        QCOMPARE(table.cell(starts, 1).value.toString(), QString("2027-01-01"));
+        QCOMPARE(table.cell(guideline, 1).type, QString("s"));
+        QVERIFY(table.cell(guideline, 1).wrap);
+
+        // The CSV and Copy as Calc opens them under de_DE: the same numbers, no formula.
+        for (const auto &[path, separator] : {std::pair {csv, QString(";")}, {pasted, QString("tab")}}) {
+            const std::optional<QList<ReadSheet>> read = ReadWithCalc(path, "de_DE", separator);
+            if (!read)
+                QSKIP(kNoCalc);
+            QCOMPARE(read->size(), 1);
+            const ReadSheet &sheet = read->first();
+            QCOMPARE(sheet.cell(0, 1).shown, QString("'=1+1"));
+            QCOMPARE(sheet.cell(rate, 1).value.toDouble(), 6.875);
+            QCOMPARE(sheet.cell(rate, 1).shown, QString("6,875"));
+            QCOMPARE(sheet.cell(rate, 2).value.toDouble(), 7.25);
+            QCOMPARE(sheet.cell(payment, 1).value.toDouble(), first);
+            QCOMPARE(sheet.cell(payment, 2).value.toDouble(), second);
+            QCOMPARE(sheet.cell(count, 1).value.toDouble(), 180.0);
+            QCOMPARE(sheet.cell(starts, 1).type, QString("d"));
+            for (const QList<ReadCell> &row : sheet.rows)
+                for (const ReadCell &cell : row)
+                    QVERIFY2(cell.type != "f", qPrintable(cell.value.toString()));
+        }
+    }
+};
+
+QTEST_MAIN(TestComparisonExports)
+#include "test_comparison_exports.moc"
