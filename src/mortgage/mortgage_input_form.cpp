@@ -216,7 +216,8 @@ void frmVOZORURErazgageInput::wireBoxesAndLists()
     wireList(cmbITax, help.cmbITax);
     wireList(cmbPoints, help.cmbPoints);
     for (const auto &[list, kind] : checkedLists())
-        connect(list, &EditableList::lostFocus, this, [this, list = list, kind = kind] { checkTypedEntry(list, kind); });
+        connect(
+            list, &EditableList::lostFocus, this, [this, list = list, kind = kind] { checkTypedEntry(list, kind); });
 }
 
 QList<std::pair<EditableList *, EntryList>> frmVOZORURErazgageInput::checkedLists() const

@@ -299,9 +299,8 @@ void frmQUORVELCalculator::wireFocusRules()
                 box->emptyOnEntry();
             });
         });
-        connect(box, &TextBox::lostFocus, this, [&messages, box] {
-            guarded(messages, StandardErrorForm(), [&] { box->takeBackUnchangedText(); });
-        });
+        connect(box, &TextBox::lostFocus, this,
+            [&messages, box] { guarded(messages, StandardErrorForm(), [&] { box->takeBackUnchangedText(); }); });
     };
     for (TextBox *box : txtPTER)
         emptyOnEntering(box, lblPTER[3]);

@@ -168,13 +168,27 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("chosen");  // empty: refused
-        QTest::newRow("rate alone") << "cmbInt" << "6" << "6.00 %";
-        QTest::newRow("rate with its sign") << "cmbInt" << "10.5 %" << "10.5 %";
-        QTest::newRow("rate between the steps") << "cmbInt" << "6.875" << "";
-        QTest::newRow("years") << "cmbLL" << "25" << "25 Years";
-        QTest::newRow("years between") << "cmbLL" << "33 Years" << "";
-        QTest::newRow("points") << "cmbPoints" << "2" << "2";
-        QTest::newRow("half a point") << "cmbPoints" << "1.5" << "";
+        QTest::newRow("rate alone") << "cmbInt"
+                                    << "6"
+                                    << "6.00 %";
+        QTest::newRow("rate with its sign") << "cmbInt"
+                                            << "10.5 %"
+                                            << "10.5 %";
+        QTest::newRow("rate between the steps") << "cmbInt"
+                                                << "6.875"
+                                                << "";
+        QTest::newRow("years") << "cmbLL"
+                               << "25"
+                               << "25 Years";
+        QTest::newRow("years between") << "cmbLL"
+                                       << "33 Years"
+                                       << "";
+        QTest::newRow("points") << "cmbPoints"
+                                << "2"
+                                << "2";
+        QTest::newRow("half a point") << "cmbPoints"
+                                      << "1.5"
+                                      << "";
     }
     void aTypedListTextOnLeaving()
     {
@@ -221,7 +235,8 @@ private slots:
         ClickInto(form.chkLoadSampleData);
         ClickInto(form.cmdCalculate);
         auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
-        const QStringList shown {output->lblOutPut[0]->text(), output->lblOutPut[1]->text(), output->lblOutPut[5]->text()};
+        const QStringList shown {
+            output->lblOutPut[0]->text(), output->lblOutPut[1]->text(), output->lblOutPut[5]->text()};
         const double payment = p.state.mortgage.dblMonthlyPayment;
         int calculated = 0;
         connect(&form, &frmVOZORURErazgageInput::calculated, &form, [&] { ++calculated; });
@@ -236,7 +251,8 @@ private slots:
         QVERIFY(p.messages.shown[0].prompt.startsWith("Interest Rate: \"6.00 %6.875\""));
         QCOMPARE(calculated, 0);
         QCOMPARE(p.state.mortgage.dblMonthlyPayment, payment);
-        QCOMPARE((QStringList {output->lblOutPut[0]->text(), output->lblOutPut[1]->text(), output->lblOutPut[5]->text()}),
+        QCOMPARE(
+            (QStringList {output->lblOutPut[0]->text(), output->lblOutPut[1]->text(), output->lblOutPut[5]->text()}),
             shown);
         QVERIFY(form.cmbInt->hasFocus());
         QCOMPARE(form.cmbInt->lineEdit()->selectedText(), QString("6.00 %6.875"));

@@ -69,48 +69,48 @@ private slots:
     void typedListEntry_data()
     {
         QTest::addColumn<int>("list");
-        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QLocale::Language>("language");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("entry");  // -1: refused
         const int length = int(EntryList::LoanLength), rate = int(EntryList::InterestRate),
                   points = int(EntryList::Points);
-        QTest::newRow("rate alone") << rate << "en_US" << "6" << 4;
-        QTest::newRow("rate, one decimal") << rate << "en_US" << "6.0" << 4;
-        QTest::newRow("rate as the entry") << rate << "en_US" << "6.00 %" << 4;
-        QTest::newRow("rate with its sign") << rate << "en_US" << " 6 % " << 4;
-        QTest::newRow("rate, sign close up") << rate << "en_US" << "6%" << 4;
-        QTest::newRow("first rate") << rate << "en_US" << "4" << 0;
-        QTest::newRow("last rate") << rate << "en_US" << "16.0 %" << 24;
-        QTest::newRow("a half step") << rate << "en_US" << "10.5" << 13;
-        QTest::newRow("between the steps") << rate << "en_US" << "6.875" << -1;
-        QTest::newRow("appended to the entry") << rate << "en_US" << "4.00 %6.875" << -1;
-        QTest::newRow("below the list") << rate << "en_US" << "3.5" << -1;
-        QTest::newRow("above the list") << rate << "en_US" << "16.5" << -1;
-        QTest::newRow("two signs") << rate << "en_US" << "6 %%" << -1;
-        QTest::newRow("empty") << rate << "en_US" << "" << -1;
-        QTest::newRow("letters") << rate << "en_US" << "six" << -1;
-        QTest::newRow("German decimal comma") << rate << "de_DE" << "6,5 %" << 5;
-        QTest::newRow("German, the entry's own text") << rate << "de_DE" << "6.50 %" << 5;
-        QTest::newRow("years alone") << length << "en_US" << "30" << 2;
-        QTest::newRow("years as the entry") << length << "en_US" << "30 Years" << 2;
-        QTest::newRow("years in small letters") << length << "en_US" << "35 years" << 3;
-        QTest::newRow("years between") << length << "en_US" << "33" << -1;
-        QTest::newRow("years with a percent sign") << length << "en_US" << "30 %" << -1;
-        QTest::newRow("points") << points << "en_US" << "2" << 2;
-        QTest::newRow("points, decimals") << points << "en_US" << "5.00" << 5;
-        QTest::newRow("no points") << points << "en_US" << "0" << 0;
-        QTest::newRow("half a point") << points << "en_US" << "1.5" << -1;
-        QTest::newRow("points with a percent sign") << points << "en_US" << "2 %" << -1;
-        QTest::newRow("negative points") << points << "en_US" << "-1" << -1;
-        QTest::newRow("beyond a double") << points << "en_US" << "1E999" << -1;
+        QTest::newRow("rate alone") << rate << QLocale::English << "6" << 4;
+        QTest::newRow("rate, one decimal") << rate << QLocale::English << "6.0" << 4;
+        QTest::newRow("rate as the entry") << rate << QLocale::English << "6.00 %" << 4;
+        QTest::newRow("rate with its sign") << rate << QLocale::English << " 6 % " << 4;
+        QTest::newRow("rate, sign close up") << rate << QLocale::English << "6%" << 4;
+        QTest::newRow("first rate") << rate << QLocale::English << "4" << 0;
+        QTest::newRow("last rate") << rate << QLocale::English << "16.0 %" << 24;
+        QTest::newRow("a half step") << rate << QLocale::English << "10.5" << 13;
+        QTest::newRow("between the steps") << rate << QLocale::English << "6.875" << -1;
+        QTest::newRow("appended to the entry") << rate << QLocale::English << "4.00 %6.875" << -1;
+        QTest::newRow("below the list") << rate << QLocale::English << "3.5" << -1;
+        QTest::newRow("above the list") << rate << QLocale::English << "16.5" << -1;
+        QTest::newRow("two signs") << rate << QLocale::English << "6 %%" << -1;
+        QTest::newRow("empty") << rate << QLocale::English << "" << -1;
+        QTest::newRow("letters") << rate << QLocale::English << "six" << -1;
+        QTest::newRow("German decimal comma") << rate << QLocale::German << "6,5 %" << 5;
+        QTest::newRow("German, the entry's own text") << rate << QLocale::German << "6.50 %" << 5;
+        QTest::newRow("years alone") << length << QLocale::English << "30" << 2;
+        QTest::newRow("years as the entry") << length << QLocale::English << "30 Years" << 2;
+        QTest::newRow("years in small letters") << length << QLocale::English << "35 years" << 3;
+        QTest::newRow("years between") << length << QLocale::English << "33" << -1;
+        QTest::newRow("years with a percent sign") << length << QLocale::English << "30 %" << -1;
+        QTest::newRow("points") << points << QLocale::English << "2" << 2;
+        QTest::newRow("points, decimals") << points << QLocale::English << "5.00" << 5;
+        QTest::newRow("no points") << points << QLocale::English << "0" << 0;
+        QTest::newRow("half a point") << points << QLocale::English << "1.5" << -1;
+        QTest::newRow("points with a percent sign") << points << QLocale::English << "2 %" << -1;
+        QTest::newRow("negative points") << points << QLocale::English << "-1" << -1;
+        QTest::newRow("beyond a double") << points << QLocale::English << "1E999" << -1;
     }
     void typedListEntry()
     {
         QFETCH(int, list);
-        QFETCH(QString, locale);
+        QFETCH(QLocale::Language, language);
         QFETCH(QString, typed);
         QFETCH(int, entry);
-        QCOMPARE(TypedListEntry(EntryList(list), typed, QLocale(locale)), entry);
+        QCOMPARE(TypedListEntry(EntryList(list), typed, QLocale(language)), entry);
     }
 
     void typedListRefusals()
