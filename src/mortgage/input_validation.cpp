@@ -61,9 +61,10 @@ QString UnitOf(EntryList list)
 
 int TypedListEntry(EntryList list, const QString &text, const QLocale &locale)
 {
+    const QList<double> values = EntryValues(list);
     QString number = text.trimmed();
     // An entry's own text names it in every locale (the rates are written with "." everywhere).
-    for (int i = 0; i < int(EntryValues(list).size()); ++i)
+    for (int i = 0; i < int(values.size()); ++i)
         if (number == EntryText(list, i))
             return i;
     const QString unit = UnitOf(list);
@@ -75,7 +76,7 @@ int TypedListEntry(EntryList list, const QString &text, const QLocale &locale)
     } catch (const AppError &) {
         return -1;
     }
-    return int(EntryValues(list).indexOf(value));
+    return int(values.indexOf(value));
 }
 
 QString TypedListRefusal(EntryList list, const QString &text)

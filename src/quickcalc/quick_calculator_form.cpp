@@ -413,6 +413,7 @@ void frmQUORVELCalculator::calculateProperty(PropertyTool tool)
             Label *result;
         };
         Controls c {};
+        // Enter calculates from inside the box just entered: it reads what the box showed before.
         takeBackUnchangedBoxes();
         switch (tool) {
         case PropertyTool::PriceToEarnings: c = {txtPTER[0], txtPTER[1], txtPTER[2], lblPTER[3]}; break;
