@@ -332,7 +332,7 @@ void frmQUORVELBudget::nameEntryRows()
 void frmQUORVELBudget::txtBudgetExpenseItem_Click(int index)
 {
     optBudgetGroup->select(kMonthlyOption);
-    txtBudgetExpenseItem[index]->clear();
+    txtBudgetExpenseItem[index]->emptyOnEntry();
     for (int k = 0; k < kEnteredRowCount; ++k) {
         txtBudgetExpenseItem[k]->setEnabled(k == index);
         cmdLoadb[k]->setEnabled(k == index);
@@ -345,7 +345,11 @@ void frmQUORVELBudget::cmdLoadb_Click(int index)
     AppContext &context = home_.context();
     // The message names the period that was shown when the button was pressed.
     const QString opening = LoadMessageOpening(context.state.budget);
-    const double value = StoreMonthlyExpense(context.state.budget, index, txtBudgetExpenseItem[index]->text());
+    // An entry loaded with nothing typed since its click emptied the box keeps the row's figure:
+    // the box was emptied for a new amount, and none came (Enter twice, or a click by mistake).
+    const double value = txtBudgetExpenseItem[index]->takeBackUnchangedText()
+        ? context.state.budget.dblBaseExpense[kFirstEnteredRow + index]
+        : StoreMonthlyExpense(context.state.budget, index, txtBudgetExpenseItem[index]->text());
     // Through another period, so that "monthly" is shown anew although it is selected already.
     optBudgetGroup->select(kBiWeeklyOption);
     optBudgetGroup->select(kMonthlyOption);

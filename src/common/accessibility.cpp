@@ -2,8 +2,10 @@
 #include "common/accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@ namespace {
 const char *const kHeadingProperty = "quorvelAccessibleHeading";
 const char *const kLinkProperty = "quorvelAccessibleLink";
 const char *const kWindowProperty = "quorvelAccessibleWindow";
+const char *const kListProperty = "quorvelAccessibleList";
 
 // Drops single "&" access-key marks and turns "&&" into "&", as the toolkit shows the caption.
 QString WithoutAccessKeys(const QString &caption)
@@ -82,10 +85,102 @@ private:
     bool link_;
 };
 
+// A list known to assistive tools by its caption, with its entry as its value. On Linux the
+// toolkit names a list by its text and leaves the caption to a relation, so a screen reader hears
+// "20 Years" for the loan length. The children stay the toolkit's: the entries, then the edit
+// field of a list that has one. A list without an edit field shows its entry as its read-only text
+// as well, where screen readers look for the value of such a list.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ListAccessible(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return list()->isEditable() ? nullptr : static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? list()->currentText() : QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable())
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; child && i < childCount(); ++i)
+            if (QAccessibleInterface *own = this->child(i); own && own->object() == child->object())
+                return i;
+        return -1;
+    }
+
+    // Opening and closing the entries, as the toolkit's own list does.
+    QStringList actionNames() const override
+    {
+        return QStringList {showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override
+    {
+        if (name != showMenuAction() && name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // The read-only text of a list without an edit field: its entry, with no caret or selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString shown = list()->currentText();
+        if (endOffset < 0 || endOffset > shown.size())
+            endOffset = int(shown.size());
+        return startOffset < 0 || startOffset >= endOffset ? QString()
+                                                           : shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
 QAccessibleInterface *OwnFactory(const QString &, QObject *object)
 {
     if (object->property(kWindowProperty).toBool() && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (auto *list = qobject_cast<QComboBox *>(object); list && list->property(kListProperty).toBool())
+        return new ListAccessible(list);
     auto *label = qobject_cast<QLabel *>(object);
     if (!label)
         return nullptr;
@@ -108,7 +203,8 @@ void UseOwnFactory(QWidget *widget)
     }();
     Q_UNUSED(installed);
     QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
-    if (existing && !dynamic_cast<LabelAccessible *>(existing) && existing->role() != QAccessible::Window)
+    if (existing && !dynamic_cast<LabelAccessible *>(existing) && !dynamic_cast<ListAccessible *>(existing)
+        && existing->role() != QAccessible::Window)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
@@ -204,6 +300,11 @@ void NameAfterCaptions(std::initializer_list<std::pair<QWidget *, QWidget *>> pa
 {
     for (const auto &[control, caption] : pairs) {
         control->setAccessibleName(CaptionOf(caption));
+        // A list's edit field stays unnamed: it is part of the list, read as the list's value.
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+            list->setProperty(kListProperty, true);
+            UseOwnFactory(list);
+        }
         // The toolkit looks for a control's labels among its siblings only. A caption without "&"
         // gives the buddy no access key.
         auto *label = qobject_cast<QLabel *>(caption);

@@ -21,8 +21,9 @@ QString CaptionOf(const QWidget *captioned);
 
 // Gives each control the accessible name of the caption that labels it on screen ("House Price: $"
 // for the house price box). A caption label beside the control becomes its buddy too, so assistive
-// tools also see it as the control's label (the only name a list with an edit field shows on
-// Linux, where the list's name is its text). Call again after a caption's text changes.
+// tools also see it as the control's label. A list is named so as well, where the toolkit on Linux
+// would name it by its entry; its entry is its value (its edit field, if it has one, stays
+// unnamed). Call again after a caption's text changes.
 void NameAfterCaptions(std::initializer_list<std::pair<QWidget *, QWidget *>> pairs);
 
 // A result label whose text changes: assistive tools know it by the heading that stands above or

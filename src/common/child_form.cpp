@@ -158,6 +158,12 @@ void ChildForm::enterControl(QWidget *control)
         box->notifyGotFocus();
 }
 
+void ChildForm::takeBackUnchangedBoxes()
+{
+    for (TextBox *box : findChildren<TextBox *>())
+        box->takeBackUnchangedText();
+}
+
 namespace {
 
 // A click or a key is the user entering a control; focus handed back with a window, or moved by
@@ -188,6 +194,8 @@ void ChildForm::focusMoved(QWidget *now)
     const bool pressing = QApplication::mouseButtons() != Qt::NoButton;
     if (auto *box = qobject_cast<TextBox *>(previous.data()))
         box->notifyLostFocus();
+    else if (auto *list = qobject_cast<EditableList *>(previous.data()))
+        list->notifyLostFocus();
     if (activeControl_ != now) {
         // The check of the box left sent the focus elsewhere: a button pressed to leave it is let
         // go without its click (the mouse button came up over the message box).

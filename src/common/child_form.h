@@ -58,6 +58,10 @@ public:
     // (a text box's gotFocus runs) at once, also while the window waits for the desktop to give it
     // the focus back after a message box.
     void enterControl(QWidget *control);
+    // Every box of the window that emptied itself on entry and that the user has not changed since
+    // gets its earlier text back (TextBox::takeBackUnchangedText). A command that reads the boxes
+    // while one of them may still be the one entered (Enter presses it there) runs this first.
+    void takeBackUnchangedBoxes();
 
 signals:
     // Raised when a close begins, before the close steps run.

@@ -169,6 +169,32 @@ void SetTextColour(QWidget *widget, const QColor &colour)
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // textEdited comes with every change the user makes; a text the program or an assistive tool
+    // writes into the emptied box is the box's text from then on.
+    connect(this, &QLineEdit::textEdited, this, [this] { emptiedOnEntry_ = false; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
+        if (!now.isEmpty())
+            emptiedOnEntry_ = false;
+    });
+}
+
+void TextBox::emptyOnEntry()
+{
+    const QString before = text();
+    clear();
+    // Entered again while still empty and unchanged: the text to give back stays the earlier one.
+    if (!before.isEmpty()) {
+        textBeforeEntry_ = before;
+        emptiedOnEntry_ = true;
+    }
+}
+
+bool TextBox::takeBackUnchangedText()
+{
+    if (!std::exchange(emptiedOnEntry_, false) || !text().isEmpty())
+        return false;
+    setText(textBeforeEntry_);
+    return true;
 }
 
 void TextBox::showText(const QString &text)

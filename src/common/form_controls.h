@@ -76,6 +76,13 @@ public:
     Qt::FocusReason lastFocusReason() const { return lastFocusReason_; }
     // Writes a text as the program does, showing its start (the box scrolls to its first character).
     void showText(const QString &text);
+    // Empties the box, as a box that empties itself on entering does. The text it had is kept until
+    // the user changes the box's text (a key, paste, cut, drop or undo) or the box gets another text.
+    void emptyOnEntry();
+    // A box that emptied itself on entry and that the user has not changed since gets its earlier
+    // text back; returns whether it did. Any change by the user, even one that leaves the box empty
+    // again, keeps what the user made of it (and this returns false).
+    bool takeBackUnchangedText();
 signals:
     void gotFocus();
     void lostFocus();
@@ -91,6 +98,8 @@ protected:
 
 private:
     Qt::FocusReason lastFocusReason_ = Qt::OtherFocusReason;
+    QString textBeforeEntry_;
+    bool emptiedOnEntry_ = false;
 };
 
 // Multi-line text box with word wrap and a vertical scroll bar only. When read-only, Enter and Esc
@@ -120,8 +129,12 @@ public:
     // Chooses an entry by code, as the design's ListIndex does: its text replaces a typed one.
     void chooseEntry(int index);
     void showPopup() override;
+    // Raised by the window that holds the list, as for a TextBox: the focus moved from the list to
+    // another control of the window.
+    void notifyLostFocus() { emit lostFocus(); }
 signals:
     void keyDown(int key);
+    void lostFocus();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

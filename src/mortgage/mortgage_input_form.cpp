@@ -215,12 +215,35 @@ void frmVOZORURErazgageInput::wireBoxesAndLists()
     wireList(cmbInt, help.cmbInt);
     wireList(cmbITax, help.cmbITax);
     wireList(cmbPoints, help.cmbPoints);
+    for (const auto &[list, kind] : checkedLists())
+        connect(
+            list, &EditableList::lostFocus, this, [this, list = list, kind = kind] { checkTypedEntry(list, kind); });
+}
+
+QList<std::pair<EditableList *, EntryList>> frmVOZORURErazgageInput::checkedLists() const
+{
+    return {{cmbLL, EntryList::LoanLength}, {cmbInt, EntryList::InterestRate}, {cmbPoints, EntryList::Points}};
+}
+
+bool frmVOZORURErazgageInput::checkTypedEntry(EditableList *list, EntryList kind)
+{
+    if (list->listIndex() >= 0)
+        return true;
+    const QString typed = list->currentText();
+    if (const int entry = TypedListEntry(kind, typed); entry >= 0) {
+        list->chooseEntry(entry);
+        return true;
+    }
+    home_.context().messages.show({MessageIcon::Critical, appIdentity().title, TypedListRefusal(kind, typed)});
+    enterControl(list);
+    list->lineEdit()->selectAll();
+    return false;
 }
 
 void frmVOZORURErazgageInput::wireBox(const BoxRule &rule)
 {
     TextBox *box = rule.box;
-    connect(box, &TextBox::gotFocus, box, &QLineEdit::clear);
+    connect(box, &TextBox::gotFocus, box, &TextBox::emptyOnEntry);
     connect(box, &TextBox::lostFocus, this, [this, rule] { boxLostFocus(rule); });
     const QString help = rule.help;
     connect(box, &TextBox::keyDown, this, [this, help](int key) {
@@ -239,6 +262,7 @@ void frmVOZORURErazgageInput::wireList(EditableList *list, const QString &help)
 
 bool frmVOZORURErazgageInput::boxLostFocus(const BoxRule &rule)
 {
+    rule.box->takeBackUnchangedText();
     const bool valid = guarded(home_.context().messages, NumberedErrorForm(appIdentity().title),
         [&] { rule.box->setText(ValidateInputText(rule.box->text(), rule.defaultText)); });
     if (!valid) {
@@ -333,12 +357,18 @@ void frmVOZORURErazgageInput::writeInputs(const MortgageInputs &in)
 
 void frmVOZORURErazgageInput::chooseLoanAndRate(int loanLengthIndex, int rateIndex)
 {
-    cmbLL->setCurrentIndex(loanLengthIndex);
-    cmbInt->setCurrentIndex(rateIndex);
+    cmbLL->chooseEntry(loanLengthIndex);
+    cmbInt->chooseEntry(rateIndex);
 }
 
 void frmVOZORURErazgageInput::cmdCalculate_Click()
 {
+    // Enter calculates from inside the box just entered: it reads what the box showed before.
+    takeBackUnchangedBoxes();
+    // A list's typed text that names none of its entries is refused before anything is shown.
+    for (const auto &[list, kind] : checkedLists())
+        if (!checkTypedEntry(list, kind))
+            return;
     AppContext &context = home_.context();
     frmQUORVELDisplayInfo *output = nullptr;
     if (!guarded(context.messages, StandardErrorForm(QStringLiteral(" ")),

@@ -5,6 +5,7 @@
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
+#include "mortgage/input_validation.h"
 #include "mortgage/mortgage_calculation.h"
 
 namespace quorvel {
@@ -25,7 +26,10 @@ public:
     // Fills every box with the sample figures and picks the sample interest rate.
     void chkLoadSampleData_Click();
     // Shows the output window, computes from the boxes and lists into its labels, then emits
-    // calculated(); when the output window cannot be shown, nothing is computed.
+    // calculated(); when the output window cannot be shown, nothing is computed. A box that emptied
+    // itself on entry and was not changed since gets its text back first; a typed text of the loan
+    // length, rate or points list that names none of its entries is refused (its message, the
+    // focus back in the list with the text selected) and nothing else happens.
     void cmdCalculate_Click();
     // Closes this window and the output window and clears the menu's mark.
     void cmdClose01_Click();
@@ -83,6 +87,10 @@ private:
     void wireList(EditableList *list, const QString &help);
     // Returns whether the box's text passed its check.
     bool boxLostFocus(const BoxRule &rule);
+    // The lists whose typed text must name one of their entries, and the check of one of them:
+    // a text that names an entry chooses it; any other is refused. Returns whether it passed.
+    QList<std::pair<EditableList *, modVOZORURErazgage::EntryList>> checkedLists() const;
+    bool checkTypedEntry(EditableList *list, modVOZORURErazgage::EntryList kind);
 
     WindowHost &home_;
     QList<BoxRule> rules_;

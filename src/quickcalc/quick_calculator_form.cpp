@@ -279,22 +279,28 @@ void frmQUORVELCalculator::wireFocusRules()
     for (int i = 0; i < 3; ++i) {
         TextBox *box = txtBigMacIndex[i];
         connect(box, &TextBox::gotFocus, this,
-            [&messages, box] { guarded(messages, StandardErrorForm(), [&] { box->clear(); }); });
-        // The suffixes name the box's currency; Calculate reads past them.
+            [&messages, box] { guarded(messages, StandardErrorForm(), [&] { box->emptyOnEntry(); }); });
+        // The suffixes name the box's currency; Calculate reads past them. A box left unchanged
+        // since it emptied itself gets back its earlier text, which has its suffix already.
         const QString suffix = i == 1 ? QStringLiteral("CX") : i == 2 ? QStringLiteral("CY") : QString();
-        if (!suffix.isEmpty())
-            connect(box, &TextBox::lostFocus, this, [&messages, box, suffix] {
-                guarded(messages, StandardErrorForm(), [&] { box->setText(box->text() + suffix); });
+        connect(box, &TextBox::lostFocus, this, [&messages, box, suffix] {
+            guarded(messages, StandardErrorForm(), [&] {
+                if (!box->takeBackUnchangedText() && !suffix.isEmpty())
+                    box->setText(box->text() + suffix);
             });
+        });
     }
-    // Entering a property box empties it and the tool's result.
+    // Entering a property box empties it and the tool's result; leaving it unchanged gives the box
+    // its text back (the result stays empty until the next Calculate).
     const auto emptyOnEntering = [this, &messages](TextBox *box, Label *result) {
         connect(box, &TextBox::gotFocus, this, [&messages, box, result] {
             guarded(messages, StandardErrorForm(), [&] {
                 result->clear();
-                box->clear();
+                box->emptyOnEntry();
             });
         });
+        connect(box, &TextBox::lostFocus, this,
+            [&messages, box] { guarded(messages, StandardErrorForm(), [&] { box->takeBackUnchangedText(); }); });
     };
     for (TextBox *box : txtPTER)
         emptyOnEntering(box, lblPTER[3]);
@@ -377,6 +383,8 @@ void frmQUORVELCalculator::cmdBMCalculate_Click(int index)
 {
     AppContext &context = home_.context();
     guarded(context.messages, StandardErrorForm(), [&] {
+        // Enter calculates from inside the box just entered: it reads what the box showed before.
+        takeBackUnchangedBoxes();
         CurrencyControls controls = readCurrencyControls();
         if (index == 0) {
             CalculateCurrencies(context.state.calculators, controls, context.messages);
@@ -405,6 +413,8 @@ void frmQUORVELCalculator::calculateProperty(PropertyTool tool)
             Label *result;
         };
         Controls c {};
+        // Enter calculates from inside the box just entered: it reads what the box showed before.
+        takeBackUnchangedBoxes();
         switch (tool) {
         case PropertyTool::PriceToEarnings: c = {txtPTER[0], txtPTER[1], txtPTER[2], lblPTER[3]}; break;
         case PropertyTool::PriceToRent: c = {txtPTRR[0], txtPTRR[1], nullptr, lblPTRR[2]}; break;

@@ -192,7 +192,7 @@ void frmLoanScenarios::buildControls()
     cmbGuideline = new QComboBox(this);
     cmbGuideline->setObjectName(QStringLiteral("cmbGuideline"));
     cmbGuideline->addItems(kGuidelines);
-    cmbGuideline->setAccessibleName(lblGuideline->text());
+    NameAfterCaptions({{cmbGuideline, lblGuideline}});
     lblGuideline->setBuddy(cmbGuideline);
     const int guidelineRow = (kFieldCount + 1) / 2;
     fields->addWidget(lblGuideline, guidelineRow, 0, Qt::AlignVCenter);

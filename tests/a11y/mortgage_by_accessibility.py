@@ -2,8 +2,8 @@
 """A screen reader's road through the program, over AT-SPI only: find the program, open
 "Mortgage Calculator" through the menu's action, tick "Load Sample Data" through its toggle
 action, fill the boxes through their editable text (each labelled by its caption), choose the
-interest rate and the loan length through their list entries' own action, press Calculate through its action and read
-the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open
+interest rate and the loan length through their list entries' own action (each list named by its
+label, its value its entry), press Calculate through its action and read the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open
 "Affordability Explorer" and read the verdict of one cell of its grid (6.00 % over 20 years);
 open "Loan Scenarios", fill a scenario from that Calculate and read the comparison cell by cell
 with its row and column names, then hear one year of the What If window's rent or buy chart; open the budget and hear its periods as radio buttons and its frames by their own captions; open
@@ -119,14 +119,37 @@ def choose_entry(app, entry, list_label):
     action.doAction(0)
 
     def chosen():
-        for node in walk(app):
-            try:
-                if node.getRole() == pyatspi.ROLE_COMBO_BOX and list_label in labelled_by(node) and node.name == entry:
-                    return node
-            except Exception:
-                continue
-        return None
+        node = find(app, list_label, [pyatspi.ROLE_COMBO_BOX])
+        return node if node is not None and list_value(node) == entry else None
     wait_for(f"{list_label!r} showing {entry!r}", chosen, seconds=10)
+
+
+def list_value(node):
+    """A list's value as a screen reader reads it: the text of its edit field, or, for a list
+    without one, its own text."""
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None and child.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            return text_of(child)
+    return text_of(node)
+
+
+def check_list(app, label, entry, editable):
+    """The list is named by its label and valued by its entry; an edit field it has is unnamed."""
+    node = wait_for(f"the list named {label!r}", lambda: find(app, label, [pyatspi.ROLE_COMBO_BOX]))
+    if label not in labelled_by(node):
+        raise SystemExit(f"the list {label!r} is labelled by {labelled_by(node)!r}")
+    if list_value(node) != entry:
+        raise SystemExit(f"the list {label!r} reads {list_value(node)!r} instead of {entry!r}")
+    fields = [node.getChildAtIndex(i) for i in range(node.childCount)
+              if node.getChildAtIndex(i).getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+    if len(fields) != (1 if editable else 0):
+        raise SystemExit(f"the list {label!r} has {len(fields)} edit fields")
+    if fields and fields[0].name:
+        raise SystemExit(f"the edit field of the list {label!r} is named {fields[0].name!r}")
+    named_by_entry = [n.name for n in walk(app) if n.getRole() == pyatspi.ROLE_COMBO_BOX and n.name == entry]
+    if named_by_entry:
+        raise SystemExit(f"a list is named {entry!r}, by its entry")
 
 
 def text_of(node):
@@ -238,6 +261,7 @@ def read_scenarios_comparison(app):
     press(wait_for("the Loan Scenarios menu item", lambda: find(app, "Loan Scenarios", [pyatspi.ROLE_MENU_ITEM])))
     press(wait_for("the From the last Calculate button",
                    lambda: find(app, "From the last Calculate", [pyatspi.ROLE_PUSH_BUTTON])))
+    check_list(app, "Ratio guideline", "28/36 (conventional)", editable=False)
     grid = wait_for("the comparison table", lambda: find(app, "Comparison of the scenarios", list(TABLES)))
     table = wait_for("two scenarios in the comparison",
                      lambda: grid.queryTable() if grid.queryTable().nColumns == 2 else None)
@@ -297,6 +321,8 @@ def main():
         if caption not in labelled_by(box):
             raise SystemExit(f"the box {caption!r} is labelled by {labelled_by(box)!r}")
 
+    for label, entry in (("Loan Length:", "20 Years"), ("Interest Rate:", "6.00 %"), ("Points Purchased:", "0")):
+        check_list(app, label, entry, editable=True)
     # Another rate and length, then back to the sample's: each chosen through its list entry.
     for entry, label in (("7.00 %", "Interest Rate:"), ("30 Years", "Loan Length:"), ("6.00 %", "Interest Rate:"),
                          ("20 Years", "Loan Length:")):

@@ -20,6 +20,7 @@
 #include "mortgage/output_form.h"
 #include "printing/desktop_print_dialogs.h"
 #include "printing/page_layout.h"
+#include "quickcalc/quick_calculator_form.h"
 #include "real_desktop.h"
 #include "shell/about_box.h"
 
@@ -405,6 +406,85 @@ private slots:
         QVERIFY(qAbs(frame.width() - wanted.width()) <= 30 && qAbs(frame.height() - wanted.height()) <= 30);
         QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 15);
         QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 15);
+    }
+
+    // Tab into the deposit box empties it; Enter there calculates from every figure as shown, with
+    // no message, and the box shows its figure again.
+    void tabThenEnterKeepsEveryFigure()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        const QList<std::pair<QString, QString>> before = form.shownInputs();
+        ClickInto(form.txtHousePrice);
+        QVERIFY(WaitForFocus(form.txtHousePrice));
+        PressKey(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(form.txtDeposit));
+        QCOMPARE(form.txtDeposit->text(), QString());
+        PressKey(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return p.home.findForm<frmQUORVELDisplayInfo>(); }, 10000));
+        QTest::qWait(100);
+        QVERIFY(p.user.seen.isEmpty());
+        QCOMPARE(form.shownInputs(), before);
+        QCOMPARE(p.state.mortgage.dblMonthlyPayment, 644.4);  // 90,000 at 6.00 % over 20 years: 7.16 per 1000
+    }
+
+    // A rate typed after the chosen one is refused with a real message box, by Tab and by Enter: the
+    // focus comes back to the list with its text selected, and nothing is calculated.
+    void aTypedRateIsRefusedWithTheFocusBack()
+    {
+        DesktopProgram p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmbInt);
+        QVERIFY(WaitForFocus(form.cmbInt));
+        PressKey(Qt::Key_End);
+        TypeKeys("6.875");
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+            PressKey(key);
+            QVERIFY(QTest::qWaitFor([&] { return !p.user.seen.isEmpty(); }, 10000));
+            QCOMPARE(p.user.seen.size(), 1);
+            QCOMPARE(p.user.seen[0].title, QString("Quorvel Mortgage Calculator"));
+            QCOMPARE(p.user.seen[0].prompt,
+                QString::fromUtf8("Interest Rate: \"6.00 %6.875\" is not one of the list's rates (4.00 % to 16.0 % "
+                                  "in \u00BD % steps). For any rate or term use File, Loan Scenarios."));
+            QVERIFY(WaitForFocus(form.cmbInt));
+            QTest::qWait(100);
+            QVERIFY(form.cmbInt->hasFocus());
+            QCOMPARE(form.cmbInt->lineEdit()->selectedText(), QString("6.00 %6.875"));
+            QVERIFY(!p.home.findForm<frmQUORVELDisplayInfo>());
+            QCOMPARE(form.txtTI[0]->text(), QString("200"));  // the next box was not entered
+            p.user.seen.clear();
+        }
+        TypeKeys("6 %");
+        PressKey(Qt::Key_Tab);
+        QVERIFY(WaitForFocus(form.cmbPoints));
+        QCOMPARE(form.cmbInt->currentText(), QString("6.00 %"));
+        QVERIFY(p.user.seen.isEmpty());
+    }
+
+    // A Tab round through the price to rent tool and Enter: every figure stays and is calculated.
+    void aQuickCalculatorTabRoundKeepsItsFigures()
+    {
+        DesktopProgram p;
+        p.state.calculators.dblLastHousePrice = 300000;
+        p.state.calculators.dblLastMonthlyRent = 1500;
+        p.menu("mnuMC(1)");
+        auto *calculator = p.home.findForm<frmQUORVELCalculator>();
+        QVERIFY(calculator);
+        calculator->SelectCalculatorType(3);
+        ClickInto(calculator->txtPTRR[0]);
+        QVERIFY(WaitForFocus(calculator->txtPTRR[0]));
+        for (int step = 0; step < 10 && !(step > 0 && calculator->txtPTRR[0]->hasFocus()); ++step) {
+            PressKey(Qt::Key_Tab);
+            QTest::qWait(10);
+        }
+        QVERIFY(calculator->txtPTRR[0]->hasFocus());
+        PressKey(Qt::Key_Return);
+        QCOMPARE(calculator->lblPTRR[2]->text(), QString("$16.67"));  // 300000 / (1500 x 12)
+        QCOMPARE(calculator->txtPTRR[0]->text(), QString("300000"));
+        QCOMPARE(calculator->txtPTRR[1]->text(), QString("1500"));
+        QVERIFY(p.user.seen.isEmpty());
     }
 
     // OK has the About box's first focus; the version label is one Tab away.

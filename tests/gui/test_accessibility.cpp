@@ -1,5 +1,6 @@
 // Every window as a screen reader and a keyboard user meet it: accessible names, the tab chain,
 // and whole runs made with keys alone.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
@@ -549,6 +550,69 @@ private slots:
                     labels << label->text(QAccessible::Name);
             QVERIFY2(labels == QStringList {control->accessibleName()}, name);
         }
+    }
+
+    // Every list is named by its caption and valued by its entry, whatever is chosen: a list with
+    // an edit field has it as its unnamed text child, a list without one shows the entry as its text.
+    void listsAreNamedByTheirCaptionsAndValuedByTheirEntries_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("editable");
+        const struct {
+            const char *row, *window, *list, *caption;
+            bool editable;
+        } rows[] = {
+            {"loan length", "mortgage input", "cmbLL", "Loan Length:", true},
+            {"interest rate", "mortgage input", "cmbInt", "Interest Rate:", true},
+            {"points", "mortgage input", "cmbPoints", "Points Purchased:", true},
+            {"tax burden", "mortgage input", "cmbITax", "Approx. Tax Burden: %", true},
+            {"ratio guideline", "loan scenarios", "cmbGuideline", "Ratio guideline", false},
+            {"schedule's month", "payment schedule", "cmbYearlyMonth", "in:", false},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.row) << QString(row.window) << QString(row.list) << QString(row.caption) << row.editable;
+    }
+    void listsAreNamedByTheirCaptionsAndValuedByTheirEntries()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QString, caption);
+        QFETCH(bool, editable);
+        WindowProgram p;
+        auto *combo = p.control<QComboBox>(Open(p, window), list);
+        QAccessibleInterface *accessible = Accessible(combo);
+        QCOMPARE(accessible->role(), QAccessible::ComboBox);
+        for (const int entry : {0, 1, combo->count() - 1}) {
+            combo->setCurrentIndex(entry);
+            const QString shown = combo->itemText(entry);
+            QCOMPARE(accessible->text(QAccessible::Name), caption);
+            QCOMPARE(accessible->text(QAccessible::Value), shown);
+            QCOMPARE(SpokenName(accessible), caption);
+            if (editable) {
+                QCOMPARE(accessible->childCount(), 2);
+                QAccessibleInterface *field = accessible->child(1);
+                QCOMPARE(field->object(), combo->lineEdit());
+                QCOMPARE(field->text(QAccessible::Name), QString());
+                QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), shown);
+                QVERIFY(!accessible->textInterface());
+            } else {
+                QCOMPARE(accessible->childCount(), 1);
+                QVERIFY(accessible->textInterface());
+                QCOMPARE(accessible->textInterface()->text(0, -1), shown);
+                QCOMPARE(accessible->textInterface()->characterCount(), int(shown.size()));
+            }
+            QCOMPARE(accessible->child(0)->object(), combo->view());
+            QCOMPARE(accessible->indexOfChild(accessible->child(0)), 0);
+            QCOMPARE(accessible->child(0)->childCount(), combo->count());
+        }
+        // Its press opens the entries, as the toolkit's own list does.
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(combo->view()->isVisible());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!combo->view()->isVisible());
     }
 
     // A screen reader chooses an entry of a list as a click does: the entry is chosen (the list

@@ -320,6 +320,40 @@ private slots:
         QCOMPARE(form.lblBudgetExpenseTotal->text(), QString("$25,732.80"));
     }
 
+    // A loaded row opened again and loaded at once (Enter twice, or a click by mistake, then Load)
+    // keeps its figure; a box the user typed into and erased loads 0, as an empty amount does.
+    void anEntryLoadedUnchangedKeepsTheRowsFigure_data()
+    {
+        QTest::addColumn<QString>("keys");  // typed into the opened entry and erased again
+        QTest::addColumn<double>("kept");
+        QTest::newRow("nothing typed") << "" << 250.0;
+        QTest::newRow("typed and erased") << "7" << 0.0;
+    }
+    void anEntryLoadedUnchangedKeepsTheRowsFigure()
+    {
+        QFETCH(QString, keys);
+        QFETCH(double, kept);
+        Program p;
+        frmQUORVELBudget &form = openBudget(p);
+        TextBox *groceries = form.txtBudgetExpenseItem[2];
+        ClickInto(groceries);
+        TypeText(groceries, "250");
+        ClickInto(form.cmdLoadb[2]);
+        PressKey(groceries, Qt::Key_Return);
+        QCOMPARE(groceries->text(), QString());
+        TypeText(groceries, keys);
+        for (int i = 0; i < keys.size(); ++i)
+            PressKey(groceries, Qt::Key_Backspace);
+        PressKey(groceries, Qt::Key_Return);
+        QCOMPARE(p.messages.shown.size(), 2);
+        QCOMPARE(p.messages.shown[1].prompt,
+            kept > 0 ? QString("Your Monthly expense of  $250.00 has been loaded.")
+                     : QString("Your Monthly expense of  $.00 has been loaded."));
+        QCOMPARE(p.state.budget.dblBaseExpense[7], kept);
+        QCOMPARE(groceries->text(), kept > 0 ? QString("$250.00") : QString("$.00"));
+        QCOMPARE(enabled(form.txtBudgetExpenseItem), QList<bool>(16, true));
+    }
+
     void loadMessageNamesThePeriodShownBeforeTheLoad()
     {
         // A person always loads from "monthly"; the opening is still taken before the view changes.

@@ -160,20 +160,160 @@ private slots:
         QVERIFY(p.home.findForm<frmQUORVELDisplayInfo>());
     }
 
-    void aTypedListTextIsPositionMinusOne()
+    // A typed list text that names an entry chooses it when the list is left; any other is refused
+    // there: its message, the focus back in the list with the text selected, the box clicked into
+    // not entered.
+    void aTypedListTextOnLeaving_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");  // empty: refused
+        QTest::newRow("rate alone") << "cmbInt"
+                                    << "6"
+                                    << "6.00 %";
+        QTest::newRow("rate with its sign") << "cmbInt"
+                                            << "10.5 %"
+                                            << "10.5 %";
+        QTest::newRow("rate between the steps") << "cmbInt"
+                                                << "6.875"
+                                                << "";
+        QTest::newRow("years") << "cmbLL"
+                               << "25"
+                               << "25 Years";
+        QTest::newRow("years between") << "cmbLL"
+                                       << "33 Years"
+                                       << "";
+        QTest::newRow("points") << "cmbPoints"
+                                << "2"
+                                << "2";
+        QTest::newRow("half a point") << "cmbPoints"
+                                      << "1.5"
+                                      << "";
+    }
+    void aTypedListTextOnLeaving()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        auto *typedInto = p.control<EditableList>(&form, list);
+        ClickInto(typedInto);
+        typedInto->lineEdit()->selectAll();
+        TypeText(typedInto->lineEdit(), typed);
+        QCOMPARE(typedInto->listIndex(), -1);
+        ClickInto(form.txtTI[0]);
+        if (chosen.isEmpty()) {
+            QCOMPARE(p.messages.shown.size(), 1);
+            QCOMPARE(p.messages.shown[0].title, QString("Quorvel Mortgage Calculator"));
+            QVERIFY(p.messages.shown[0].prompt.contains("\"" + typed + "\" is not one of the list's"));
+            QVERIFY(typedInto->hasFocus());
+            QCOMPARE(typedInto->lineEdit()->selectedText(), typed);
+            QCOMPARE(form.txtTI[0]->text(), QString("200"));
+        } else {
+            QVERIFY(p.messages.shown.isEmpty());
+            QCOMPARE(typedInto->currentText(), chosen);
+            QCOMPARE(typedInto->itemText(typedInto->listIndex()), chosen);
+            QCOMPARE(form.txtTI[0]->text(), QString());  // entered
+        }
+    }
+
+    // The quote's rate typed after the chosen one: Calculate, by Enter or by a click, is refused and
+    // the last Calculate's figures, texts and verdict stay as they were.
+    void aRefusedListTextChangesNothing_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("click") << false;
+    }
+    void aRefusedListTextChangesNothing()
+    {
+        QFETCH(bool, byEnter);
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.cmdCalculate);
+        auto *output = p.home.findForm<frmQUORVELDisplayInfo>();
+        const QStringList shown {
+            output->lblOutPut[0]->text(), output->lblOutPut[1]->text(), output->lblOutPut[5]->text()};
+        const double payment = p.state.mortgage.dblMonthlyPayment;
+        int calculated = 0;
+        connect(&form, &frmVOZORURErazgageInput::calculated, &form, [&] { ++calculated; });
+        ClickInto(form.cmbInt);
+        PressKey(form.cmbInt->lineEdit(), Qt::Key_End);
+        TypeText(form.cmbInt->lineEdit(), "6.875");
+        if (byEnter)
+            PressKey(form.cmbInt->lineEdit(), Qt::Key_Return);
+        else
+            ClickInto(form.cmdCalculate);
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY(p.messages.shown[0].prompt.startsWith("Interest Rate: \"6.00 %6.875\""));
+        QCOMPARE(calculated, 0);
+        QCOMPARE(p.state.mortgage.dblMonthlyPayment, payment);
+        QCOMPARE(
+            (QStringList {output->lblOutPut[0]->text(), output->lblOutPut[1]->text(), output->lblOutPut[5]->text()}),
+            shown);
+        QVERIFY(form.cmbInt->hasFocus());
+        QCOMPARE(form.cmbInt->lineEdit()->selectedText(), QString("6.00 %6.875"));
+        // Mended to a rate of the list, the same keys calculate.
+        TypeText(form.cmbInt->lineEdit(), "7");
+        PressKey(form.cmbInt->lineEdit(), Qt::Key_Return);
+        QCOMPARE(calculated, 1);
+        QCOMPARE(form.cmbInt->currentText(), QString("7.00 %"));
+        QCOMPARE(p.state.mortgage.dblPaymentFactor, 7.75);  // 20 years at 7 %: 1000 r / (1 - (1 + r)^-240)
+    }
+
+    // Tab into a box empties it; Enter there calculates from what it showed, and a Tab round gives
+    // every box its figure back. A change by the user, even one that leaves the box empty, is the
+    // computation's to refuse, and it resets the boxes as before.
+    void anEnteredBoxUnchangedKeepsItsFigure_data()
+    {
+        QTest::addColumn<QString>("keys");  // typed into the entered box and erased again
+        QTest::newRow("unchanged") << "";
+        QTest::newRow("typed and erased") << "5";
+    }
+    void anEnteredBoxUnchangedKeepsItsFigure()
+    {
+        QFETCH(QString, keys);
+        Program p;
+        frmVOZORURErazgageInput &form = openCalculator(p);
+        ClickInto(form.chkLoadSampleData);
+        ClickInto(form.txtHousePrice);
+        PressKey(form.txtHousePrice, Qt::Key_Tab);
+        QCOMPARE(form.txtHousePrice->text(), QString("100000"));
+        QVERIFY(form.txtDeposit->hasFocus());
+        QCOMPARE(form.txtDeposit->text(), QString());
+        TypeText(form.txtDeposit, keys);
+        for (int i = 0; i < keys.size(); ++i)
+            PressKey(form.txtDeposit, Qt::Key_Backspace);
+        PressKey(form.txtDeposit, Qt::Key_Return);
+        if (keys.isEmpty()) {
+            QVERIFY(p.messages.shown.isEmpty());
+            QCOMPARE(form.txtDeposit->text(), QString("10000"));
+            QCOMPARE(p.state.mortgage.dblMonthlyPayment, 644.4);
+        } else {
+            QCOMPARE(p.messages.shown.size(), 1);
+            QCOMPARE(p.messages.shown[0].prompt, QString("You have enter a non-number into a box"));
+            QCOMPARE(form.txtHousePrice->text(), QString("1"));
+        }
+    }
+
+    void aTabRoundKeepsEveryFigure()
     {
         Program p;
         frmVOZORURErazgageInput &form = openCalculator(p);
         ClickInto(form.chkLoadSampleData);
-        form.cmbLL->setFocus();
-        form.cmbLL->lineEdit()->selectAll();
-        TypeText(form.cmbLL->lineEdit(), "25");
-        QCOMPARE(form.cmbLL->listIndex(), -1);
-        ClickInto(form.cmdCalculate);
-        QCOMPARE(int(p.state.mortgage.intLoanYears), 0);  // first Calculate: nothing to keep
-        QCOMPARE(p.state.mortgage.dblMonthlyPayment, 0.0);
-        form.cmbLL->setCurrentIndex(2);
-        QCOMPARE(form.cmbLL->listIndex(), 2);
+        const QList<std::pair<QString, QString>> before = form.shownInputs();
+        ClickInto(form.txtHousePrice);
+        // Through every box and list to the sample check box, then once round the whole window.
+        for (const int tabs : {14, 17}) {
+            for (int i = 0; i < tabs; ++i)
+                PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(form.chkLoadSampleData->hasFocus());
+            QCOMPARE(form.shownInputs(), before);
+        }
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     void fieldHelpOnF1()

@@ -265,17 +265,21 @@ private slots:
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("erased");  // the typed text erased again with Backspace
         QTest::addColumn<QString>("left");
-        QTest::newRow("Country X") << 1 << "2.43" << QString("2.43CX");
-        QTest::newRow("Country X left empty") << 1 << "" << QString("CX");
-        QTest::newRow("Country Y") << 2 << "4.95" << QString("4.95CY");
-        QTest::newRow("exchange rate") << 0 << "1.82" << QString("1.82");
-        QTest::newRow("exchange rate left empty") << 0 << "" << QString();
+        QTest::newRow("Country X") << 1 << "2.43" << false << QString("2.43CX");
+        QTest::newRow("Country X emptied by the user") << 1 << "2" << true << QString("CX");
+        QTest::newRow("Country X unchanged") << 1 << "" << false << QString("2.43CX");
+        QTest::newRow("Country Y") << 2 << "4.95" << false << QString("4.95CY");
+        QTest::newRow("exchange rate") << 0 << "1.82" << false << QString("1.82");
+        QTest::newRow("exchange rate emptied by the user") << 0 << "1" << true << QString();
+        QTest::newRow("exchange rate unchanged") << 0 << "" << false << QString("2.43CX");
     }
     void currencyBoxesOnEnteringAndLeaving()
     {
         QFETCH(int, box);
         QFETCH(QString, typed);
+        QFETCH(bool, erased);
         QFETCH(QString, left);
         Program p;
         frmQUORVELCalculator &form = openCalculator(p);
@@ -285,6 +289,8 @@ private slots:
         ClickInto(entered);
         QCOMPARE(entered->text(), QString());
         TypeText(entered, typed);
+        for (int i = 0; erased && i < typed.size(); ++i)
+            PressKey(entered, Qt::Key_Backspace);
         ClickInto(form.txtBigMacIndex[box == 0 ? 1 : 0]);
         QCOMPARE(entered->text(), left);
     }
@@ -335,7 +341,30 @@ private slots:
         ClickInto(entered);
         QCOMPARE(entered->text(), QString());
         QCOMPARE(label->text(), QString());
+        // Left unchanged, the box shows its figure again; the result waits for the next Calculate.
+        PressKey(entered, Qt::Key_Tab);
+        QCOMPARE(entered->text(), QString("123"));
+        QCOMPARE(label->text(), QString());
         QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // The remembered figures, a Tab round through the tool's boxes and Enter in the box entered
+    // last: the tool calculates from the figures it showed.
+    void aTabRoundThenEnterCalculatesFromTheFigures()
+    {
+        Program p;
+        p.state.calculators.dblLastHousePrice = 300000;
+        p.state.calculators.dblLastMonthlyRent = 1500;
+        frmQUORVELCalculator &form = openCalculator(p);
+        choose(form, 3);
+        ClickInto(form.txtPTRR[0]);
+        PressKey(form.txtPTRR[0], Qt::Key_Tab);
+        QVERIFY(form.txtPTRR[1]->hasFocus());
+        QCOMPARE(form.txtPTRR[0]->text(), QString("300000"));
+        PressKey(form.txtPTRR[1], Qt::Key_Return);
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(form.txtPTRR[1]->text(), QString("1500"));
+        QCOMPARE(form.lblPTRR[2]->text(), QString("$16.67"));  // 300000 / (1500 x 12)
     }
 
     void propertyWorkedExamplesTypedByHand_data()
@@ -429,6 +458,8 @@ private slots:
         choose(form, 4);
         form.lblGRY[2]->setText("6.0%");
         ClickInto(form.txtGRY[0]);
+        TypeText(form.txtGRY[0], "9");
+        PressKey(form.txtGRY[0], Qt::Key_Backspace);
         TypeInto(form.txtGRY[1], "1000");
         ClickInto(form.cmdGRY);
         QCOMPARE(p.messages.shown, QList<MessageBoxText> {standardError(ErrorNumber::TypeMismatch)});

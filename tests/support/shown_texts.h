@@ -11,6 +11,7 @@
 #include "common/app_error.h"
 #include "common/app_identity.h"
 #include "common/messages.h"
+#include "mortgage/input_validation.h"
 #include "mortgage/mortgage_calculation.h"
 #include "quickcalc/calculators.h"
 
@@ -71,6 +72,15 @@ inline QString ProgramMessageFault(const MessageBoxText &box, const QLocale &loc
 
     if (box == modVOZORURErazgage::NonNumberMessage())
         return {};
+    // A typed list text that names no entry, quoted as typed.
+    static const QRegularExpression typedEntry(
+        QStringLiteral("^[^\"]*\"(.*)\" is not one of the list's"), QRegularExpression::DotMatchesEverythingOption);
+    if (const QRegularExpressionMatch typed = typedEntry.match(box.prompt);
+        critical && box.title == id.title && typed.hasMatch())
+        for (const auto list : {modVOZORURErazgage::EntryList::LoanLength, modVOZORURErazgage::EntryList::InterestRate,
+                 modVOZORURErazgage::EntryList::Points})
+            if (box.prompt == modVOZORURErazgage::TypedListRefusal(list, typed.captured(1)))
+                return {};
     if (box == modQUORVELCalculators::CurrencySampleMessage(locale))
         return {};
     if (box
