@@ -104,7 +104,7 @@ void PaintBars(QPainter &painter, const QRectF &panel, const std::vector<Charted
     const Cents top = TopOf(largest, step);
     const qreal scale = ScaleWidth(metrics, top, locale);
     const QRectF plot(panel.left() + scale, panel.top() + line + legendHeight + line / 2, panel.width() - scale,
-        panel.height() - line - legendHeight - line / 2 - line - 4);
+        panel.height() - line - legendHeight - line / 2 - 2 * line - 6);
     if (plot.height() < line || plot.width() < line)
         return;
     PaintScale(painter, plot, top, step, look, locale);
@@ -125,15 +125,11 @@ void PaintBars(QPainter &painter, const QRectF &panel, const std::vector<Charted
             painter.drawRect(QRectF(plot.left() + slot * static_cast<qreal>(i) + 1, plot.top(), slot - 2,
                 plot.height() + line + 2));
         }
-        // The scenario's name under its bar, after a mark in the colour of its balance line.
-        const QRectF name(plot.left() + slot * static_cast<qreal>(i), plot.bottom() + 2, slot, line);
-        const qreal mark = line / 2;
-        const QString text = metrics.elidedText(scenario.name, Qt::ElideRight, std::max<qreal>(0, slot - mark - 4));
-        const qreal textWidth = metrics.horizontalAdvance(text);
-        const qreal start = name.center().x() - (textWidth + mark + 3) / 2;
-        painter.fillRect(QRectF(start, name.top() + line / 4, mark, mark), look.scenarioColour(static_cast<int>(i)));
+        // The scenario's name under its bar, on two lines where it needs them.
+        const QRectF name(plot.left() + slot * static_cast<qreal>(i) + 2, plot.bottom() + 4, slot - 4, 2 * line);
         painter.setPen(look.text);
-        painter.drawText(QPointF(start + mark + 3, name.top() + metrics.ascent()), text);
+        painter.drawText(name, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+            metrics.elidedText(scenario.name, Qt::ElideRight, 2 * std::max<qreal>(0, slot - 4) - line));
     }
 }
 
@@ -160,9 +156,9 @@ void PaintBalances(QPainter &painter, const QRectF &panel, const std::vector<Cha
     Cents step = 0;
     const Cents top = TopOf(largest, step);
     const qreal scale = ScaleWidth(metrics, top, locale);
-    const qreal right = metrics.horizontalAdvance(QStringLiteral("year 50")) / 2;
+    const qreal right = metrics.horizontalAdvance(QStringLiteral("50 years")) / 2;
     const QRectF plot(panel.left() + scale, panel.top() + line + legendHeight + line / 2, panel.width() - scale - right,
-        panel.height() - line - legendHeight - line / 2 - line - 4);
+        panel.height() - line - legendHeight - line / 2 - 2 * line - 6);
     if (plot.height() < line || plot.width() < line)
         return;
     PaintScale(painter, plot, top, step, look, locale);
@@ -174,11 +170,16 @@ void PaintBalances(QPainter &painter, const QRectF &panel, const std::vector<Cha
     };
     const std::size_t every = years <= 10 ? 1 : years <= 30 ? 5 : 10;
     painter.setPen(look.text);
+    // The years under the axis, below the scale's lowest amount, which stands beside the axis.
     for (std::size_t year = 0; year <= years; year += every) {
-        const QString text = year == 0 ? QStringLiteral("year 0") : QString::number(year);
-        const qreal width = metrics.horizontalAdvance(text);
-        painter.drawText(QPointF(x(year) - (year == 0 ? 0 : width / 2), plot.bottom() + 2 + metrics.ascent()), text);
+        const QString text = QString::number(year);
+        painter.drawText(
+            QPointF(x(year) - metrics.horizontalAdvance(text) / 2, plot.bottom() + line / 2 + 2 + metrics.ascent()), text);
     }
+    const QString unit = QStringLiteral("years");
+    painter.drawText(
+        QPointF(plot.right() - metrics.horizontalAdvance(unit), plot.bottom() + line / 2 + 2 + metrics.ascent() + line),
+        unit);
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
         const std::vector<Cents> &balances = scenarios[i].balanceByYear;
         if (balances.empty())
@@ -186,7 +187,9 @@ void PaintBalances(QPainter &painter, const QRectF &panel, const std::vector<Cha
         QPainterPath path(QPointF(x(0), y(balances.front())));
         for (std::size_t year = 1; year < balances.size(); ++year)
             path.lineTo(x(year), y(balances[year]));
-        painter.setPen(QPen(look.scenarioColour(static_cast<int>(i)), static_cast<int>(i) == picked ? 4 : 2));
+        // As wide on paper as on screen, for the font's size: a printer's pixels are much smaller.
+        const qreal width = std::max<qreal>(2, line / 8) * (static_cast<int>(i) == picked ? 2 : 1);
+        painter.setPen(QPen(look.scenarioColour(static_cast<int>(i)), width));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
@@ -209,7 +212,7 @@ qreal LayOutLegend(const QFontMetricsF &metrics, const QRectF &area, const std::
             at = QPointF(area.left(), at.y() + line);
         if (painter) {
             if (entry.line)
-                painter->fillRect(QRectF(at.x(), at.y() + line / 2 - 1.5, line * 0.7, 3), entry.colour);
+                painter->fillRect(QRectF(at.x(), at.y() + line * 0.42, line * 0.7, std::max<qreal>(3, line / 6)), entry.colour);
             else
                 painter->fillRect(QRectF(at.x(), at.y() + line / 4, line / 2, line / 2), entry.colour);
             painter->setPen(text);
@@ -264,6 +267,9 @@ void PaintScenariosChart(QPainter &painter, const QRectF &area, const std::vecto
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();  // a printout's page may come with its heading's bold font
+    font.setBold(false);
+    painter.setFont(font);
     painter.fillRect(area, look.ground);
     painter.setPen(look.text);
     const qreal line = QFontMetricsF(painter.font()).height();

@@ -866,7 +866,9 @@ Printout frmLoanScenarios::scenariosPrintout() const
     printout.blocks << HeadingBlock(printout.title) << TableBlock(PrintTableFromModel(*comparison_));
     printout.blocks << PictureBlock(QStringLiteral("Every scenario's monthly payment and balance over the years"),
         [scenarios = chrScenarios->scenarios(), locale = printout.locale](QPainter &painter, const QRectF &area) {
-            PaintScenariosChart(painter, area, scenarios, ScenariosChartLook::OnPaper(), locale);
+            // As wide as the page and about half as high, as on screen.
+            const QRectF chart(area.topLeft(), QSizeF(area.width(), std::min(area.height(), area.width() * 0.6)));
+            PaintScenariosChart(painter, chart, scenarios, ScenariosChartLook::OnPaper(), locale);
         });
     return printout;
 }
