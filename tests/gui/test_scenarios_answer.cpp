@@ -76,6 +76,9 @@ private slots:
         QCOMPARE(panel->lblCashToClose->text(),
             QStringLiteral("Cash to close: $19,850.00 (down payment $15,000.00, points $2,850.00, closing costs "
                            "$2,000.00)."));
+        // 360 payments of 1,872.25 on 280,150.00 financed (the points and fees taken off) solve at
+        // 0.58705 % a month by bisection outside the program: 7.0446 % a year.
+        QCOMPARE(panel->lblApr->text(), QStringLiteral("APR: 7.045 %"));
         QCOMPARE(panel->lblRatios->text(), QStringLiteral("Ratios: no gross income is typed."));
         // Within the window, above the comparison, without scrolling.
         QVERIFY(form->rect().contains(QRect(panel->mapTo(form, QPoint(0, 0)), panel->size())));
