@@ -20,7 +20,8 @@ std::vector<ChartLegendEntry> LegendOf(
 {
     std::vector<ChartLegendEntry> entries;
     for (const PaymentPart &part : parts)
-        entries.push_back({look.partColour(part.kind), part.name + QLatin1Char(' ') + scenarios::MoneyText(part.amount, locale)});
+        entries.push_back(
+            {look.partColour(part.kind), part.name + QLatin1Char(' ') + scenarios::MoneyText(part.amount, locale)});
     return entries;
 }
 

@@ -22,10 +22,10 @@ const QString kChartName = QStringLiteral("Chart of every scenario's monthly pay
 
 // Light colours for a dark ground, dark ones for a light ground: each reads at 3 : 1 or more
 // against its ground, as lines and bars need.
-const QColor kPartsOnLight[] = {{0x1f, 0x4e, 0x9c}, {0xc0, 0x50, 0x00}, {0x2e, 0x7d, 0x32}, {0xb0, 0x30, 0x30},
-    {0x6a, 0x3d, 0x9a}};
-const QColor kPartsOnDark[] = {{0x7a, 0xa8, 0xff}, {0xff, 0xa0, 0x4a}, {0x7c, 0xd0, 0x7c}, {0xff, 0x80, 0x80},
-    {0xc8, 0xa4, 0xf0}};
+const QColor kPartsOnLight[]
+    = {{0x1f, 0x4e, 0x9c}, {0xc0, 0x50, 0x00}, {0x2e, 0x7d, 0x32}, {0xb0, 0x30, 0x30}, {0x6a, 0x3d, 0x9a}};
+const QColor kPartsOnDark[]
+    = {{0x7a, 0xa8, 0xff}, {0xff, 0xa0, 0x4a}, {0x7c, 0xd0, 0x7c}, {0xff, 0x80, 0x80}, {0xc8, 0xa4, 0xf0}};
 const QColor kScenariosOnLight[] = {{0x1f, 0x4e, 0x9c}, {0xb0, 0x30, 0x30}, {0x2e, 0x7d, 0x32}, {0xc0, 0x50, 0x00},
     {0x6a, 0x3d, 0x9a}, {0x00, 0x70, 0x78}};
 const QColor kScenariosOnDark[] = {{0x7a, 0xa8, 0xff}, {0xff, 0x80, 0x80}, {0x7c, 0xd0, 0x7c}, {0xff, 0xa0, 0x4a},
@@ -54,8 +54,8 @@ QString ScaleText(Cents amount, const QLocale &locale)
 }
 
 // The amounts of a scale from 0 to top at the left of plot, with a faint line across at each.
-void PaintScale(QPainter &painter, const QRectF &plot, Cents top, Cents step, const ScenariosChartLook &look,
-    const QLocale &locale)
+void PaintScale(
+    QPainter &painter, const QRectF &plot, Cents top, Cents step, const ScenariosChartLook &look, const QLocale &locale)
 {
     const QFontMetricsF metrics(painter.font());
     for (Cents value = 0; value <= top; value += step) {
@@ -64,7 +64,8 @@ void PaintScale(QPainter &painter, const QRectF &plot, Cents top, Cents step, co
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(look.text);
         const QString text = ScaleText(value, locale);
-        painter.drawText(QPointF(plot.left() - 4 - metrics.horizontalAdvance(text), y + metrics.ascent() / 2 - 1), text);
+        painter.drawText(
+            QPointF(plot.left() - 4 - metrics.horizontalAdvance(text), y + metrics.ascent() / 2 - 1), text);
     }
 }
 
@@ -85,8 +86,8 @@ void PaintBars(QPainter &painter, const QRectF &panel, const std::vector<Charted
     const QFontMetricsF metrics(painter.font());
     const qreal line = metrics.height();
     painter.setPen(look.text);
-    painter.drawText(QRectF(panel.left(), panel.top(), panel.width(), line), Qt::AlignLeft,
-        QStringLiteral("Whole monthly payment"));
+    painter.drawText(
+        QRectF(panel.left(), panel.top(), panel.width(), line), Qt::AlignLeft, QStringLiteral("Whole monthly payment"));
     std::vector<ChartLegendEntry> legend;
     bool shown[std::size(kPartNames)] = {};
     Cents largest = 0;
@@ -122,8 +123,8 @@ void PaintBars(QPainter &painter, const QRectF &panel, const std::vector<Charted
         }
         if (static_cast<int>(i) == picked) {
             painter.setPen(QPen(look.text, 1, Qt::DashLine));
-            painter.drawRect(QRectF(plot.left() + slot * static_cast<qreal>(i) + 1, plot.top(), slot - 2,
-                plot.height() + line + 2));
+            painter.drawRect(
+                QRectF(plot.left() + slot * static_cast<qreal>(i) + 1, plot.top(), slot - 2, plot.height() + line + 2));
         }
         // The scenario's name under its bar, on two lines where it needs them.
         const QRectF name(plot.left() + slot * static_cast<qreal>(i) + 2, plot.bottom() + 4, slot - 4, 2 * line);
@@ -174,7 +175,8 @@ void PaintBalances(QPainter &painter, const QRectF &panel, const std::vector<Cha
     for (std::size_t year = 0; year <= years; year += every) {
         const QString text = QString::number(year);
         painter.drawText(
-            QPointF(x(year) - metrics.horizontalAdvance(text) / 2, plot.bottom() + line / 2 + 2 + metrics.ascent()), text);
+            QPointF(x(year) - metrics.horizontalAdvance(text) / 2, plot.bottom() + line / 2 + 2 + metrics.ascent()),
+            text);
     }
     const QString unit = QStringLiteral("years");
     painter.drawText(
@@ -212,7 +214,8 @@ qreal LayOutLegend(const QFontMetricsF &metrics, const QRectF &area, const std::
             at = QPointF(area.left(), at.y() + line);
         if (painter) {
             if (entry.line)
-                painter->fillRect(QRectF(at.x(), at.y() + line * 0.42, line * 0.7, std::max<qreal>(3, line / 6)), entry.colour);
+                painter->fillRect(
+                    QRectF(at.x(), at.y() + line * 0.42, line * 0.7, std::max<qreal>(3, line / 6)), entry.colour);
             else
                 painter->fillRect(QRectF(at.x(), at.y() + line / 4, line / 2, line / 2), entry.colour);
             painter->setPen(text);
@@ -284,9 +287,9 @@ void PaintScenariosChart(QPainter &painter, const QRectF &area, const std::vecto
     const qreal gap = line;
     const qreal barsWidth = (inner.width() - gap) * 0.42;
     PaintBars(painter, QRectF(inner.left(), inner.top(), barsWidth, inner.height()), scenarios, look, locale, picked);
-    PaintBalances(painter, QRectF(inner.left() + barsWidth + gap, inner.top(), inner.width() - barsWidth - gap,
-                               inner.height()),
-        scenarios, look, locale, picked);
+    PaintBalances(painter,
+        QRectF(inner.left() + barsWidth + gap, inner.top(), inner.width() - barsWidth - gap, inner.height()), scenarios,
+        look, locale, picked);
     painter.restore();
 }
 

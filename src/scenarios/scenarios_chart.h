@@ -37,14 +37,15 @@ struct ChartLegendEntry {
 
 // Paints the entries side by side from the top left of area, on as many lines as its width needs,
 // in painter's font; returns the height they take, which ChartLegendHeight tells beforehand.
-qreal PaintChartLegend(
-    QPainter &painter, const QRectF &area, const std::vector<ChartLegendEntry> &entries, const ScenariosChartLook &look);
+qreal PaintChartLegend(QPainter &painter, const QRectF &area, const std::vector<ChartLegendEntry> &entries,
+    const ScenariosChartLook &look);
 qreal ChartLegendHeight(const QFontMetricsF &metrics, qreal width, const std::vector<ChartLegendEntry> &entries);
 
 // Draws the chart of scenarios into area with painter's font, on screen or on paper; the picked
 // scenario (an index, -1 for none) is marked.
-void PaintScenariosChart(QPainter &painter, const QRectF &area, const std::vector<scenarios::ChartedScenario> &scenarios,
-    const ScenariosChartLook &look, const QLocale &locale, int picked = -1);
+void PaintScenariosChart(QPainter &painter, const QRectF &area,
+    const std::vector<scenarios::ChartedScenario> &scenarios, const ScenariosChartLook &look, const QLocale &locale,
+    int picked = -1);
 
 class ScenariosChart : public QWidget {
     Q_OBJECT

@@ -21,8 +21,9 @@ QString BalanceWords(const std::vector<Cents> &balanceByYear, const QLocale &loc
     for (std::size_t year = kYearsSaid; year < last; year += kYearsSaid)
         said << QStringLiteral("%1 after %2 years").arg(MoneyText(balanceByYear[year], locale)).arg(year);
     if (last > 0)
-        said << QStringLiteral("%1 after %2").arg(MoneyText(balanceByYear[last], locale),
-            last == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(last));
+        said << QStringLiteral("%1 after %2")
+                    .arg(MoneyText(balanceByYear[last], locale),
+                        last == 1 ? QStringLiteral("1 year") : QStringLiteral("%1 years").arg(last));
     return said.join(QStringLiteral(", "));
 }
 

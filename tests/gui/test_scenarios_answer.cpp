@@ -25,10 +25,10 @@ TextBox *box(frmLoanScenarios *form, ScenarioField field)
 // Types the quote's figures into their boxes as a person does, each box left by Tab.
 void typeQuote(frmLoanScenarios *form)
 {
-    const std::pair<ScenarioField, const char *> typed[] = {{ScenarioField::Price, "300000"},
-        {ScenarioField::DownPayment, "5%"}, {ScenarioField::TermYears, "30"}, {ScenarioField::Rate, "6.875"},
-        {ScenarioField::Points, "1"}, {ScenarioField::PropertyTax, "1.2%"}, {ScenarioField::HomeInsurance, "1500"},
-        {ScenarioField::Hoa, "50"}};
+    const std::pair<ScenarioField, const char *> typed[]
+        = {{ScenarioField::Price, "300000"}, {ScenarioField::DownPayment, "5%"}, {ScenarioField::TermYears, "30"},
+            {ScenarioField::Rate, "6.875"}, {ScenarioField::Points, "1"}, {ScenarioField::PropertyTax, "1.2%"},
+            {ScenarioField::HomeInsurance, "1500"}, {ScenarioField::Hoa, "50"}};
     for (const auto &[field, text] : typed) {
         TypeInto(box(form, field), QString::fromLatin1(text));
         PressKey(box(form, field), Qt::Key_Tab);
@@ -170,8 +170,9 @@ private slots:
         QVERIFY(text.pageTexts.first().contains(QStringLiteral("House price")));
         SavePdfPageToGallery(pdf, QStringLiteral("printout_scenarios_chart"), text.pages);
         const QString last = text.pageTexts.last();
-        for (const char *shown : {"Every scenario's monthly payment and balance over the years", "Whole monthly payment",
-                 "Balance over the years", "Principal and interest", "Scenario 1 (copy)", "years"})
+        for (const char *shown :
+            {"Every scenario's monthly payment and balance over the years", "Whole monthly payment",
+                "Balance over the years", "Principal and interest", "Scenario 1 (copy)", "years"})
             QVERIFY2(last.contains(QString::fromUtf8(shown)), qPrintable(last));
     }
 };

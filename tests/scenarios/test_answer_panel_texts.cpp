@@ -130,19 +130,20 @@ private slots:
         QTest::addColumn<QString>("line");
         Scenario owned = Quote(500);
         owned.downPayment = {true, 0, 20'000};  // exactly 80 %: none
-        QTest::newRow("80 % of the value") << owned
-                                           << "Mortgage insurance: none, the loan is not above 80 % of the value.";
+        QTest::newRow("80 % of the value")
+            << owned << "Mortgage insurance: none, the loan is not above 80 % of the value.";
         Scenario high = Quote(500);
         high.rate = 12'000;  // 80 % after payment 189 on the model, 78 % after the midpoint (180)
         QTest::newRow("the midpoint comes first")
             << high
-            << "Mortgage insurance $118.75 a month ends after payment 180 (December 2041), the midpoint of the term; it "
+            << "Mortgage insurance $118.75 a month ends after payment 180 (December 2041), the midpoint of the term; "
+               "it "
                "may be cancelled on request after payment 189 (September 2042), at 80 %.";
         Scenario tiny = Quote(1);
         tiny.price = 100'000;  // a loan of $950.00 at 0.001 % a year: less than half a cent a month
         tiny.closingCosts.clear();
-        QTest::newRow("a premium of $0.00") << tiny
-                                            << "Mortgage insurance: the yearly percent typed comes to $0.00 a month.";
+        QTest::newRow("a premium of $0.00")
+            << tiny << "Mortgage insurance: the yearly percent typed comes to $0.00 a month.";
     }
     void insuranceLines()
     {
@@ -199,8 +200,8 @@ private slots:
         QTest::addColumn<qint64>("income");
         QTest::addColumn<QString>("line");
         QTest::newRow("found") << qint64(12'000'000) << "Highest price within 28/36: $336,000.00.";
-        QTest::newRow("the search's limit")
-            << qint64(100'000'000'000) << "Highest price within 28/36: $1,000,000,000.00 or more (the search stops there).";
+        QTest::newRow("the search's limit") << qint64(
+            100'000'000'000) << "Highest price within 28/36: $1,000,000,000.00 or more (the search stops there).";
         QTest::newRow("none") << qint64(0) << "No price is within 28/36: no gross income is typed.";
     }
     void highestPriceInWords()
@@ -240,9 +241,11 @@ private slots:
         QCOMPARE(glance.chart[1].words, QStringLiteral("Empty: no figures. Type a house price."));
         QVERIFY(!glance.chart[1].hasFigures);
         QCOMPARE(glance.chart[2].words,
-            QStringLiteral("Cash: $475.00 a month, property tax $300.00, home insurance $125.00, HOA $50.00; no loan."));
+            QStringLiteral(
+                "Cash: $475.00 a month, property tax $300.00, home insurance $125.00, HOA $50.00; no loan."));
         QVERIFY(glance.chart[2].balanceByYear.empty());
-        QVERIFY2(glance.chart[3].words.endsWith(QStringLiteral(", $0.00 after 1 year.")), qPrintable(glance.chart[3].words));
+        QVERIFY2(
+            glance.chart[3].words.endsWith(QStringLiteral(", $0.00 after 1 year.")), qPrintable(glance.chart[3].words));
         QCOMPARE(glance.chart[3].balanceByYear.size(), std::size_t(2));
 
         QVERIFY(AtAGlanceOf({Quote()}, 3, kLocale).panel.payment.isEmpty());  // no scenario edited
