@@ -51,18 +51,22 @@ ChartedScenario ChartedScenarioWithout(const QString &name, const QString &reaso
     return charted;
 }
 
-AtAGlance AtAGlanceOf(const std::vector<Scenario> &scenarios, int current, const QLocale &locale)
+AtAGlance AtAGlanceOf(const std::vector<Scenario> &scenarios, int current, const QLocale &locale, bool withChart)
 {
     AtAGlance glance;
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
+        if (!withChart && static_cast<int>(i) != current)
+            continue;
         const Scenario &scenario = scenarios[i];
         try {
             const ScenarioFigures figures = WorkOutScenario(scenario, locale);
-            glance.chart.push_back(ChartedScenarioOf(scenario, figures, locale));
+            if (withChart)
+                glance.chart.push_back(ChartedScenarioOf(scenario, figures, locale));
             if (static_cast<int>(i) == current)
                 glance.panel = AnswerPanelOf(scenario, figures, locale);
         } catch (const ScenarioProblem &problem) {
-            glance.chart.push_back(ChartedScenarioWithout(scenario.name, problem.reason));
+            if (withChart)
+                glance.chart.push_back(ChartedScenarioWithout(scenario.name, problem.reason));
             if (static_cast<int>(i) == current)
                 glance.panel = AnswerPanelWithout(problem.reason);
         }

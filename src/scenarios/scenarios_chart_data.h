@@ -35,8 +35,10 @@ struct AtAGlance {
     std::vector<ChartedScenario> chart;  // every scenario, in order
 };
 
-// The answer panel of scenarios[current] (none when current is out of range) and the chart of
-// every scenario, each scenario's figures worked out once. Never throws.
-AtAGlance AtAGlanceOf(const std::vector<Scenario> &scenarios, int current, const QLocale &locale = QLocale::system());
+// The answer panel of scenarios[current] (none when current is out of range) and, withChart, the
+// chart of every scenario, each scenario's figures worked out once; without it only the current
+// scenario's figures are worked out, and the chart is empty. Never throws.
+AtAGlance AtAGlanceOf(const std::vector<Scenario> &scenarios, int current, const QLocale &locale = QLocale::system(),
+    bool withChart = true);
 
 }  // namespace quorvel::scenarios

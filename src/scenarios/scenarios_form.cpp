@@ -247,6 +247,7 @@ void frmLoanScenarios::buildControls()
     connect(tglChart, &QToolButton::toggled, this, [this](bool unfolded) {
         tglChart->setArrowType(unfolded ? Qt::DownArrow : Qt::RightArrow);
         chrScenarios->setVisible(unfolded);
+        showAnswer();
     });
     cmdClose = AddLaidOut<CommandButton>(this, "cmdClose", QStringLiteral("&Close"));
     setCancelButton(cmdClose);
@@ -669,7 +670,9 @@ void frmLoanScenarios::showAnswer()
 {
     const ScenarioBook &book = store_.book();
     const int current = currentScenario();
-    const scenarios::AtAGlance glance = scenarios::AtAGlanceOf(book.scenarios, current);
+    // The other scenarios' figures only for the chart, and only while it is unfolded.
+    const scenarios::AtAGlance glance
+        = scenarios::AtAGlanceOf(book.scenarios, current, QLocale::system(), tglChart->isChecked());
     fraAnswer->showTexts(current >= 0 ? book.scenarios[std::size_t(current)].name : QString(), glance.panel);
     chrScenarios->setScenarios(glance.chart);
 }
@@ -865,7 +868,8 @@ Printout frmLoanScenarios::scenariosPrintout() const
     printout.locale = QLocale::system();
     printout.blocks << HeadingBlock(printout.title) << TableBlock(PrintTableFromModel(*comparison_));
     printout.blocks << PictureBlock(QStringLiteral("Every scenario's monthly payment and balance over the years"),
-        [scenarios = chrScenarios->scenarios(), locale = printout.locale](QPainter &painter, const QRectF &area) {
+        [scenarios = scenarios::AtAGlanceOf(store_.book().scenarios, -1, printout.locale).chart,
+            locale = printout.locale](QPainter &painter, const QRectF &area) {
             // As wide as the page and about half as high, as on screen.
             const QRectF chart(area.topLeft(), QSizeF(area.width(), std::min(area.height(), area.width() * 0.6)));
             PaintScenariosChart(painter, chart, scenarios, ScenariosChartLook::OnPaper(), locale);

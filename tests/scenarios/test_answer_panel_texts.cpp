@@ -249,6 +249,9 @@ private slots:
         QCOMPARE(glance.chart[3].balanceByYear.size(), std::size_t(2));
 
         QVERIFY(AtAGlanceOf({Quote()}, 3, kLocale).panel.payment.isEmpty());  // no scenario edited
+        const AtAGlance folded = AtAGlanceOf({empty, Quote()}, 1, kLocale, false);
+        QVERIFY(folded.chart.empty());
+        QCOMPARE(folded.panel.payment, QStringLiteral("$2,347.25 a month"));
         QCOMPARE(PaymentPartsText({}, kLocale), QStringLiteral("nothing to pay a month"));
     }
 };
