@@ -156,6 +156,15 @@ private slots:
             QCOMPARE(image.pixelColor(2, image.height() - 2), ground);
             QCOMPARE(ScenariosChartLook::FromPalette(palette).dark, ground.lightness() < 128);
         }
+        // The whole window under a dark desktop's palette, for a person to look at.
+        QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        chart->setPalette(QPalette());
+        form->setPalette(dark);
+        SaveToGallery(form, QStringLiteral("dark_loan_scenarios_answer_and_chart"));
+        form->setPalette(QPalette());
 
         const Printout printout = form->scenariosPrintout();
         QCOMPARE(printout.blocks.size(), qsizetype(3));
