@@ -80,8 +80,17 @@ private slots:
         // 0.58705 % a month by bisection outside the program: 7.0446 % a year.
         QCOMPARE(panel->lblApr->text(), QStringLiteral("APR: 7.045 %"));
         QCOMPARE(panel->lblRatios->text(), QStringLiteral("Ratios: no gross income is typed."));
-        // Within the window, above the comparison, without scrolling.
+        // Within the window, above the comparison, without scrolling, each line whole.
         QVERIFY(form->rect().contains(QRect(panel->mapTo(form, QPoint(0, 0)), panel->size())));
+        for (Label *line : panel->findChildren<Label *>())
+            if (line->isVisible())
+                QVERIFY2(line->height() >= line->heightForWidth(line->width()),
+                    qPrintable(QStringLiteral("%1: %2 of %3 in %4x%5")
+                                   .arg(line->objectName())
+                                   .arg(line->height())
+                                   .arg(line->heightForWidth(line->width()))
+                                   .arg(form->width())
+                                   .arg(form->height())));
         QVERIFY(panel->geometry().bottom() < form->grdComparison->geometry().top());
 
         // Space on the focused line, as a keyboard user activates it (a click and an assistive
