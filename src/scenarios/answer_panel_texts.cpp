@@ -64,20 +64,29 @@ QString HighestPriceText(const Scenario &scenario, const HighestPrice &highest, 
 
 }  // namespace
 
+QString PaymentPartName(PaymentPart::Kind kind)
+{
+    switch (kind) {
+    case PaymentPart::Kind::PrincipalAndInterest: return QStringLiteral("Principal and interest");
+    case PaymentPart::Kind::PropertyTax: return QStringLiteral("Property tax");
+    case PaymentPart::Kind::HomeInsurance: return QStringLiteral("Home insurance");
+    case PaymentPart::Kind::MortgageInsurance: return QStringLiteral("Mortgage insurance");
+    case PaymentPart::Kind::Hoa: break;
+    }
+    return QStringLiteral("HOA");
+}
+
 std::vector<PaymentPart> PaymentPartsOf(const ScenarioFigures &figures)
 {
     using Kind = PaymentPart::Kind;
-    const PaymentPart every[] = {
-        {Kind::PrincipalAndInterest, QStringLiteral("Principal and interest"), figures.principalAndInterest},
-        {Kind::PropertyTax, QStringLiteral("Property tax"), figures.monthlyTax},
-        {Kind::HomeInsurance, QStringLiteral("Home insurance"), figures.monthlyInsurance},
-        {Kind::MortgageInsurance, QStringLiteral("Mortgage insurance"), figures.mortgageInsurance.monthly},
-        {Kind::Hoa, QStringLiteral("HOA"), figures.hoa},
-    };
+    const std::pair<Kind, Cents> every[] = {{Kind::PrincipalAndInterest, figures.principalAndInterest},
+        {Kind::PropertyTax, figures.monthlyTax}, {Kind::HomeInsurance, figures.monthlyInsurance},
+        {Kind::MortgageInsurance, figures.mortgageInsurance.monthly}, {Kind::Hoa, figures.hoa}};
+    static_assert(std::size(every) == kPaymentPartKinds);
     std::vector<PaymentPart> parts;
-    for (const PaymentPart &part : every)
-        if (part.amount != 0)
-            parts.push_back(part);
+    for (const auto &[kind, amount] : every)
+        if (amount != 0)
+            parts.push_back({kind, PaymentPartName(kind), amount});
     return parts;
 }
 

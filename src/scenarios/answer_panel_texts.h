@@ -25,6 +25,10 @@ struct PaymentPart {
     bool operator==(const PaymentPart &) const = default;
 };
 
+// A part's name: "Principal and interest", "Property tax", "Home insurance", "Mortgage insurance", "HOA".
+QString PaymentPartName(PaymentPart::Kind kind);
+inline constexpr int kPaymentPartKinds = 5;
+
 // The parts of the figures' whole monthly payment that are not $0.00, in the order principal and
 // interest, property tax, home insurance, mortgage insurance, HOA; they add up to monthlyPayment.
 std::vector<PaymentPart> PaymentPartsOf(const ScenarioFigures &figures);

@@ -26,13 +26,12 @@ const QColor kPartsOnLight[]
     = {{0x1f, 0x4e, 0x9c}, {0xc0, 0x50, 0x00}, {0x2e, 0x7d, 0x32}, {0xb0, 0x30, 0x30}, {0x6a, 0x3d, 0x9a}};
 const QColor kPartsOnDark[]
     = {{0x7a, 0xa8, 0xff}, {0xff, 0xa0, 0x4a}, {0x7c, 0xd0, 0x7c}, {0xff, 0x80, 0x80}, {0xc8, 0xa4, 0xf0}};
+static_assert(
+    std::size(kPartsOnLight) == scenarios::kPaymentPartKinds && std::size(kPartsOnDark) == std::size(kPartsOnLight));
 const QColor kScenariosOnLight[] = {{0x1f, 0x4e, 0x9c}, {0xb0, 0x30, 0x30}, {0x2e, 0x7d, 0x32}, {0xc0, 0x50, 0x00},
     {0x6a, 0x3d, 0x9a}, {0x00, 0x70, 0x78}};
 const QColor kScenariosOnDark[] = {{0x7a, 0xa8, 0xff}, {0xff, 0x80, 0x80}, {0x7c, 0xd0, 0x7c}, {0xff, 0xa0, 0x4a},
     {0xc8, 0xa4, 0xf0}, {0x5c, 0xd6, 0xdc}};
-
-const QString kPartNames[] = {QStringLiteral("Principal and interest"), QStringLiteral("Property tax"),
-    QStringLiteral("Home insurance"), QStringLiteral("Mortgage insurance"), QStringLiteral("HOA")};
 
 // A step of 1, 2 or 5 times a power of ten dollars, so that about four steps cover largest.
 Cents ScaleStep(Cents largest)
@@ -89,16 +88,17 @@ void PaintBars(QPainter &painter, const QRectF &panel, const std::vector<Charted
     painter.drawText(
         QRectF(panel.left(), panel.top(), panel.width(), line), Qt::AlignLeft, QStringLiteral("Whole monthly payment"));
     std::vector<ChartLegendEntry> legend;
-    bool shown[std::size(kPartNames)] = {};
+    bool shown[scenarios::kPaymentPartKinds] = {};
     Cents largest = 0;
     for (const ChartedScenario &scenario : scenarios) {
         largest = std::max(largest, scenario.monthlyPayment);
         for (const PaymentPart &part : scenario.parts)
             shown[static_cast<std::size_t>(part.kind)] = true;
     }
-    for (std::size_t kind = 0; kind < std::size(kPartNames); ++kind)
+    for (int kind = 0; kind < scenarios::kPaymentPartKinds; ++kind)
         if (shown[kind])
-            legend.push_back({look.partColour(PaymentPart::Kind(kind)), kPartNames[kind]});
+            legend.push_back(
+                {look.partColour(PaymentPart::Kind(kind)), scenarios::PaymentPartName(PaymentPart::Kind(kind))});
     const QRectF legendArea(panel.left(), panel.top() + line, panel.width(), panel.height());
     const qreal legendHeight = PaintChartLegend(painter, legendArea, legend, look);
     Cents step = 0;
