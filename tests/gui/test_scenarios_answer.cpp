@@ -52,7 +52,7 @@ class TestScenariosAnswer : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // The quote: 2,347.25 and the line asking for a premium, whose activation puts the
+    // A new user's quote: 2,347.25 and the line asking for a premium, whose activation puts the
     // keyboard into the premium's box; 0.5 % typed there gives 2,466.00 and the insurance's months
     // (the figures themselves are checked against a model in the panel texts' test).
     void theQuoteTypedWithKeysIsAnsweredAtAGlance()

@@ -72,7 +72,7 @@ class TestAnswerPanelTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    // The figures the issue names, against the model: 2,347.25 a month and a line asking for a
+    // The quote's figures against the model: 2,347.25 a month and a line asking for a
     // premium; with 0.5 %, 2,466.00, ending after payment 140 (78 %), cancellable after 128 (80 %).
     void theQuoteAnsweredAtAGlance()
     {
