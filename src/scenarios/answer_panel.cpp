@@ -138,7 +138,10 @@ AnswerPanel::AnswerPanel(const QLocale &locale, QWidget *parent)
 
 void AnswerPanel::showTexts(const QString &scenarioName, const scenarios::AnswerPanelTexts &texts)
 {
-    setCaption(scenarioName.isEmpty() ? QStringLiteral("At a glance") : QStringLiteral("At a glance: ") + scenarioName);
+    // A name is the user's text: an "&" in it is shown, not taken for an access key.
+    QString name = scenarioName;
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    setCaption(name.isEmpty() ? QStringLiteral("At a glance") : QStringLiteral("At a glance: ") + name);
     lblPayment->setText(texts.payment);
     barParts->setParts(texts.parts, texts.partsText);
     barParts->setVisible(!texts.parts.empty());

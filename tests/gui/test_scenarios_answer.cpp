@@ -108,6 +108,12 @@ private slots:
             QStringLiteral("Mortgage insurance $118.75 a month ends after payment 140 (August 2038), at 78 % of the "
                            "value; it may be cancelled on request after payment 128 (August 2037), at 80 %."));
         QCOMPARE(panel->barParts->parts().size(), std::size_t(5));
+
+        // A name with an "&" is shown and read as typed, not taken for an access key.
+        TypeInto(box(form, ScenarioField::Name), QStringLiteral("Tom & Jerry"));
+        PressKey(box(form, ScenarioField::Name), Qt::Key_Tab);
+        QCOMPARE(panel->title(), QStringLiteral("At a glance: Tom && Jerry"));
+        QCOMPARE(panel->accessibleName(), QStringLiteral("At a glance: Tom & Jerry"));
     }
 
     // Half as large again as the window's font at least, whatever the window's font is.
