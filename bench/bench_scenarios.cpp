@@ -1,13 +1,15 @@
 // The loan scenarios: every figure of six scenarios, highest prices included, and the comparison
 // table the window shows (goal: under 2 ms for all six); and the same with every what-if on: each an
 // adjustable rate, the first the current loan the others would refinance, each with a rent to
-// compare over 30 years (goal: under 5 ms).
+// compare over 30 years (goal: under 5 ms). The answer panel of one, and while it is unfolded the
+// chart of all six, are worked out on every edit as well.
 #include <benchmark/benchmark.h>
 
 #include "sample_scenario.h"
 #include "scenarios/scenario_comparison.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_what_if.h"
+#include "scenarios/scenarios_chart_data.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
@@ -96,5 +98,35 @@ void ComparisonOfSixScenarios(benchmark::State &state)
     }
 }
 BENCHMARK(ComparisonOfSixScenarios)->Unit(benchmark::kMicrosecond);
+
+void AtAGlanceOfSixScenarios(benchmark::State &state)
+{
+    const std::vector<Scenario> scenarios = SixScenarios();
+    for (auto _ : state) {
+        const AtAGlance glance = AtAGlanceOf(scenarios, 2, kLocale);
+        benchmark::DoNotOptimize(glance.chart.size());
+    }
+}
+BENCHMARK(AtAGlanceOfSixScenarios)->Unit(benchmark::kMicrosecond);
+
+void AnswerPanelOfOneOfSixScenarios(benchmark::State &state)
+{
+    const std::vector<Scenario> scenarios = SixScenarios();
+    for (auto _ : state) {
+        const AtAGlance glance = AtAGlanceOf(scenarios, 2, kLocale, false);
+        benchmark::DoNotOptimize(glance.panel.payment.size());
+    }
+}
+BENCHMARK(AnswerPanelOfOneOfSixScenarios)->Unit(benchmark::kMicrosecond);
+
+void AtAGlanceOfSixWhatIfScenarios(benchmark::State &state)
+{
+    const std::vector<Scenario> scenarios = SixWhatIfScenarios();
+    for (auto _ : state) {
+        const AtAGlance glance = AtAGlanceOf(scenarios, 2, kLocale);
+        benchmark::DoNotOptimize(glance.chart.size());
+    }
+}
+BENCHMARK(AtAGlanceOfSixWhatIfScenarios)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

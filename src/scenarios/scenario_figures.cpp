@@ -348,6 +348,12 @@ ScenarioFigures WorkOutScenario(const Scenario &scenario, const QLocale &locale)
     figures.cashToClose = figures.downPayment + figures.pointsCost + figures.closingCosts;
 
     figures.payments = schedule.paymentCount();
+    if (!schedule.rows.empty()) {
+        figures.balanceByYear.push_back(figures.loan);
+        for (const ScheduleRow &row : schedule.rows)
+            if (row.number % 12 == 0 || row.number == schedule.paymentCount())
+                figures.balanceByYear.push_back(row.balance);
+    }
     figures.lastPaymentDate = schedule.payoffDate();
     figures.totalInterest = schedule.totalInterest;
     figures.totalMortgageInsurance = figures.mortgageInsurance.total;

@@ -143,6 +143,9 @@ struct ScenarioFigures {
     Cents totalMortgageInsurance = 0;
     Cents totalCost = 0;  // cash to close + every payment of principal, interest and insurance
     Cents totalTaxesInsuranceHoa = 0;  // over the term
+    // The balance over the years of the schedule: the loan, then after every twelfth payment, and
+    // after the last one (0.00) when the schedule ends within a year; empty without a loan.
+    std::vector<Cents> balanceByYear;
     Cents amountFinanced = 0;  // loan − points − closing costs that are finance charges
     std::optional<MilliPercent> apr;  // none when nothing is financed; an adjustable loan's holds the index at closing
     std::optional<AdjustableFigures> adjustable;  // when the rate changes over the term and there is a loan

@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/accessibility.h"
 #include "common/added_window_look.h"
@@ -26,10 +27,12 @@
 #include "common/twips.h"
 #include "common/whole_file.h"
 #include "common/window_host.h"
+#include "scenarios/answer_panel.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_from_calculation.h"
 #include "scenarios/scenario_records.h"
 #include "scenarios/scenario_texts.h"
+#include "scenarios/scenarios_chart.h"
 #include "scenarios/scenarios_help_texts.h"
 #include "scenarios/what_if_form.h"
 
@@ -216,6 +219,7 @@ void frmLoanScenarios::buildControls()
     cmdAddCost = AddLaidOut<CommandButton>(this, "cmdAddCost", QStringLiteral("&Add cost"));
     cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove &cost"));
 
+    fraAnswer = new AnswerPanel(QLocale::system(), this);
     lblComparison = heading(AddLaidOut<Label>(this, "lblComparison", QStringLiteral("Every scenario side by side")));
     grdComparison = new QTableView(this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
@@ -229,6 +233,22 @@ void frmLoanScenarios::buildControls()
     grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 6);
     grdComparison->setMinimumHeight(160);
+    // The chart is folded at first, so the comparison keeps its height.
+    tglChart = new QToolButton(this);
+    tglChart->setObjectName(QStringLiteral("tglChart"));
+    tglChart->setText(QStringLiteral("Chart of the scenarios"));
+    tglChart->setCheckable(true);
+    tglChart->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tglChart->setArrowType(Qt::RightArrow);
+    tglChart->setAutoRaise(true);
+    tglChart->setFocusPolicy(Qt::StrongFocus);
+    chrScenarios = new ScenariosChart(QLocale::system(), this);
+    chrScenarios->setVisible(false);
+    connect(tglChart, &QToolButton::toggled, this, [this](bool unfolded) {
+        tglChart->setArrowType(unfolded ? Qt::DownArrow : Qt::RightArrow);
+        chrScenarios->setVisible(unfolded);
+        showAnswer();
+    });
     cmdClose = AddLaidOut<CommandButton>(this, "cmdClose", QStringLiteral("&Close"));
     setCancelButton(cmdClose);
 
@@ -279,8 +299,11 @@ void frmLoanScenarios::buildControls()
     // The comparison takes what the boxes leave (at least its minimum), so the boxes scroll only
     // when the window is too low for both.
     grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    layout->addWidget(fraAnswer);
     layout->addWidget(lblComparison);
     layout->addWidget(grdComparison, 1);
+    layout->addWidget(tglChart, 0, Qt::AlignLeft);
+    layout->addWidget(chrScenarios, 1);
     auto *closing = new QHBoxLayout;
     closing->addStretch();
     cmdClose->setMinimumWidth(96);
@@ -291,7 +314,8 @@ void frmLoanScenarios::buildControls()
     for (TextBox *box : txtField)
         chain << box;
     chain << cmbGuideline << tblClosingCosts << cmdAddCost << cmdRemoveCost << cmdNew << cmdDuplicate << cmdRename
-          << cmdRemove << cmdFromCalculate << cmdShowSchedule << cmdWhatIf << grdComparison << cmdClose;
+          << cmdRemove << cmdFromCalculate << cmdShowSchedule << cmdWhatIf << fraAnswer->lnkAskPremium << grdComparison
+          << tglChart << chrScenarios << cmdClose;
     SetTabChain(chain);
 }
 
@@ -422,6 +446,11 @@ void frmLoanScenarios::buildCommands()
         showScenario(row);
     });
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::closeWindow);
+    connect(fraAnswer, &AnswerPanel::premiumWanted, this, [this] {
+        TextBox *premium = txtField[int(ScenarioField::MortgageInsurance)];
+        premium->setFocus(Qt::OtherFocusReason);
+        premium->selectAll();
+    });
 }
 
 void frmLoanScenarios::wireHelp()
@@ -495,6 +524,7 @@ void frmLoanScenarios::showScenario(int index)
     updateCommands();
     if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
         whatIf->showScenario();
+    showAnswer();
 }
 
 void frmLoanScenarios::showClosingCosts()
@@ -633,6 +663,18 @@ void frmLoanScenarios::refreshComparison()
     const int widest = grdComparison->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28;
     for (int column = 0; column < comparison_->columnCount(); ++column)
         grdComparison->setColumnWidth(column, std::min(grdComparison->columnWidth(column), widest));
+    showAnswer();
+}
+
+void frmLoanScenarios::showAnswer()
+{
+    const ScenarioBook &book = store_.book();
+    const int current = currentScenario();
+    // The other scenarios' figures only for the chart, and only while it is unfolded.
+    const scenarios::AtAGlance glance
+        = scenarios::AtAGlanceOf(book.scenarios, current, QLocale::system(), tglChart->isChecked());
+    fraAnswer->showTexts(current >= 0 ? book.scenarios[std::size_t(current)].name : QString(), glance.panel);
+    chrScenarios->setScenarios(glance.chart);
 }
 
 void frmLoanScenarios::updateCommands()
@@ -825,6 +867,13 @@ Printout frmLoanScenarios::scenariosPrintout() const
     printout.date = home_.context().platform.today();
     printout.locale = QLocale::system();
     printout.blocks << HeadingBlock(printout.title) << TableBlock(PrintTableFromModel(*comparison_));
+    printout.blocks << PictureBlock(QStringLiteral("Every scenario's monthly payment and balance over the years"),
+        [scenarios = scenarios::AtAGlanceOf(store_.book().scenarios, -1, printout.locale).chart,
+            locale = printout.locale](QPainter &painter, const QRectF &area) {
+            // As wide as the page and about half as high, as on screen.
+            const QRectF chart(area.topLeft(), QSizeF(area.width(), std::min(area.height(), area.width() * 0.6)));
+            PaintScenariosChart(painter, chart, scenarios, ScenariosChartLook::OnPaper(), locale);
+        });
     return printout;
 }
 

@@ -20,9 +20,12 @@ class QMenu;
 class QMenuBar;
 class QTableWidget;
 class QTimer;
+class QToolButton;
 
 namespace quorvel {
 
+class AnswerPanel;
+class ScenariosChart;
 class WindowHost;
 
 namespace scenarios {
@@ -80,7 +83,11 @@ public:
     QTableWidget *tblClosingCosts;
     CommandButton *cmdNew, *cmdDuplicate, *cmdRename, *cmdRemove, *cmdFromCalculate, *cmdShowSchedule, *cmdWhatIf,
         *cmdAddCost, *cmdRemoveCost, *cmdClose;
+    // The answer at a glance above the comparison, and the chart folded under it.
+    AnswerPanel *fraAnswer;
     QTableView *grdComparison;
+    QToolButton *tglChart;
+    ScenariosChart *chrScenarios;
     QMenuBar *mnbScenarios;
     QMenu *mnuRecent;
     QAction *actNew, *actDuplicate, *actRename, *actRemove, *actFromCalculate, *actShowSchedule, *actWhatIf, *actOpen,
@@ -108,6 +115,8 @@ private:
     void showClosingCosts();
     void showScenarioList();
     void refreshComparison();
+    // The answer panel of the scenario being edited, and the chart of every scenario.
+    void showAnswer();
     // Beside the down payment, its other form: the amount of a percent, the percent of an amount.
     void showDownPaymentAside();
     void updateCommands();
