@@ -356,10 +356,13 @@ void frmWhatIf::refresh()
         lblRentOrBuy->setText(problem);
     else if (shown->rentOrBuy.rentToday <= 0)
         lblRentOrBuy->setText(QStringLiteral("Type the rent today to compare buying with renting."));
-    else {
-        rentOrBuy = scenarios::CompareRentAndBuy(scenarios::OwnerCostsOf(*shown, *figures), shown->rentOrBuy);
-        lblRentOrBuy->setText(scenarios::RentOrBuyVerdict(*rentOrBuy));
-    }
+    else
+        try {
+            rentOrBuy = scenarios::CompareRentAndBuy(scenarios::OwnerCostsOf(*shown, *figures), shown->rentOrBuy);
+            lblRentOrBuy->setText(scenarios::RentOrBuyVerdict(*rentOrBuy));
+        } catch (const scenarios::ScenarioProblem &p) {
+            lblRentOrBuy->setText(p.reason);
+        }
     if (rentOrBuy)
         chrRentOrBuy->setResult(*rentOrBuy);
     else
