@@ -47,6 +47,28 @@ void FillTheRefinanceCase(scenarios::ScenarioBook &book, const QDate &today)
     book.current = 1;
 }
 
+// Counts how often a What If window fills its table from the moment it is placed in the frame,
+// before its load steps run.
+class TableFills : public QObject {
+public:
+    TableFills() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            if (auto *whatIf = qobject_cast<frmWhatIf *>(watched); whatIf && !watching_) {
+                watching_ = true;
+                connect(&whatIf->table(), &QAbstractItemModel::modelReset, this, [this] { ++count; });
+            }
+        return false;
+    }
+
+private:
+    bool watching_ = false;
+};
+
 }  // namespace
 
 class TestWhatIfWindow : public QObject {
@@ -131,6 +153,20 @@ private slots:
             rows.data(rows.index(0, PaymentScheduleModel::Payment), ExportRole).toString(), QStringLiteral("1516.96"));
         QCOMPARE(
             rows.data(rows.index(12, PaymentScheduleModel::Payment), ExportRole).toString(), QStringLiteral("1021.87"));
+    }
+
+    // Opened from the button, the window works its answers out once; shown again while open, once more.
+    void firstOpenWorksTheAnswersOutOnce()
+    {
+        ScenariosProgram p;
+        FillTheRefinanceCase(p.book(), p.platform.date);
+        frmLoanScenarios *scenarios = p.open();
+        TableFills fills;
+        ClickInto(scenarios->cmdWhatIf);
+        QVERIFY(p.home.findForm<frmWhatIf>());
+        QCOMPARE(fills.count, 1);
+        ClickInto(scenarios->cmdWhatIf);
+        QCOMPARE(fills.count, 2);
     }
 
     void adjustableRateAndRentOrBuy()
