@@ -105,6 +105,8 @@ QString ApplyClosingCostAmount(
 // The first figure of scenario that its box would not take, in the box's words ("Rate: 31 is above
 // 30 %"), closing costs included (at most kMaxClosingCosts, named, each within an amount's range);
 // empty when every figure is within its range. The figures are written as QLocale::c() writes them.
+// Each box is read on its own: a floor above the ceiling, which files written before the boxes
+// refused it may hold, is RateLimitsFault's.
 QString ScenarioFault(const Scenario &scenario);
 
 }  // namespace quorvel::scenarios
