@@ -613,6 +613,24 @@ struct ScenariosProgram {
     }
 };
 
+// Opening the What If window from its button, every what-if on, to its first frame.
+void WhatIfWindow(benchmark::State &state)
+{
+    ScenariosProgram s(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (frmWhatIf *open = s.p->home.findForm<frmWhatIf>())
+            open->closeWindow();
+        Settle();
+        state.ResumeTiming();
+        s.form->cmdWhatIf->click();
+        Settle();
+    }
+    if (!s.p->home.findForm<frmWhatIf>())
+        state.SkipWithError("the What If window did not open");
+}
+BENCHMARK(WhatIfWindow)->Unit(benchmark::kMillisecond);
+
 // An edit of the first scenario's price to the first frame that shows it: the figures of all six
 // scenarios worked out again, the comparison written and painted.
 void ScenarioEdit(benchmark::State &state)

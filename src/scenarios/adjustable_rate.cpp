@@ -24,8 +24,9 @@ MilliPercent HybridRateAt(
         break;
     }
     MilliPercent rate = std::clamp(wanted, anchor - cap, anchor + cap);
-    const MilliPercent ceiling = startRate + hybrid.lifetimeCap;
-    const MilliPercent floor = std::max(hybrid.floor, hybrid.margin);
+    // The boxes refuse a floor above the ceiling; should one come through anyway, the ceiling holds.
+    const MilliPercent ceiling = RateCeiling(startRate, hybrid);
+    const MilliPercent floor = RateFloor(hybrid);
     rate = std::min(rate, ceiling);
     rate = std::max(rate, std::min(floor, ceiling));
     return std::max<MilliPercent>(rate, 0);

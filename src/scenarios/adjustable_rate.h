@@ -64,6 +64,18 @@ inline constexpr int kMaxAdjustEveryMonths = 120;
 // past the term is left out. Expects a term of at least 1 month and valid inputs.
 std::vector<RateStep> RateSteps(MilliPercent startRate, const RatePlan &plan, int months, IndexPath path);
 
+// The highest rate a hybrid loan can reach: the start rate plus the lifetime cap.
+constexpr MilliPercent RateCeiling(MilliPercent startRate, const HybridRate &hybrid)
+{
+    return startRate + hybrid.lifetimeCap;
+}
+
+// The lowest rate a hybrid loan's adjustments give: the larger of the stated floor and the margin.
+constexpr MilliPercent RateFloor(const HybridRate &hybrid)
+{
+    return hybrid.floor > hybrid.margin ? hybrid.floor : hybrid.margin;
+}
+
 // index + margin rounded to the nearest 0.125 % (halves away from zero).
 MilliPercent RoundToEighth(MilliPercent rate);
 

@@ -80,7 +80,8 @@ LoanToday LoanTodayFromOriginal(const ScheduleLoan &original, const QDate &today
     loan.ratePerMillion = made < schedule.paymentCount() ? schedule.rows[static_cast<std::size_t>(made)].ratePerMillion
                                                          : original.ratePerMillion;
     loan.balance = made == 0 ? original.principal : schedule.rows[static_cast<std::size_t>(made - 1)].balance;
-    loan.remainingMonths = original.months - made;
+    loan.remainingSchedule.assign(schedule.rows.begin() + made, schedule.rows.end());
+    loan.remainingMonths = static_cast<int>(loan.remainingSchedule.size());
     return loan;
 }
 
@@ -89,8 +90,16 @@ Refinance CompareRefinance(const LoanToday &current, const RefinanceTerms &terms
     Refinance refinance;
     refinance.current = current;
     const QDate start(2000, 1, 1);  // the dates do not count here, only the months
-    const PaymentSchedule old = BuildMonthlySchedule(
-        ScheduleLoan {current.balance, current.ratePerMillion, current.remainingMonths, start, {}});
+    // A loan whose terms are known keeps its own payment and schedule: worked out again from today's
+    // balance, the payment could differ from it by a cent.
+    PaymentSchedule old;
+    if (current.remainingSchedule.empty())
+        old = BuildMonthlySchedule(
+            ScheduleLoan {current.balance, current.ratePerMillion, current.remainingMonths, start, {}});
+    else {
+        old.rows = current.remainingSchedule;
+        old.regularPayment = old.rows.front().payment;
+    }
     refinance.oldPayment = old.regularPayment;
 
     // Points are a percent of the new loan: rolled in, the loan is what it must be to carry them too.

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "scenarios/refinance_choices.h"
 
@@ -17,10 +18,13 @@ struct LoanToday {
     Cents balance = 0;
     std::int64_t ratePerMillion = 0;
     int remainingMonths = 0;
+    // The loan's own payments from the next one on, when its original terms are known; empty when
+    // only its balance and months left are typed, and its payment is worked out from them.
+    std::vector<ScheduleRow> remainingSchedule {};
 };
 
-// The loan today from its original terms: the payments whose dates are not after today are made, and
-// the rate is that of the next payment.
+// The loan today from its original terms: the payments whose dates are not after today are made, the
+// rate is that of the next payment, and the rest of its own schedule is still to pay.
 LoanToday LoanTodayFromOriginal(const ScheduleLoan &original, const QDate &today);
 
 struct RefinanceTerms {

@@ -4,10 +4,11 @@
 // Conventions (ours, stated in the window): each month whichever side pays less invests the
 // difference at the yearly return, compounded monthly at (1 + r)^(1/12) − 1; the buyer's cash at the
 // start (down payment, points and closing costs) is the renter's starting savings. The home's value
-// changes by the yearly price change, compounded monthly; property tax and maintenance follow the
-// value; rent rises once a year to the cent, as a lease says, and home insurance and HOA rise with it. The buyer's net
-// worth is the value less the balance owed and the selling costs, plus the buyer's own invested savings; the renter's
-// is the invested savings. No taxes on gains, no tax deductions, no inflation adjustment.
+// changes by the yearly price change, worked out exactly at each year-end and compounded monthly
+// between; property tax and maintenance follow the value; rent rises once a year to the cent, as a
+// lease says, and home insurance and HOA rise with it. The buyer's net worth is the value less the
+// balance owed and the selling costs, plus the buyer's own invested savings; the renter's is the
+// invested savings. No taxes on gains, no tax deductions, no inflation adjustment.
 #pragma once
 
 #include <QLocale>
@@ -64,7 +65,8 @@ struct RentOrBuyResult {
 };
 
 // The comparison, year by year. Expects a horizon of 1 to kMaxHorizonYears and figures within the
-// scenario's limits; every amount is rounded to the cent, halves away from zero.
+// scenario's limits; every amount is rounded to the cent, halves away from zero. Throws ScenarioProblem
+// when an amount would grow past kMaxScheduleCents within the horizon.
 RentOrBuyResult CompareRentAndBuy(const OwnerCosts &owner, const RentOrBuyInputs &inputs);
 
 // The answer in words: "Buying comes out ahead from year 7 and stays ahead until year 10: $12,345.67

@@ -27,8 +27,8 @@ public:
     // Draws the chart into area, on screen or on paper.
     void paintChart(QPainter &painter, const QRectF &area) const;
 
-    QSize sizeHint() const override { return {320, 200}; }
-    QSize minimumSizeHint() const override { return {200, 140}; }
+    QSize sizeHint() const override { return {320, 240}; }
+    QSize minimumSizeHint() const override { return {200, 200}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -386,7 +386,10 @@ QString FieldLabel(ScenarioField field)
     return QString::fromLatin1(BoxOf(field).label);
 }
 
-QString ApplyField(Scenario &scenario, ScenarioField field, const QString &text, const QLocale &locale)
+namespace {
+
+// Puts what was typed into the field, by the box's own rules alone.
+QString ApplyBox(Scenario &scenario, ScenarioField field, const QString &text, const QLocale &locale)
 {
     const Box &box = BoxOf(field);
     switch (field) {
@@ -429,6 +432,52 @@ QString ApplyField(Scenario &scenario, ScenarioField field, const QString &text,
     default: break;
     }
     return ApplyWhatIf(scenario, box, text, locale);
+}
+
+}  // namespace
+
+QString RateLimitsFault(const Scenario &scenario, std::optional<ScenarioField> edited, const QLocale &locale)
+{
+    const HybridRate &hybrid = scenario.ratePlan.hybrid;
+    const bool hybridBox
+        = edited == ScenarioField::Margin || edited == ScenarioField::RateFloor || edited == ScenarioField::LifetimeCap;
+    if (!hybridBox && scenario.ratePlan.kind != RateKind::Hybrid)
+        return {};
+    const MilliPercent ceiling = RateCeiling(scenario.rate, hybrid);
+    // The edited box, when it is the one above; else the higher of the two.
+    ScenarioField low = hybrid.floor >= hybrid.margin ? ScenarioField::RateFloor : ScenarioField::Margin;
+    if (edited == ScenarioField::Margin || edited == ScenarioField::RateFloor)
+        low = *edited;
+    const MilliPercent lowRate = low == ScenarioField::Margin ? hybrid.margin : hybrid.floor;
+    if (lowRate <= ceiling)
+        return {};
+    const QString above
+        = QStringLiteral("is above the highest rate the loan can reach, the start rate plus %1 (%2 + %3 = %4)")
+              .arg(NameOf(BoxOf(ScenarioField::LifetimeCap)), PercentText(scenario.rate, locale),
+                  PercentText(hybrid.lifetimeCap, locale), PercentText(ceiling, locale));
+    if (edited == low)
+        return QStringLiteral("%1: %2 %3").arg(NameOf(BoxOf(low)), PercentText(lowRate, locale), above);
+    const QString fault = QStringLiteral("%1 %2 %3").arg(NameOf(BoxOf(low)), PercentText(lowRate, locale), above);
+    return edited ? NameOf(BoxOf(*edited)) + QStringLiteral(": ") + fault : fault;
+}
+
+QString ApplyField(Scenario &scenario, ScenarioField field, const QString &text, const QLocale &locale)
+{
+    switch (field) {
+    case ScenarioField::Rate:
+    case ScenarioField::Margin:
+    case ScenarioField::LifetimeCap:
+    case ScenarioField::RateFloor: break;
+    default: return ApplyBox(scenario, field, text, locale);
+    }
+    // A rate limit is taken only when the floor stays within the ceiling.
+    Scenario changed = scenario;
+    QString message = ApplyBox(changed, field, text, locale);
+    if (message.isEmpty())
+        message = RateLimitsFault(changed, field, locale);
+    if (message.isEmpty())
+        scenario = std::move(changed);
+    return message;
 }
 
 QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale)
@@ -477,7 +526,7 @@ QString ScenarioFault(const Scenario &scenario)
     for (const Box &box : kBoxes) {
         const ScenarioField field = box.field;
         Scenario copy = scenario;
-        const QString message = ApplyField(copy, field, FieldText(scenario, field, c), c);
+        const QString message = ApplyBox(copy, field, FieldText(scenario, field, c), c);
         if (!message.isEmpty())
             return message;
         if (!(copy == scenario))

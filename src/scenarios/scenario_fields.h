@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 #include "scenarios/scenario.h"
 
 namespace quorvel::scenarios {
@@ -56,9 +58,19 @@ QString FieldLabel(ScenarioField field);
 
 // Puts what was typed into the field of scenario. Returns an empty text when it was taken; otherwise
 // a message that names the box, the allowed range and what was read ("Rate: 31 is above 30 %"), and
-// scenario stays as it was. Numbers are read as every added window reads them (common/typed_number.h).
+// scenario stays as it was. A rate, margin, floor or lifetime cap that would put a hybrid loan's floor
+// above its ceiling is refused with RateLimitsFault's message. Numbers are read as every added window reads them
+// (common/typed_number.h).
 QString ApplyField(
     Scenario &scenario, ScenarioField field, const QString &text, const QLocale &locale = QLocale::system());
+
+// A hybrid loan's floor or margin above the highest rate it can reach, the start rate plus the
+// lifetime cap, which no rate can meet: the message names both boxes ("Floor: 12 % is above the
+// highest rate the loan can reach, the start rate plus Lifetime cap (5 % + 5 % = 10 %)"), the edited
+// box first. Checked for the hybrid's own boxes always, otherwise only when the rate plan is a hybrid
+// one. Empty when the limits agree.
+QString RateLimitsFault(const Scenario &scenario, std::optional<ScenarioField> edited = std::nullopt,
+    const QLocale &locale = QLocale::system());
 
 // The text the box shows for the field's current value, which ApplyField takes back unchanged.
 QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale = QLocale::system());
@@ -93,6 +105,8 @@ QString ApplyClosingCostAmount(
 // The first figure of scenario that its box would not take, in the box's words ("Rate: 31 is above
 // 30 %"), closing costs included (at most kMaxClosingCosts, named, each within an amount's range);
 // empty when every figure is within its range. The figures are written as QLocale::c() writes them.
+// Each box is read on its own: a floor above the ceiling, which files written before the boxes
+// refused it may hold, is RateLimitsFault's.
 QString ScenarioFault(const Scenario &scenario);
 
 }  // namespace quorvel::scenarios

@@ -200,7 +200,9 @@ AdjustableFigures AdjustableOf(
 // no months, a negative price or the like.
 void CheckFigures(const Scenario &scenario)
 {
-    const QString fault = ScenarioFault(scenario);
+    QString fault = ScenarioFault(scenario);
+    if (fault.isEmpty())
+        fault = RateLimitsFault(scenario, std::nullopt, QLocale::c());
     if (!fault.isEmpty())
         throw ScenarioProblem {fault};
 }

@@ -17,8 +17,8 @@ int CurrentLoanIndex(const std::vector<Scenario> &scenarios);
 
 // The current loan as it stands today: its balance and months left as typed, at the scenario's rate;
 // or, worked out from its original terms, after the payments dated up to today, at the rate of the
-// next payment. Throws ScenarioProblem when the balance or the months are not typed, the loan is
-// repaid by today, or its figures cannot be worked out.
+// next payment, with the rest of its own schedule. Throws ScenarioProblem when the balance or the months are not typed,
+// the loan is repaid by today, or its figures cannot be worked out.
 LoanToday CurrentLoanOf(const Scenario &current, const QDate &today);
 
 // Refinancing current with proposed: the new loan carries proposed's points (of the new loan) and

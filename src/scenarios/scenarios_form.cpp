@@ -646,9 +646,12 @@ void frmLoanScenarios::showDownPaymentAside()
 void frmLoanScenarios::cmdWhatIf_Click()
 {
     commitTyping();
+    // A window opening shows the scenario from its load steps; one already open is shown it again.
+    const bool open = home_.findForm<frmWhatIf>() != nullptr;
     frmWhatIf &whatIf = home_.showForm<frmWhatIf>();
     connect(&whatIf, &frmWhatIf::scenarioChanged, this, &frmLoanScenarios::bookChanged, Qt::UniqueConnection);
-    whatIf.showScenario();
+    if (open)
+        whatIf.showScenario();
 }
 
 void frmLoanScenarios::refreshComparison()

@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -154,7 +157,15 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     grdWhatIf->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdWhatIf->setSelectionMode(QAbstractItemView::SingleSelection);
     grdWhatIf->setTabKeyNavigation(false);
-    grdWhatIf->setMinimumHeight(120);
+    // Eight rows where the window has the room, three at the least, the header counted as a row:
+    // in a small window the page above keeps its share.
+    const auto tableHeight = [this](int rows) {
+        return (rows + 1) * grdWhatIf->verticalHeader()->defaultSectionSize()
+            + grdWhatIf->horizontalScrollBar()->sizeHint().height() + 2 * grdWhatIf->frameWidth();
+    };
+    grdWhatIf->setMinimumHeight(tableHeight(3));
+    grdWhatIf->setMaximumHeight(tableHeight(8));
+    grdWhatIf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     cmdClose = new CommandButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setMinimumWidth(96);
@@ -164,7 +175,11 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     auto *layout = new QVBoxLayout(this);
     SetAddedWindowLook(this, layout);
     layout->addWidget(lblScenario);
-    layout->addWidget(tabWhatIf, 2);
+    // The pages and the table share the height, the pages down to a few lines, their content
+    // scrolling within them; the table's share stops at eight rows, and the pages take the rest.
+    tabWhatIf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    tabWhatIf->setMinimumHeight(tabWhatIf->tabBar()->sizeHint().height() + 6 * fontMetrics().height());
+    layout->addWidget(tabWhatIf, 1);
     layout->addWidget(lblTable);
     layout->addWidget(grdWhatIf, 1);
     auto *closing = new QHBoxLayout;
@@ -224,7 +239,13 @@ frmWhatIf::frmWhatIf(WindowHost &home)
 QWidget *frmWhatIf::buildPage(std::initializer_list<QWidget *> above, std::initializer_list<ScenarioField> fields,
     std::initializer_list<QWidget *> below)
 {
-    auto *page = new QWidget(this);
+    // A page keeps the height its boxes need and scrolls when the window is shorter (a small
+    // window, a large scale), rather than squeezing them.
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto *page = new QWidget(scroller);
     auto *layout = new QVBoxLayout(page);
     if (above.size() > 0) {
         auto *top = new QHBoxLayout;
@@ -264,12 +285,13 @@ QWidget *frmWhatIf::buildPage(std::initializer_list<QWidget *> above, std::initi
         layout->addWidget(control, qobject_cast<RentOrBuyChart *>(control) ? 1 : 0);
     }
     layout->addStretch();
-    return page;
+    scroller->setWidget(page);
+    return scroller;
 }
 
 void frmWhatIf::formLoad()
 {
-    placeInArea(TwipsPoint(720, 720), TwipsSize(13500, 10500), TwipsSize(8000, 6500));
+    placeInArea(TwipsPoint(720, 720), TwipsSize(13500, 15000), TwipsSize(8000, 6500));
     showScenario();
 }
 
@@ -356,10 +378,13 @@ void frmWhatIf::refresh()
         lblRentOrBuy->setText(problem);
     else if (shown->rentOrBuy.rentToday <= 0)
         lblRentOrBuy->setText(QStringLiteral("Type the rent today to compare buying with renting."));
-    else {
-        rentOrBuy = scenarios::CompareRentAndBuy(scenarios::OwnerCostsOf(*shown, *figures), shown->rentOrBuy);
-        lblRentOrBuy->setText(scenarios::RentOrBuyVerdict(*rentOrBuy));
-    }
+    else
+        try {
+            rentOrBuy = scenarios::CompareRentAndBuy(scenarios::OwnerCostsOf(*shown, *figures), shown->rentOrBuy);
+            lblRentOrBuy->setText(scenarios::RentOrBuyVerdict(*rentOrBuy));
+        } catch (const scenarios::ScenarioProblem &p) {
+            lblRentOrBuy->setText(p.reason);
+        }
     if (rentOrBuy)
         chrRentOrBuy->setResult(*rentOrBuy);
     else

@@ -3,7 +3,12 @@
 // exports, and rent or buy's chart in words for a screen reader.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -45,6 +50,46 @@ void FillTheRefinanceCase(scenarios::ScenarioBook &book, const QDate &today)
     offer.closingCosts = {{QStringLiteral("Lender fees"), 420'000, true}};
     book.scenarios = {current, offer};
     book.current = 1;
+}
+
+// Counts how often a What If window fills its table from the moment it is placed in the frame,
+// before its load steps run.
+class TableFills : public QObject {
+public:
+    TableFills() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            if (auto *whatIf = qobject_cast<frmWhatIf *>(watched); whatIf && !watching_) {
+                watching_ = true;
+                connect(&whatIf->table(), &QAbstractItemModel::modelReset, this, [this] { ++count; });
+            }
+        return false;
+    }
+
+private:
+    bool watching_ = false;
+};
+
+// The worked refinance case with an answer on every page: the offer a 5/1 hybrid loan, its home
+// rented for 1,900 a month instead.
+void FillEveryPage(scenarios::ScenarioBook &book, const QDate &today)
+{
+    FillTheRefinanceCase(book, today);
+    scenarios::Scenario &offer = book.scenarios[1];
+    offer.ratePlan.kind = scenarios::RateKind::Hybrid;
+    offer.ratePlan.hybrid = {5, 12, 3'750, 250, 2'750, 2'000, 2'000, 5'000, 0};
+    offer.rentOrBuy.rentToday = 190'000;
+}
+
+qreal RunScale()
+{
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? scale : 1.0;
 }
 
 }  // namespace
@@ -131,6 +176,79 @@ private slots:
             rows.data(rows.index(0, PaymentScheduleModel::Payment), ExportRole).toString(), QStringLiteral("1516.96"));
         QCOMPARE(
             rows.data(rows.index(12, PaymentScheduleModel::Payment), ExportRole).toString(), QStringLiteral("1021.87"));
+    }
+
+    // Opened from the button, the window works its answers out once; shown again while open, once more.
+    void firstOpenWorksTheAnswersOutOnce()
+    {
+        ScenariosProgram p;
+        FillTheRefinanceCase(p.book(), p.platform.date);
+        frmLoanScenarios *scenarios = p.open();
+        TableFills fills;
+        ClickInto(scenarios->cmdWhatIf);
+        QVERIFY(p.home.findForm<frmWhatIf>());
+        QCOMPARE(fills.count, 1);
+        ClickInto(scenarios->cmdWhatIf);
+        QCOMPARE(fills.count, 2);
+    }
+
+    // Each page keeps the height of its boxes and scrolls, at the window's opening size and at its
+    // smallest, on the smallest screens and at twice the scale; the table shows eight rows at
+    // 1280 x 1024 and rent or buy's chart is at least 200 pixels high at 1024 x 768.
+    void pagesScrollRatherThanSqueeze_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("tableRows");  // shown at the least where there are as many
+        QTest::addColumn<int>("chartHeight");
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024) << 1.0 << 8 << 200;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 1.0 << 3 << 200;
+        QTest::newRow("1920 x 1080 at 200 %") << QSize(1920, 1080) << 2.0 << 3 << 200;
+    }
+    void pagesScrollRatherThanSqueeze()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(qreal, scale);
+        QFETCH(int, tableRows);
+        QFETCH(int, chartHeight);
+        if (!qFuzzyCompare(scale, RunScale()))
+            QSKIP("for another scale");
+        ScenariosProgram p;
+        p.home.resize(screen / scale);
+        QApplication::processEvents();
+        FillEveryPage(p.book(), p.platform.date);
+        ClickInto(p.open()->cmdWhatIf);
+        frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
+        QVERIFY(whatIf);
+        QMdiSubWindow *window = whatIf->subWindow();
+        const QWidget *area = p.home.mdiArea()->viewport();
+        for (const bool smallest : {false, true}) {
+            if (smallest)
+                window->resize(window->minimumSize());
+            for (int page = frmWhatIf::AdjustablePage; page <= frmWhatIf::RentOrBuyPage; ++page) {
+                whatIf->tabWhatIf->setCurrentIndex(page);
+                QApplication::processEvents();
+                const QString where = QStringLiteral("page %1%2").arg(page).arg(smallest ? ", smallest" : "");
+                QVERIFY2(
+                    area->rect().contains(QRect(window->mapTo(area, QPoint(0, 0)), window->size())), qPrintable(where));
+                for (const auto &[field, box] : whatIf->txtField)
+                    if (box->isVisibleTo(whatIf->tabWhatIf->currentWidget()))
+                        QVERIFY2(
+                            box->height() >= box->sizeHint().height(), qPrintable(where + ": " + box->objectName()));
+                if (smallest)
+                    continue;
+                const QTableView *grid = whatIf->grdWhatIf;
+                const int rows = std::min(whatIf->table().rowCount(), tableRows);
+                QVERIFY2(
+                    grid->viewport()->height() >= rows * grid->verticalHeader()->sectionSize(0), qPrintable(where));
+                if (page == frmWhatIf::RentOrBuyPage)
+                    QVERIFY(whatIf->chrRentOrBuy->height() >= chartHeight);
+            }
+        }
+        // At its smallest the pages scroll rather than squeeze their boxes.
+        const auto *scroller = qobject_cast<QScrollArea *>(whatIf->tabWhatIf->widget(frmWhatIf::AdjustablePage));
+        QVERIFY(scroller);
+        QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
     }
 
     void adjustableRateAndRentOrBuy()

@@ -3,6 +3,7 @@
 
 #include "scenarios/adjustable_rate.h"
 #include "scenarios/rent_or_buy.h"
+#include "scenarios/scenario_figures.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
@@ -22,6 +23,21 @@ OwnerCosts OwnerOf(Cents price, Cents cash, const PaymentSchedule &schedule)
         owner.balances.push_back(row.balance);
     }
     return owner;
+}
+
+// The home's value after whole years, on its own: price × (100,000 + change)^years / 100,000^years
+// in 128-bit integers, rounded once, halves up (every value here is positive).
+__extension__ using Exact = __int128;
+
+Cents ExactValue(Cents price, MilliPercent change, int years)
+{
+    Exact numerator = price;
+    Exact denominator = 1;
+    for (int year = 0; year < years; ++year) {
+        numerator *= 100'000 + change;
+        denominator *= 100'000;
+    }
+    return static_cast<Cents>((2 * numerator + denominator) / (2 * denominator));
 }
 
 }  // namespace
@@ -100,6 +116,59 @@ private slots:
         QCOMPARE(qint64(actual.balance), balance);
         QCOMPARE(qint64(actual.buyNetWorth), buying);
         QCOMPARE(qint64(actual.rentNetWorth), renting);
+    }
+
+    // The value at each year-end is worked out exactly and rounded once: half a cent goes up, where
+    // compounding a twelfth root month by month lands a hair below it.
+    void homeValueAtYearEnds_data()
+    {
+        QTest::addColumn<qint64>("price");
+        QTest::addColumn<qint64>("change");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<qint64>("firstYear");
+        QTest::newRow("falling, 155,563.925") << qint64(17'237'000) << qint64(-9'750) << 5 << qint64(15'556'393);
+        QTest::newRow("falling, 141,398.285 after 2 years")
+            << qint64(17'360'000) << qint64(-9'750) << 4 << qint64(15'667'400);
+        QTest::newRow("rising, 188,669.565 after 2 years")
+            << qint64(17'360'000) << qint64(4'250) << 4 << qint64(18'097'800);
+        QTest::newRow("the limits, halving")
+            << qint64(100'000'000'000) << qint64(-50'000) << 5 << qint64(50'000'000'000);
+        QTest::newRow("no change") << qint64(30'000'000) << qint64(0) << 3 << qint64(30'000'000);
+    }
+
+    void homeValueAtYearEnds()
+    {
+        QFETCH(qint64, price);
+        QFETCH(qint64, change);
+        QFETCH(int, years);
+        QFETCH(qint64, firstYear);
+        OwnerCosts owner;
+        owner.price = price;
+        RentOrBuyInputs inputs {100'000, 0, change, 1'000, 6'000, 0, years};
+        const RentOrBuyResult result = CompareRentAndBuy(owner, inputs);
+        QCOMPARE(int(result.years.size()), years);
+        QCOMPARE(qint64(result.years[0].homeValue), firstYear);
+        for (int year = 1; year <= years; ++year) {
+            const RentOrBuyYear &end = result.years[std::size_t(year - 1)];
+            QCOMPARE(end.homeValue, ExactValue(price, change, year));
+            QCOMPARE(end.sellingCosts, (end.homeValue * 6 + 50) / 100);
+        }
+    }
+
+    // A billion-dollar home rising 50 % a year for 50 years passes what a schedule counts: the
+    // comparison says so rather than showing a wrapped-round figure.
+    void amountsTooLargeToCount()
+    {
+        OwnerCosts owner;
+        owner.price = 100'000'000'000;
+        owner.cashAtStart = 100'000'000'000;
+        RentOrBuyInputs inputs {100'000'000'000, 50'000, 50'000, 0, 0, 50'000, 50};
+        try {
+            CompareRentAndBuy(owner, inputs);
+            QFAIL("amounts past the limit were counted");
+        } catch (const ScenarioProblem &problem) {
+            QVERIFY(problem.reason.startsWith(QStringLiteral("Rent or buy: the amounts grow past")));
+        }
     }
 
     void neverAhead()

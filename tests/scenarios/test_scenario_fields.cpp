@@ -3,12 +3,14 @@
 #include <QTest>
 
 #include "scenarios/scenario_fields.h"
+#include "scenarios/scenario_figures.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
 
 Q_DECLARE_METATYPE(quorvel::scenarios::ScenarioField)
 Q_DECLARE_METATYPE(quorvel::scenarios::Scenario)
+Q_DECLARE_METATYPE(quorvel::scenarios::RateKind)
 
 namespace {
 
@@ -151,6 +153,75 @@ private slots:
         QCOMPARE(FieldText(scenario, field, kLocale), shown);
         if (!message.isEmpty())
             QCOMPARE(scenario, before);  // the last good figures stay, every one of them
+    }
+
+    // A hybrid loan's floor (the larger of floor and margin) above its ceiling (start rate plus
+    // lifetime cap) is refused, naming both boxes; at the ceiling itself it is taken.
+    void floorAboveCeiling_data()
+    {
+        QTest::addColumn<RateKind>("kind");
+        QTest::addColumn<ScenarioField>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        using F = ScenarioField;
+        const QString above = QStringLiteral("is above the highest rate the loan can reach, the start rate plus "
+                                             "Lifetime cap ");
+        // The fixture: 6.875 % with floor 8, margin 2.75 and a lifetime cap of 5: a ceiling of 11.875 %.
+        const auto row
+            = [](const char *name, RateKind kind, ScenarioField field, const char *typed, const QString &message) {
+                  QTest::newRow(name) << kind << field << QString::fromUtf8(typed) << message;
+              };
+        row("floor at the ceiling", RateKind::Hybrid, F::RateFloor, "11.875", QString());
+        row("floor above it", RateKind::Hybrid, F::RateFloor, "11.876",
+            QStringLiteral("Floor: 11.876 % ") + above + "(6.875 % + 5 % = 11.875 %)");
+        row("margin above it", RateKind::Hybrid, F::Margin, "12",
+            QStringLiteral("Margin: 12 % ") + above + "(6.875 % + 5 % = 11.875 %)");
+        row("lifetime cap up to the floor", RateKind::Hybrid, F::LifetimeCap, "1.125", QString());
+        row("lifetime cap below the floor", RateKind::Hybrid, F::LifetimeCap, "1",
+            QStringLiteral("Lifetime cap: Floor 8 % ") + above + "(6.875 % + 1 % = 7.875 %)");
+        row("start rate below the floor", RateKind::Hybrid, F::Rate, "2.5",
+            QStringLiteral("Rate: Floor 8 % ") + above + "(2.5 % + 5 % = 7.5 %)");
+        row("start rate of a fixed loan", RateKind::Fixed, F::Rate, "2.5", QString());
+        row("a hybrid box of a fixed loan", RateKind::Fixed, F::RateFloor, "12",
+            QStringLiteral("Floor: 12 % ") + above + "(6.875 % + 5 % = 11.875 %)");
+    }
+
+    void floorAboveCeiling()
+    {
+        QFETCH(RateKind, kind);
+        QFETCH(ScenarioField, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Scenario before = Filled();
+        before.ratePlan.kind = kind;
+        before.ratePlan.hybrid.floor = 8'000;
+        before.ratePlan.hybrid.margin = 2'750;
+        Scenario scenario = before;
+        QCOMPARE(ApplyField(scenario, field, typed, kLocale), message);
+        if (message.isEmpty())
+            QCOMPARE(FieldText(scenario, field, kLocale), typed);
+        else
+            QCOMPARE(scenario, before);
+    }
+
+    // A file written before the limits were checked together still opens with its figures as they
+    // are; the scenario's answers then give the contradiction instead of letting the ceiling win.
+    void floorAboveCeilingFromAFile()
+    {
+        Scenario scenario = Filled();
+        scenario.ratePlan.kind = RateKind::Hybrid;
+        scenario.ratePlan.hybrid.floor = 13'000;
+        QCOMPARE(ScenarioFault(scenario), QString());
+        try {
+            WorkOutScenario(scenario, kLocale);
+            QFAIL("a floor above the ceiling was worked out");
+        } catch (const ScenarioProblem &problem) {
+            QCOMPARE(problem.reason,
+                QStringLiteral("Floor 13 % is above the highest rate the loan can reach, the start rate plus Lifetime "
+                               "cap (6.875 % + 5 % = 11.875 %)"));
+        }
+        scenario.ratePlan.kind = RateKind::Fixed;
+        QVERIFY(WorkOutScenario(scenario, kLocale).principalAndInterest > 0);
     }
 
     // Every box takes back the text it shows, in every number format.

@@ -31,6 +31,28 @@ Scenario FiveOne()
     return scenario;
 }
 
+// A level-payment loan on its own, in whole cents: each month's interest is balance × rate / 1200
+// rounded half up (rate in thousandths of a percent), the payment takes it and principal, and the
+// last of the months, or the first payment that would overpay, clears the balance.
+struct ModelLoan {
+    std::vector<Cents> payments;
+    std::vector<Cents> balances;  // after each payment
+};
+
+ModelLoan LevelLoan(Cents principal, std::int64_t rateMilli, Cents payment, int months)
+{
+    ModelLoan loan;
+    Cents balance = principal;
+    for (int month = 1; month <= months && balance > 0; ++month) {
+        const Cents due = balance + (balance * rateMilli * 2 + 1'200'000) / 2'400'000;
+        const Cents paid = month == months || due <= payment ? due : payment;
+        balance = due - paid;
+        loan.payments.push_back(paid);
+        loan.balances.push_back(balance);
+    }
+    return loan;
+}
+
 const ComparisonCell &Cell(const ComparisonTable &table, const QString &row, int column)
 {
     const qsizetype at = table.rows.indexOf(row);
@@ -170,6 +192,54 @@ private slots:
         } catch (const ScenarioProblem &problem) {
             QCOMPARE(problem.reason, QStringLiteral("The current loan is repaid by today."));
         }
+    }
+
+    // 300,000 at 7.5 % over 30 years from January 2022, 60 payments made by December 2026: the loan's
+    // own payment is 2,097.64 (worked out again from today's balance over 300 months it would be
+    // 2,097.65), and against the balance at 6.25 % over 30 years (1,747.73) it saves 349.91 a month.
+    // The old loan runs on its own schedule to its own last payment.
+    void currentLoanKeepsItsOwnPayment()
+    {
+        Scenario current = NewScenario(QStringLiteral("Since 2022"), QDate(2021, 12, 10));
+        current.price = 30'000'000;
+        current.rate = 7'500;
+        current.currentLoan.isCurrent = true;
+        current.currentLoan.fromOriginalTerms = true;
+        Scenario offer = NewScenario(QStringLiteral("Offer"), QDate(2026, 12, 10));
+        offer.price = 30'000'000;
+        offer.rate = 6'250;
+        offer.refinance.horizonYears = 10;
+
+        const ModelLoan original = LevelLoan(30'000'000, 7'500, 209'764, 360);
+        QCOMPARE(original.balances.back(), Cents(0));
+        const Cents today = original.balances[59];
+        const ModelLoan proposed = LevelLoan(today, 6'250, 174'773, 360);
+        QCOMPARE(proposed.balances.back(), Cents(0));
+
+        const Refinance refinance = RefinanceOf(current, offer, QDate(2026, 12, 15));
+        QCOMPARE(refinance.current.balance, today);
+        QCOMPARE(refinance.current.remainingMonths, 300);
+        QCOMPARE(refinance.oldPayment, Cents(209'764));
+        QCOMPARE(refinance.newLoan, today);
+        QCOMPARE(refinance.plain.payment, Cents(174'773));
+        QCOMPARE(refinance.monthlySaving, Cents(34'991));
+
+        // The saving after each month, counting the balances still owed, on the old loan's own
+        // payments 61 to 360.
+        std::vector<Cents> saving {0};
+        for (std::size_t k = 0; k < 300; ++k)
+            saving.push_back(saving.back() + original.payments[60 + k] - proposed.payments[k]);
+        const auto savingAfter = [&](int month) {
+            const std::size_t m = std::size_t(month);
+            return saving[m] + original.balances[59 + m] - proposed.balances[m - 1];
+        };
+        QCOMPARE(refinance.plain.shorterTerm, 300);
+        QCOMPARE(refinance.plain.savingAtHorizon, savingAfter(120));
+        int lastAhead = 0;
+        for (int month = 1; month <= 300; ++month)
+            if (savingAfter(month) >= 0)
+                lastAhead = month;
+        QCOMPARE(refinance.plain.lastAhead, lastAhead);
     }
 
     // Rent or buy from the scenario: the renter starts with the buyer's cash to close, the buyer pays
