@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <utility>
+
 #include "common/accessibility.h"
 #include "common/added_window_look.h"
 #include "common/error_messages.h"
@@ -94,8 +96,8 @@ ScenarioField fieldAt(int index)
 QString amountText(Cents amount)
 {
     Scenario holder;
-    holder.price = amount;
-    return scenarios::FieldText(holder, ScenarioField::Price);
+    holder.homeInsurance = amount;  // an amount box that shows 0 as "0"
+    return scenarios::FieldText(holder, ScenarioField::HomeInsurance);
 }
 
 // A name for a new scenario that no other has: the stem itself when free, else the stem and the first
@@ -170,15 +172,14 @@ void frmLoanScenarios::buildControls()
         lblField[i] = new Label(label, this);
         lblField[i]->setObjectName(QStringLiteral("lblField(%1)").arg(i));
         lblField[i]->setWordWrap(true);  // on a narrow window a long caption takes two lines
-        txtField[i] = new TextBox(this);
+        txtField[i] = new FigureBox(this);
         txtField[i]->setObjectName(QStringLiteral("txtField(%1)").arg(i));
         txtField[i]->setAccessibleName(label);
+        txtField[i]->setPlaceholderText(scenarios::FieldHint(field));
         txtField[i]->setMinimumWidth(110);
         lblField[i]->setBuddy(txtField[i]);
-        lblFieldMessage[i] = new Label(QString(), this);
+        lblFieldMessage[i] = new FieldMessage(txtField[i], this);
         lblFieldMessage[i]->setObjectName(QStringLiteral("lblFieldMessage(%1)").arg(i));
-        lblFieldMessage[i]->setWordWrap(true);
-        lblFieldMessage[i]->setMinimumWidth(120);
         // Two columns of boxes, each box with its label before it and its message after it.
         const int half = (kFieldCount + 1) / 2;
         const int row = i % half;
@@ -301,7 +302,7 @@ void frmLoanScenarios::buildCommands()
     typingTimer->setObjectName(QStringLiteral("typingTimer"));
     typingTimer->setSingleShot(true);
     typingTimer->setInterval(kTypingPauseMs);
-    connect(typingTimer, &QTimer::timeout, this, &frmLoanScenarios::commitTyping);
+    connect(typingTimer, &QTimer::timeout, this, &frmLoanScenarios::takeChangedBoxes);
     saveTimer = new QTimer(this);
     saveTimer->setObjectName(QStringLiteral("saveTimer"));
     saveTimer->setSingleShot(true);
@@ -365,10 +366,8 @@ void frmLoanScenarios::buildCommands()
     addActions({actOpen});
 
     for (int i = 0; i < kFieldCount; ++i) {
-        connect(txtField[i], &QLineEdit::textEdited, this, [this, i] {
-            if (showing_)
-                return;
-            typingField_ = i;
+        connect(txtField[i], &FigureBox::userChanged, this, [this, i] {
+            typingFields_.insert(i);
             typingTimer->start();
         });
         connect(txtField[i], &QLineEdit::editingFinished, this, [this, i] { commitField(i, true); });
@@ -452,7 +451,7 @@ void frmLoanScenarios::formLoad()
     showScenario(book.current);
     refreshComparison();
     calculationChanged();
-    txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
+    txtField[int(ScenarioField::Price)]->enter();
     if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
         home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
 }
@@ -483,10 +482,10 @@ void frmLoanScenarios::showScenario(int index)
     const Scenario &scenario = book.scenarios[std::size_t(index)];
     showing_ = true;
     typingTimer->stop();
-    typingField_ = -1;
+    typingFields_.clear();
     for (int i = 0; i < kFieldCount; ++i) {
         txtField[i]->showText(scenarios::FieldText(scenario, fieldAt(i)));
-        lblFieldMessage[i]->clear();
+        lblFieldMessage[i]->clearMessage();
     }
     cmbGuideline->setCurrentIndex(int(scenario.guideline));
     showing_ = false;
@@ -525,29 +524,38 @@ void frmLoanScenarios::showClosingCosts()
 
 void frmLoanScenarios::commitTyping()
 {
+    takeChangedBoxes();
+    // The What If window's boxes are the same scenario's: taken before another one is shown.
+    if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
+        whatIf->commitTyping();
+}
+
+void frmLoanScenarios::takeChangedBoxes()
+{
     typingTimer->stop();
-    if (typingField_ >= 0)
-        commitField(typingField_, false);
+    // A box changed without the keyboard in it (by an assistive tool) shows what was taken; the
+    // box being typed into keeps the text as typed.
+    for (const std::set<int> changed = std::exchange(typingFields_, {}); const int field : changed)
+        commitField(field, !txtField[field]->hasFocus());
 }
 
 void frmLoanScenarios::commitField(int field, bool leaving)
 {
-    if (field == typingField_) {
+    typingFields_.erase(field);
+    if (typingFields_.empty())
         typingTimer->stop();
-        typingField_ = -1;
-    }
     const int current = currentScenario();
     if (showing_ || current < 0)
         return;
     Scenario &scenario = store_.book().scenarios[std::size_t(current)];
     const QString text = txtField[field]->text();
     if (text == scenarios::FieldText(scenario, fieldAt(field))) {
-        lblFieldMessage[field]->clear();
+        lblFieldMessage[field]->clearMessage();
         return;
     }
     const Scenario before = scenario;
     const QString message = scenarios::ApplyField(scenario, fieldAt(field), text);
-    lblFieldMessage[field]->setText(message);
+    lblFieldMessage[field]->showRefusal(message);
     if (!message.isEmpty())
         return;
     // Once the box is left it shows what was read; while the user types on, the text stays theirs.
@@ -597,15 +605,15 @@ void frmLoanScenarios::bookChanged()
 
 void frmLoanScenarios::showDownPaymentAside()
 {
-    Label *aside = lblFieldMessage[int(ScenarioField::DownPayment)];
+    FieldMessage *aside = lblFieldMessage[int(ScenarioField::DownPayment)];
     const int current = currentScenario();
-    if (current < 0 || (!aside->text().isEmpty() && !aside->text().startsWith(QLatin1Char('='))))
+    if (current < 0 || aside->isRefusal())
         return;  // a message for a text the box did not take stays
-    aside->clear();
+    aside->clearMessage();
     const Scenario &scenario = store_.book().scenarios[std::size_t(current)];
     try {
         const scenarios::ScenarioFigures figures = scenarios::WorkOutScenario(scenario);
-        aside->setText(QStringLiteral("= ")
+        aside->showNote(QStringLiteral("= ")
             + (scenario.downPayment.isPercent ? scenarios::MoneyText(figures.downPayment)
                                               : scenarios::PercentText(figures.downPaymentPercent)));
     } catch (const scenarios::ScenarioProblem &) {
@@ -692,6 +700,7 @@ void frmLoanScenarios::cmdNew_Click()
     addScenario(
         scenarios::NewScenario(freeName(book.scenarios, QStringLiteral("Scenario %1").arg(book.scenarios.size() + 1)),
             home_.context().platform.today()));
+    txtField[int(ScenarioField::Price)]->enter();
 }
 
 void frmLoanScenarios::cmdDuplicate_Click()
@@ -705,13 +714,12 @@ void frmLoanScenarios::cmdDuplicate_Click()
     copy.name = freeName(book.scenarios, copy.name.left(scenarios::kMaxNameLength - 9) + QStringLiteral(" (copy)"));
     copy.currentLoan.isCurrent = false;  // one current loan: the copy is an offer to weigh against it
     addScenario(std::move(copy));
+    txtField[int(ScenarioField::Price)]->enter();
 }
 
 void frmLoanScenarios::cmdRename_Click()
 {
-    TextBox *name = txtField[int(ScenarioField::Name)];
-    name->setFocus(Qt::OtherFocusReason);
-    name->selectAll();
+    txtField[int(ScenarioField::Name)]->enter();
 }
 
 void frmLoanScenarios::cmdRemove_Click()
@@ -721,7 +729,7 @@ void frmLoanScenarios::cmdRemove_Click()
     if (current < 0 || book.scenarios.size() <= 1)
         return;
     typingTimer->stop();
-    typingField_ = -1;
+    typingFields_.clear();
     book.scenarios.erase(book.scenarios.begin() + current);
     book.current = std::min(current, int(book.scenarios.size()) - 1);
     showScenarioList();
