@@ -70,16 +70,15 @@ void FigureBox::changeEvent(QEvent *event)
 void FigureBox::keepHintReadable()
 {
     const QPalette inherited = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
-    QPalette own = palette();
+    // The box's own palette sets the hint alone: every other colour follows the desktop's.
+    QPalette own;
     bool changed = false;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor ground = own.color(group, QPalette::Base);
+        const QColor ground = palette().color(group, QPalette::Base);
         const QColor hint
             = ReadableOn(Opaque(inherited.color(group, QPalette::PlaceholderText), ground), ground, 4.5);
-        if (own.color(group, QPalette::PlaceholderText) != hint) {
-            own.setColor(group, QPalette::PlaceholderText, hint);
-            changed = true;
-        }
+        own.setColor(group, QPalette::PlaceholderText, hint);
+        changed = changed || palette().color(group, QPalette::PlaceholderText) != hint;
     }
     if (changed)
         setPalette(own);
