@@ -75,8 +75,7 @@ void FigureBox::keepHintReadable()
     bool changed = false;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         const QColor ground = palette().color(group, QPalette::Base);
-        const QColor hint
-            = ReadableOn(Opaque(inherited.color(group, QPalette::PlaceholderText), ground), ground, 4.5);
+        const QColor hint = ReadableOn(Opaque(inherited.color(group, QPalette::PlaceholderText), ground), ground, 4.5);
         own.setColor(group, QPalette::PlaceholderText, hint);
         changed = changed || palette().color(group, QPalette::PlaceholderText) != hint;
     }
@@ -206,8 +205,8 @@ void FieldMessage::paintEvent(QPaintEvent *)
         line.setLineWidth(area.width());
         if (n == lines - 1 && line.textStart() + line.textLength() < text().size()) {
             const QString rest = text().mid(line.textStart()).simplified();
-            painter.drawText(QPoint(area.left(), y + metrics.ascent()),
-                metrics.elidedText(rest, Qt::ElideRight, area.width()));
+            painter.drawText(
+                QPoint(area.left(), y + metrics.ascent()), metrics.elidedText(rest, Qt::ElideRight, area.width()));
             break;
         }
         painter.drawText(QPoint(area.left(), y + metrics.ascent()), text().mid(line.textStart(), line.textLength()));

@@ -43,10 +43,7 @@ QPalette DarkPalette()
 // offscreen platform has no bus; tests/a11y hears it there).
 class ShowCounter : public QObject {
 public:
-    explicit ShowCounter(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
     int shown = 0;
 
 protected:
@@ -62,10 +59,7 @@ protected:
 class TestFigureBox : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QApplication::setPalette(QApplication::style()->standardPalette());
-    }
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     void enteringSelectsTheWholeText_data()
     {
@@ -131,8 +125,7 @@ private slots:
         box->setPlaceholderText(QStringLiteral("e.g. 300,000"));
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             const QColor shown = ShownHint(*box, group);
-            QVERIFY2(Contrast(shown, box->palette().color(group, QPalette::Base)) >= 4.5,
-                qPrintable(shown.name()));
+            QVERIFY2(Contrast(shown, box->palette().color(group, QPalette::Base)) >= 4.5, qPrintable(shown.name()));
             // Still a hint: lighter than a typed figure (darker on a dark box).
             QVERIFY(Contrast(shown, box->palette().color(group, QPalette::Base))
                 < Contrast(box->palette().color(group, QPalette::Text), box->palette().color(group, QPalette::Base)));

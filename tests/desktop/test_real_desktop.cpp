@@ -16,12 +16,12 @@
 #include "explorer/explorer_form.h"
 #include "gui_support.h"
 #include "letters/letters_box_form.h"
-#include "scenarios/scenario_records.h"
-#include "scenarios/scenario_store.h"
-#include "scenarios/scenarios_form.h"
 #include "mortgage/mortgage_input_form.h"
 #include "mortgage/output_form.h"
 #include "real_desktop.h"
+#include "scenarios/scenario_records.h"
+#include "scenarios/scenario_store.h"
+#include "scenarios/scenarios_form.h"
 #include "shell/about_box.h"
 
 using namespace quorvel;
