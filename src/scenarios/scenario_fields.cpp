@@ -435,7 +435,7 @@ QString FieldHint(ScenarioField field)
 {
     switch (field) {
     case ScenarioField::Price: return QStringLiteral("e.g. 300,000");
-    case ScenarioField::DownPayment: return QStringLiteral("e.g. 15,000 or 5 %");
+    case ScenarioField::DownPayment: return QStringLiteral("e.g. 15,000");
     case ScenarioField::GrossIncome: return QStringLiteral("e.g. 85,000");
     default: return {};
     }

@@ -158,11 +158,14 @@ private slots:
     {
         ScenariosProgram p;
         frmLoanScenarios *form = p.open();
-        for (const auto &[field, hint] : {std::pair(ScenarioField::Price, "e.g. 300,000"),
-                 std::pair(ScenarioField::DownPayment, "e.g. 15,000 or 5 %"),
-                 std::pair(ScenarioField::GrossIncome, "e.g. 85,000")}) {
+        for (const auto &[field, hint] :
+            {std::pair(ScenarioField::Price, "e.g. 300,000"), std::pair(ScenarioField::DownPayment, "e.g. 15,000"),
+                std::pair(ScenarioField::GrossIncome, "e.g. 85,000")}) {
             QCOMPARE(box(form, field)->text(), QString());
             QCOMPARE(box(form, field)->placeholderText(), QString::fromUtf8(hint));
+            // The whole hint shows, with the box's margins around it.
+            QVERIFY(box(form, field)->fontMetrics().horizontalAdvance(QString::fromUtf8(hint)) + 12
+                <= box(form, field)->width());
         }
         QCOMPARE(box(form, ScenarioField::Hoa)->text(), QStringLiteral("0"));
         QCOMPARE(box(form, ScenarioField::Hoa)->placeholderText(), QString());

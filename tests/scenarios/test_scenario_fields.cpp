@@ -214,9 +214,9 @@ private slots:
             if (!FieldHint(field).isEmpty())
                 hinted << FieldLabel(field) + QStringLiteral(": ") + FieldHint(field);
         QCOMPARE(hinted,
-            QStringList({QStringLiteral("House price: e.g. 300,000"),
-                QStringLiteral("Down payment (amount or %): e.g. 15,000 or 5 %"),
-                QStringLiteral("Gross income a year: e.g. 85,000")}));
+            QStringList(
+                {QStringLiteral("House price: e.g. 300,000"), QStringLiteral("Down payment (amount or %): e.g. 15,000"),
+                    QStringLiteral("Gross income a year: e.g. 85,000")}));
         const Scenario fresh = NewScenario(QStringLiteral("New"), QDate(2026, 12, 10));
         QCOMPARE(FieldText(fresh, ScenarioField::Price, kLocale), QString());
         QCOMPARE(FieldText(fresh, ScenarioField::Hoa, kLocale), QStringLiteral("0"));
