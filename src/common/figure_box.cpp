@@ -171,7 +171,7 @@ void FieldMessage::present(const QString &text, bool refusal)
     refusal_ = refusal;
     setText(text);
     setToolTip(text);
-    if (box_->accessibleDescription() != (refusal ? text : QString()))
+    if (box_ && box_->accessibleDescription() != (refusal ? text : QString()))
         box_->setAccessibleDescription(refusal ? text : QString());
     if (announce) {
         // Shown anew: assistive tools hear each refusal as it comes.

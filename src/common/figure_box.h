@@ -40,7 +40,8 @@ private:
 // nothing on the form moves when a message comes or goes. A longer message ends in "..." on screen
 // and is whole in its tool tip and for screen readers.
 // A refusal (a text the box did not take) is an alert: while it shows, the line has the alert role,
-// the box carries the message as its accessible description, and each new refusal shows the line
+// the box (if the line has one) carries the message as its accessible description, and each new
+// refusal shows the line
 // anew, which the accessibility bus reports as its "showing" state change (the toolkit's own alert
 // event, sent too, does not reach that bus). A note (a figure's other form) is plain text.
 class FieldMessage : public Label {
@@ -49,6 +50,7 @@ public:
     static constexpr int kWidthInCharacters = 28;
     static constexpr int kLines = 2;
 
+    // box: the box the messages are about, or none (the line under a table of its own boxes).
     FieldMessage(FigureBox *box, QWidget *parent);
     void showRefusal(const QString &message);
     void showNote(const QString &note);

@@ -213,7 +213,8 @@ void frmLoanScenarios::buildControls()
     tblClosingCosts->setTabKeyNavigation(false);
     tblClosingCosts->setMinimumHeight(80);
     tblClosingCosts->setMaximumHeight(110);
-    lblClosingCostsMessage = AddLaidOut<Label>(this, "lblClosingCostsMessage", QString());
+    lblClosingCostsMessage = new FieldMessage(nullptr, this);
+    lblClosingCostsMessage->setObjectName(QStringLiteral("lblClosingCostsMessage"));
     cmdAddCost = AddLaidOut<CommandButton>(this, "cmdAddCost", QStringLiteral("&Add cost"));
     cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove &cost"));
 
@@ -502,7 +503,7 @@ void frmLoanScenarios::showClosingCosts()
     showing_ = true;
     const QSignalBlocker quiet(tblClosingCosts);
     tblClosingCosts->setRowCount(0);
-    lblClosingCostsMessage->clear();
+    lblClosingCostsMessage->clearMessage();
     if (current >= 0) {
         const std::vector<ClosingCost> &costs = store_.book().scenarios[std::size_t(current)].closingCosts;
         tblClosingCosts->setRowCount(int(costs.size()));
@@ -589,7 +590,7 @@ void frmLoanScenarios::commitClosingCost(int row, int column)
     case CostFinanceCharge: cost.financeCharge = item->checkState() == Qt::Checked; break;
     default: return;
     }
-    lblClosingCostsMessage->setText(message);
+    lblClosingCostsMessage->showRefusal(message);
     if (cost != before)
         bookChanged();
 }

@@ -72,8 +72,8 @@ public:
     // The scenario being edited, and the one shown in the boxes.
     int currentScenario() const;
 
-    Label *lblReadOnly, *lblScenarios, *lblFromCalculate, *lblComparison, *lblClosingCosts, *lblClosingCostsMessage,
-        *lblGuideline;
+    Label *lblReadOnly, *lblScenarios, *lblFromCalculate, *lblComparison, *lblClosingCosts, *lblGuideline;
+    FieldMessage *lblClosingCostsMessage;
     QListWidget *lstScenarios;
     std::array<Label *, kFieldCount> lblField;
     std::array<FigureBox *, kFieldCount> txtField;

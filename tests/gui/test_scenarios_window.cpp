@@ -246,13 +246,18 @@ private slots:
             for (int i = 0; i < frmLoanScenarios::kFieldCount; ++i)
                 all << form->txtField[i]->geometry() << form->lblField[i]->geometry()
                     << form->lblFieldMessage[i]->geometry();
-            return all << form->cmbGuideline->geometry();
+            return all << form->cmbGuideline->geometry() << form->tblClosingCosts->geometry()
+                       << form->grdComparison->geometry();
         };
+        ClickInto(form->cmdAddCost);
+        QApplication::processEvents();
         const QList<QRect> before = places();
         typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("31"));
         typeAndLeave(box(form, ScenarioField::PropertyTax), QStringLiteral("1234567890123456789012345 %"));
         typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("300000"));
         typeAndLeave(box(form, ScenarioField::DownPayment), QStringLiteral("5 %"));
+        form->tblClosingCosts->item(0, 1)->setText(QStringLiteral("1,50"));
+        QVERIFY(!form->lblClosingCostsMessage->text().isEmpty());
         QVERIFY(!form->lblFieldMessage[int(ScenarioField::PropertyTax)]->text().isEmpty());
         QCOMPARE(form->lblFieldMessage[int(ScenarioField::DownPayment)]->text(), QStringLiteral("= $15,000.00"));
         QApplication::processEvents();
