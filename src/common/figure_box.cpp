@@ -130,6 +130,7 @@ FieldMessage::FieldMessage(FigureBox *box, QWidget *parent)
     QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(this);
     if (existing && !dynamic_cast<FieldMessageAccessible *>(existing))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    setTextFormat(Qt::PlainText);  // a message may quote what was typed, markup included
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
