@@ -2,6 +2,8 @@
 // message.
 #pragma once
 
+#include <QPointer>
+
 #include "common/form_controls.h"
 
 namespace quorvel {
@@ -67,7 +69,7 @@ protected:
 
 private:
     void present(const QString &text, bool refusal);
-    FigureBox *box_;
+    QPointer<FigureBox> box_;
     bool refusal_ = false;
 };
 
