@@ -406,6 +406,16 @@ private slots:
         ClickInto(form->cmdDuplicate);
         QVERIFY(entered(box(ScenarioField::Price)));
         QCOMPARE(box(ScenarioField::Price)->text(), QStringLiteral("250,000"));
+
+        // Another child window in front; a click into the box brings the window forward and puts
+        // the caret at the click.
+        openCalculator(p);
+        QVERIFY(!form->isAncestorOf(QApplication::focusWidget()));
+        FigureBox *price = box(ScenarioField::Price);
+        QTest::mouseClick(price, Qt::LeftButton, Qt::NoModifier, QPoint(price->width() - 4, price->height() / 2));
+        QVERIFY(WaitForFocus(price));
+        QCOMPARE(price->selectedText(), QString());
+        QCOMPARE(price->cursorPosition(), price->text().size());
     }
 
     // A window with a fixed border keeps its size: no edge, corner or window menu resizes it.
