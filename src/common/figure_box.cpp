@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace quorvel {
 
 namespace {
@@ -117,9 +119,10 @@ QAccessibleInterface *FieldMessageFactory(const QString &, QObject *object)
 
 }  // namespace
 
-FieldMessage::FieldMessage(FigureBox *box, QWidget *parent)
+FieldMessage::FieldMessage(FigureBox *box, QWidget *parent, int lines)
     : Label(QString(), parent)
     , box_(box)
+    , lines_(std::max(1, lines))
 {
     static const bool installed = [] {
         QAccessible::installFactory(FieldMessageFactory);
@@ -143,7 +146,7 @@ QSize FieldMessage::sizeHint() const
 {
     const QMargins margins = contentsMargins();
     return {fontMetrics().averageCharWidth() * kWidthInCharacters + margins.left() + margins.right(),
-        fontMetrics().lineSpacing() * kLines + margins.top() + margins.bottom()};
+        fontMetrics().lineSpacing() * lines_ + margins.top() + margins.bottom()};
 }
 
 QSize FieldMessage::minimumSizeHint() const

@@ -38,7 +38,7 @@ private:
 };
 
 // The message line of one box: its room is kept whether a message shows or not (a fixed width of
-// kWidthInCharacters average characters, or what the layout gives beyond it, and kLines lines), so
+// kWidthInCharacters average characters, or what the layout gives beyond it, and its lines), so
 // nothing on the form moves when a message comes or goes. A longer message ends in "..." on screen
 // and is whole in its tool tip and for screen readers.
 // A refusal (a text the box did not take) is an alert: while it shows, the line has the alert role,
@@ -50,10 +50,10 @@ class FieldMessage : public Label {
     Q_OBJECT
 public:
     static constexpr int kWidthInCharacters = 28;
-    static constexpr int kLines = 2;
 
-    // box: the box the messages are about, or none (the line under a table of its own boxes).
-    FieldMessage(FigureBox *box, QWidget *parent);
+    // box: the box the messages are about, or none (the line under a table of its own boxes);
+    // lines: how many lines of text the line keeps room for.
+    FieldMessage(FigureBox *box, QWidget *parent, int lines = 2);
     void showRefusal(const QString &message);
     void showNote(const QString &note);
     // No message: the line's room stays, empty; the box loses its description.
@@ -70,6 +70,7 @@ protected:
 private:
     void present(const QString &text, bool refusal);
     QPointer<FigureBox> box_;
+    int lines_;
     bool refusal_ = false;
 };
 

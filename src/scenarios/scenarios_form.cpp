@@ -213,7 +213,7 @@ void frmLoanScenarios::buildControls()
     tblClosingCosts->setTabKeyNavigation(false);
     tblClosingCosts->setMinimumHeight(80);
     tblClosingCosts->setMaximumHeight(110);
-    lblClosingCostsMessage = new FieldMessage(nullptr, this);
+    lblClosingCostsMessage = new FieldMessage(nullptr, this, 1);  // one line as wide as the table
     lblClosingCostsMessage->setObjectName(QStringLiteral("lblClosingCostsMessage"));
     cmdAddCost = AddLaidOut<CommandButton>(this, "cmdAddCost", QStringLiteral("&Add cost"));
     cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove &cost"));
