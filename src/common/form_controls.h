@@ -75,7 +75,7 @@ public:
     // given back the focus, or a program or assistive tool moving it, is not.
     Qt::FocusReason lastFocusReason() const { return lastFocusReason_; }
     // Writes a text as the program does, showing its start (the box scrolls to its first character).
-    void showText(const QString &text);
+    virtual void showText(const QString &text);
     // Empties the box, as a box that empties itself on entering does. The text it had is kept until
     // the user changes the box's text (a key, paste, cut, drop or undo) or the box gets another text.
     void emptyOnEntry();

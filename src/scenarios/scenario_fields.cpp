@@ -480,14 +480,28 @@ QString ApplyField(Scenario &scenario, ScenarioField field, const QString &text,
     return message;
 }
 
+QString FieldHint(ScenarioField field)
+{
+    switch (field) {
+    case ScenarioField::Price: return QStringLiteral("e.g. 300,000");
+    case ScenarioField::DownPayment: return QStringLiteral("e.g. 15,000");
+    case ScenarioField::GrossIncome: return QStringLiteral("e.g. 85,000");
+    default: return {};
+    }
+}
+
 QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale)
 {
     switch (field) {
     case ScenarioField::Name: return scenario.name;
-    case ScenarioField::Price: return AmountText(scenario.price, locale);
+    case ScenarioField::Price: return scenario.price == 0 ? QString() : AmountText(scenario.price, locale);
     case ScenarioField::AppraisedValue:
         return scenario.appraisedValue ? AmountText(*scenario.appraisedValue, locale) : QString();
-    case ScenarioField::DownPayment: return AmountOrPercentText(scenario.downPayment, locale);
+    case ScenarioField::DownPayment:
+        // 0 % stays as typed: an empty box reads as an amount.
+        return !scenario.downPayment.isPercent && scenario.downPayment.amount == 0
+            ? QString()
+            : AmountOrPercentText(scenario.downPayment, locale);
     case ScenarioField::FirstPayment: return DateText(scenario.firstPayment, locale);
     case ScenarioField::TermYears: return QString::number(scenario.termYears);
     case ScenarioField::Rate: return PercentNumber(scenario.rate, locale);
@@ -496,7 +510,8 @@ QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &
     case ScenarioField::HomeInsurance: return AmountText(scenario.homeInsurance, locale);
     case ScenarioField::MortgageInsurance: return PercentNumber(scenario.mortgageInsurance, locale);
     case ScenarioField::Hoa: return AmountText(scenario.hoa, locale);
-    case ScenarioField::GrossIncome: return AmountText(scenario.grossIncome, locale);
+    case ScenarioField::GrossIncome:
+        return scenario.grossIncome == 0 ? QString() : AmountText(scenario.grossIncome, locale);
     case ScenarioField::MonthlyDebts: return AmountText(scenario.monthlyDebts, locale);
     case ScenarioField::RateChanges: return RateChangesText(scenario.ratePlan, locale);
     default: break;

@@ -72,7 +72,12 @@ QString ApplyField(
 QString RateLimitsFault(const Scenario &scenario, std::optional<ScenarioField> edited = std::nullopt,
     const QLocale &locale = QLocale::system());
 
-// The text the box shows for the field's current value, which ApplyField takes back unchanged.
+// The grey hint an empty box shows, for the boxes that start empty: "e.g. 300,000" for the house
+// price. Empty for every other box, which shows its 0.
+QString FieldHint(ScenarioField field);
+
+// The text the box shows for the field's current value, which ApplyField takes back unchanged. A
+// box with a hint shows 0 as empty (an empty one reads as 0; a down payment of 0 % shows as typed).
 QString FieldText(const Scenario &scenario, ScenarioField field, const QLocale &locale = QLocale::system());
 
 // Every box in the order the window shows them.

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 #include "common/accessibility.h"
 #include "common/added_window_look.h"
 #include "common/error_messages.h"
@@ -97,8 +99,8 @@ ScenarioField fieldAt(int index)
 QString amountText(Cents amount)
 {
     Scenario holder;
-    holder.price = amount;
-    return scenarios::FieldText(holder, ScenarioField::Price);
+    holder.homeInsurance = amount;  // an amount box that shows 0 as "0"
+    return scenarios::FieldText(holder, ScenarioField::HomeInsurance);
 }
 
 // A name for a new scenario that no other has: the stem itself when free, else the stem and the first
@@ -173,15 +175,14 @@ void frmLoanScenarios::buildControls()
         lblField[i] = new Label(label, this);
         lblField[i]->setObjectName(QStringLiteral("lblField(%1)").arg(i));
         lblField[i]->setWordWrap(true);  // on a narrow window a long caption takes two lines
-        txtField[i] = new TextBox(this);
+        txtField[i] = new FigureBox(this);
         txtField[i]->setObjectName(QStringLiteral("txtField(%1)").arg(i));
         txtField[i]->setAccessibleName(label);
+        txtField[i]->setPlaceholderText(scenarios::FieldHint(field));
         txtField[i]->setMinimumWidth(110);
         lblField[i]->setBuddy(txtField[i]);
-        lblFieldMessage[i] = new Label(QString(), this);
+        lblFieldMessage[i] = new FieldMessage(txtField[i], this);
         lblFieldMessage[i]->setObjectName(QStringLiteral("lblFieldMessage(%1)").arg(i));
-        lblFieldMessage[i]->setWordWrap(true);
-        lblFieldMessage[i]->setMinimumWidth(120);
         // Two columns of boxes, each box with its label before it and its message after it.
         const int half = (kFieldCount + 1) / 2;
         const int row = i % half;
@@ -215,7 +216,8 @@ void frmLoanScenarios::buildControls()
     tblClosingCosts->setTabKeyNavigation(false);
     tblClosingCosts->setMinimumHeight(80);
     tblClosingCosts->setMaximumHeight(110);
-    lblClosingCostsMessage = AddLaidOut<Label>(this, "lblClosingCostsMessage", QString());
+    lblClosingCostsMessage = new FieldMessage(nullptr, this, 1);  // one line as wide as the table
+    lblClosingCostsMessage->setObjectName(QStringLiteral("lblClosingCostsMessage"));
     cmdAddCost = AddLaidOut<CommandButton>(this, "cmdAddCost", QStringLiteral("&Add cost"));
     cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove &cost"));
 
@@ -325,7 +327,7 @@ void frmLoanScenarios::buildCommands()
     typingTimer->setObjectName(QStringLiteral("typingTimer"));
     typingTimer->setSingleShot(true);
     typingTimer->setInterval(kTypingPauseMs);
-    connect(typingTimer, &QTimer::timeout, this, &frmLoanScenarios::commitTyping);
+    connect(typingTimer, &QTimer::timeout, this, &frmLoanScenarios::takeChangedBoxes);
     saveTimer = new QTimer(this);
     saveTimer->setObjectName(QStringLiteral("saveTimer"));
     saveTimer->setSingleShot(true);
@@ -389,10 +391,8 @@ void frmLoanScenarios::buildCommands()
     addActions({actOpen});
 
     for (int i = 0; i < kFieldCount; ++i) {
-        connect(txtField[i], &QLineEdit::textEdited, this, [this, i] {
-            if (showing_)
-                return;
-            typingField_ = i;
+        connect(txtField[i], &FigureBox::userChanged, this, [this, i] {
+            typingFields_.insert(i);
             typingTimer->start();
         });
         connect(txtField[i], &QLineEdit::editingFinished, this, [this, i] { commitField(i, true); });
@@ -481,7 +481,7 @@ void frmLoanScenarios::formLoad()
     showScenario(book.current);
     refreshComparison();
     calculationChanged();
-    txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
+    txtField[int(ScenarioField::Price)]->enter();
     if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
         home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
 }
@@ -512,10 +512,10 @@ void frmLoanScenarios::showScenario(int index)
     const Scenario &scenario = book.scenarios[std::size_t(index)];
     showing_ = true;
     typingTimer->stop();
-    typingField_ = -1;
+    typingFields_.clear();
     for (int i = 0; i < kFieldCount; ++i) {
         txtField[i]->showText(scenarios::FieldText(scenario, fieldAt(i)));
-        lblFieldMessage[i]->clear();
+        lblFieldMessage[i]->clearMessage();
     }
     cmbGuideline->setCurrentIndex(int(scenario.guideline));
     showing_ = false;
@@ -533,7 +533,7 @@ void frmLoanScenarios::showClosingCosts()
     showing_ = true;
     const QSignalBlocker quiet(tblClosingCosts);
     tblClosingCosts->setRowCount(0);
-    lblClosingCostsMessage->clear();
+    lblClosingCostsMessage->clearMessage();
     if (current >= 0) {
         const std::vector<ClosingCost> &costs = store_.book().scenarios[std::size_t(current)].closingCosts;
         tblClosingCosts->setRowCount(int(costs.size()));
@@ -555,29 +555,38 @@ void frmLoanScenarios::showClosingCosts()
 
 void frmLoanScenarios::commitTyping()
 {
+    takeChangedBoxes();
+    // The What If window's boxes are the same scenario's: taken before another one is shown.
+    if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
+        whatIf->commitTyping();
+}
+
+void frmLoanScenarios::takeChangedBoxes()
+{
     typingTimer->stop();
-    if (typingField_ >= 0)
-        commitField(typingField_, false);
+    // A box changed without the keyboard in it (by an assistive tool) shows what was taken; the
+    // box being typed into keeps the text as typed.
+    for (const std::set<int> changed = std::exchange(typingFields_, {}); const int field : changed)
+        commitField(field, !txtField[field]->hasFocus());
 }
 
 void frmLoanScenarios::commitField(int field, bool leaving)
 {
-    if (field == typingField_) {
+    typingFields_.erase(field);
+    if (typingFields_.empty())
         typingTimer->stop();
-        typingField_ = -1;
-    }
     const int current = currentScenario();
     if (showing_ || current < 0)
         return;
     Scenario &scenario = store_.book().scenarios[std::size_t(current)];
     const QString text = txtField[field]->text();
     if (text == scenarios::FieldText(scenario, fieldAt(field))) {
-        lblFieldMessage[field]->clear();
+        lblFieldMessage[field]->clearMessage();
         return;
     }
     const Scenario before = scenario;
     const QString message = scenarios::ApplyField(scenario, fieldAt(field), text);
-    lblFieldMessage[field]->setText(message);
+    lblFieldMessage[field]->showRefusal(message);
     if (!message.isEmpty())
         return;
     // Once the box is left it shows what was read; while the user types on, the text stays theirs.
@@ -611,7 +620,7 @@ void frmLoanScenarios::commitClosingCost(int row, int column)
     case CostFinanceCharge: cost.financeCharge = item->checkState() == Qt::Checked; break;
     default: return;
     }
-    lblClosingCostsMessage->setText(message);
+    lblClosingCostsMessage->showRefusal(message);
     if (cost != before)
         bookChanged();
 }
@@ -627,15 +636,15 @@ void frmLoanScenarios::bookChanged()
 
 void frmLoanScenarios::showDownPaymentAside()
 {
-    Label *aside = lblFieldMessage[int(ScenarioField::DownPayment)];
+    FieldMessage *aside = lblFieldMessage[int(ScenarioField::DownPayment)];
     const int current = currentScenario();
-    if (current < 0 || (!aside->text().isEmpty() && !aside->text().startsWith(QLatin1Char('='))))
+    if (current < 0 || aside->isRefusal())
         return;  // a message for a text the box did not take stays
-    aside->clear();
+    aside->clearMessage();
     const Scenario &scenario = store_.book().scenarios[std::size_t(current)];
     try {
         const scenarios::ScenarioFigures figures = scenarios::WorkOutScenario(scenario);
-        aside->setText(QStringLiteral("= ")
+        aside->showNote(QStringLiteral("= ")
             + (scenario.downPayment.isPercent ? scenarios::MoneyText(figures.downPayment)
                                               : scenarios::PercentText(figures.downPaymentPercent)));
     } catch (const scenarios::ScenarioProblem &) {
@@ -737,6 +746,7 @@ void frmLoanScenarios::cmdNew_Click()
     addScenario(
         scenarios::NewScenario(freeName(book.scenarios, QStringLiteral("Scenario %1").arg(book.scenarios.size() + 1)),
             home_.context().platform.today()));
+    txtField[int(ScenarioField::Price)]->enter();
 }
 
 void frmLoanScenarios::cmdDuplicate_Click()
@@ -750,13 +760,12 @@ void frmLoanScenarios::cmdDuplicate_Click()
     copy.name = freeName(book.scenarios, copy.name.left(scenarios::kMaxNameLength - 9) + QStringLiteral(" (copy)"));
     copy.currentLoan.isCurrent = false;  // one current loan: the copy is an offer to weigh against it
     addScenario(std::move(copy));
+    txtField[int(ScenarioField::Price)]->enter();
 }
 
 void frmLoanScenarios::cmdRename_Click()
 {
-    TextBox *name = txtField[int(ScenarioField::Name)];
-    name->setFocus(Qt::OtherFocusReason);
-    name->selectAll();
+    txtField[int(ScenarioField::Name)]->enter();
 }
 
 void frmLoanScenarios::cmdRemove_Click()
@@ -766,7 +775,7 @@ void frmLoanScenarios::cmdRemove_Click()
     if (current < 0 || book.scenarios.size() <= 1)
         return;
     typingTimer->stop();
-    typingField_ = -1;
+    typingFields_.clear();
     book.scenarios.erase(book.scenarios.begin() + current);
     book.current = std::min(current, int(book.scenarios.size()) - 1);
     showScenarioList();

@@ -5,8 +5,10 @@
 #include <QTableView>
 
 #include <array>
+#include <set>
 
 #include "common/child_form.h"
+#include "common/figure_box.h"
 #include "common/form_controls.h"
 #include "printing/print_commands.h"
 #include "scenarios/scenario_comparison_model.h"
@@ -67,18 +69,18 @@ public:
     void openFile(const QString &path);
     // The mortgage calculator calculated: From the last Calculate follows.
     void calculationChanged();
-    // Takes what was typed into the box being edited, if anything.
+    // Takes every box changed since it was last taken, if any.
     void commitTyping();
 
     // The scenario being edited, and the one shown in the boxes.
     int currentScenario() const;
 
-    Label *lblReadOnly, *lblScenarios, *lblFromCalculate, *lblComparison, *lblClosingCosts, *lblClosingCostsMessage,
-        *lblGuideline;
+    Label *lblReadOnly, *lblScenarios, *lblFromCalculate, *lblComparison, *lblClosingCosts, *lblGuideline;
+    FieldMessage *lblClosingCostsMessage;
     QListWidget *lstScenarios;
     std::array<Label *, kFieldCount> lblField;
-    std::array<TextBox *, kFieldCount> txtField;
-    std::array<Label *, kFieldCount> lblFieldMessage;
+    std::array<FigureBox *, kFieldCount> txtField;
+    std::array<FieldMessage *, kFieldCount> lblFieldMessage;
     QComboBox *cmbGuideline;
     QTableWidget *tblClosingCosts;
     CommandButton *cmdNew, *cmdDuplicate, *cmdRename, *cmdRemove, *cmdFromCalculate, *cmdShowSchedule, *cmdWhatIf,
@@ -122,6 +124,8 @@ private:
     void updateCommands();
     // Takes the box's text; leaving: the box then shows the text of what was taken.
     void commitField(int field, bool leaving);
+    // Takes this window's boxes changed since they were last taken.
+    void takeChangedBoxes();
     void commitClosingCost(int row, int column);
     // The book changed: the comparison follows and a save is due.
     void bookChanged();
@@ -132,7 +136,7 @@ private:
     scenarios::ScenarioRecords &records_;
     scenarios::ScenarioStore &store_;
     scenarios::ScenarioComparisonModel *comparison_;
-    int typingField_ = -1;  // the box typed into since it was last taken, or -1
+    std::set<int> typingFields_;  // the boxes changed since they were last taken
     bool showing_ = false;  // the window is writing the controls, not the user
 };
 

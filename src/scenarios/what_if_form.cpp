@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <utility>
+
 #include "common/added_window_look.h"
 #include "common/help_window.h"
 #include "common/platform.h"
@@ -194,10 +196,8 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmWhatIf::commitTyping);
     for (const auto &[field, box] : txtField) {
         // Any change the window did not make itself counts, typed or set by a screen reader.
-        connect(box, &QLineEdit::textChanged, this, [this, field = field] {
-            if (showing_)
-                return;
-            typingField_ = field;
+        connect(box, &FigureBox::userChanged, this, [this, field = field] {
+            typingFields_.insert(field);
             typingTimer->start();
         });
         connect(box, &QLineEdit::editingFinished, this, [this, field = field] { commitField(field, true); });
@@ -259,14 +259,14 @@ QWidget *frmWhatIf::buildPage(std::initializer_list<QWidget *> above, std::initi
         const QString label = scenarios::FieldLabel(field);
         auto *caption = new Label(label, page);
         caption->setObjectName(QStringLiteral("lblField(%1)").arg(int(field)));
-        auto *box = new TextBox(page);
+        auto *box = new FigureBox(page);
         box->setObjectName(QStringLiteral("txtField(%1)").arg(int(field)));
         box->setAccessibleName(label);
+        box->setPlaceholderText(scenarios::FieldHint(field));
         box->setMinimumWidth(110);
         caption->setBuddy(box);
-        auto *message = new Label(QString(), page);
+        auto *message = new FieldMessage(box, page);
         message->setObjectName(QStringLiteral("lblFieldMessage(%1)").arg(int(field)));
-        message->setWordWrap(true);
         txtField[field] = box;
         lblFieldMessage[field] = message;
         // Two columns of boxes when there are many.
@@ -309,10 +309,10 @@ void frmWhatIf::showScenario()
         return;
     showing_ = true;
     typingTimer->stop();
-    typingField_.reset();
+    typingFields_.clear();
     for (const auto &[field, box] : txtField) {
         box->showText(scenarios::FieldText(*shown, field));
-        lblFieldMessage[field]->clear();
+        lblFieldMessage[field]->clearMessage();
     }
     cmbRateKind->setCurrentIndex(int(shown->ratePlan.kind));
     cmbCosts->setCurrentIndex(int(shown->refinance.costs));
@@ -429,17 +429,16 @@ void frmWhatIf::commitField(ScenarioField field, bool leaving)
 {
     if (showing_)
         return;
-    if (typingField_ == field) {
+    typingFields_.erase(field);
+    if (typingFields_.empty())
         typingTimer->stop();
-        typingField_.reset();
-    }
     Scenario *edited = scenario();
     if (!edited)
         return;
     TextBox *box = txtField[field];
     Scenario changed = *edited;
     const QString message = scenarios::ApplyField(changed, field, box->text());
-    lblFieldMessage[field]->setText(message);
+    lblFieldMessage[field]->showRefusal(message);
     if (!message.isEmpty())
         return;
     if (leaving) {
@@ -451,8 +450,11 @@ void frmWhatIf::commitField(ScenarioField field, bool leaving)
 
 void frmWhatIf::commitTyping()
 {
-    if (typingField_)
-        commitField(*typingField_, false);
+    typingTimer->stop();
+    // A box changed without the keyboard in it (by an assistive tool) shows what was taken; the
+    // box being typed into keeps the text as typed.
+    for (const std::set<ScenarioField> changed = std::exchange(typingFields_, {}); const ScenarioField field : changed)
+        commitField(field, !txtField[field]->hasFocus());
 }
 
 Printout frmWhatIf::whatIfPrintout() const

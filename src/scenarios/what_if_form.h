@@ -8,8 +8,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "common/child_form.h"
+#include "common/figure_box.h"
 #include "common/form_controls.h"
 #include "printing/print_commands.h"
 #include "scenarios/scenario_comparison_model.h"
@@ -46,7 +48,7 @@ public:
     void showScenario();
     // Works the answers out again (another window changed the scenarios); the boxes stay as typed.
     void refresh();
-    // Takes what was typed into the box being edited, if anything.
+    // Takes every box changed since it was last taken, if any.
     void commitTyping();
 
     // The page on paper: its heading, its answers in words and its table (and the chart).
@@ -58,8 +60,8 @@ public:
     QTabWidget *tabWhatIf;
     QComboBox *cmbRateKind, *cmbCosts;
     QCheckBox *chkCurrentLoan, *chkFromOriginal;
-    std::map<scenarios::ScenarioField, TextBox *> txtField;
-    std::map<scenarios::ScenarioField, Label *> lblFieldMessage;
+    std::map<scenarios::ScenarioField, FigureBox *> txtField;
+    std::map<scenarios::ScenarioField, FieldMessage *> lblFieldMessage;
     QTableView *grdWhatIf;
     RentOrBuyChart *chrRentOrBuy;
     PrintCommands *commands;
@@ -84,7 +86,7 @@ private:
     WindowHost &home_;
     scenarios::ScenarioStore &store_;
     scenarios::ScenarioComparisonModel *table_;
-    std::optional<scenarios::ScenarioField> typingField_;
+    std::set<scenarios::ScenarioField> typingFields_;  // the boxes changed since they were last taken
     bool showing_ = false;
 };
 

@@ -16,6 +16,7 @@
 
 #include "common/accessibility.h"
 #include "common/added_window_look.h"
+#include "common/figure_box.h"
 #include "common/help_window.h"
 #include "common/platform.h"
 #include "common/twips.h"
@@ -78,7 +79,7 @@ private:
 
 TextBox *AmountBox(QWidget *parent, const char *name)
 {
-    auto *box = AddLaidOut<TextBox>(parent, name);
+    auto *box = AddLaidOut<FigureBox>(parent, name);
     box->setAlignment(Qt::AlignRight);
     box->setPlaceholderText(QStringLiteral("0"));
     // Room for an amount such as 9,999,999.99 and the box's frame.

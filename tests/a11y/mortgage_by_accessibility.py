@@ -6,7 +6,8 @@ interest rate and the loan length through their list entries' own action (each l
 label, its value its entry), press Calculate through its action and read the verdict; open "Payment Schedule" and read the exact payment and the payoff month; open
 "Affordability Explorer" and read the verdict of one cell of its grid (6.00 % over 20 years);
 open "Loan Scenarios", fill a scenario from that Calculate and read the comparison cell by cell
-with its row and column names, then hear one year of the What If window's rent or buy chart; open the budget and hear its periods as radio buttons and its frames by their own captions; open
+with its row and column names, set figures into its boxes over the bus (one taken, one refused
+with its alert heard), then hear one year of the What If window's rent or buy chart; open the budget and hear its periods as radio buttons and its frames by their own captions; open
 the letters box from the About box and put the first letter of the code word in through the
 editable text; and leave through "E&xit". Exits 0 only when every step holds.
 The first letter of the first code word comes in the environment as QUORVEL_FIRST_CODE_LETTER."""
@@ -283,6 +284,69 @@ def read_scenarios_comparison(app):
     return lines
 
 
+class Events:
+    """The accessibility events of the given kinds, as (kind, role, name, detail1), heard while
+    the GLib main loop runs in wait_for_event."""
+
+    def __init__(self, *kinds):
+        self.heard = []
+        self.kinds = kinds
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(self.hear, kind)
+        self.wait_for_event("nothing", lambda e: False, seconds=1.0, must=False)  # the program learns of us
+
+    def hear(self, event):
+        try:
+            self.heard.append((event.type, event.source.getRole(), event.source.name, event.detail1))
+        except Exception:
+            pass
+
+    def wait_for_event(self, what, matches, seconds=10.0, must=True):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            for heard in self.heard:
+                if matches(heard):
+                    return heard
+            time.sleep(0.05)
+        if must:
+            raise SystemExit(f"not heard: {what}; heard {self.heard[-10:]!r}")
+        return None
+
+    def close(self):
+        for kind in self.kinds:
+            pyatspi.Registry.deregisterEventListener(self.hear, kind)
+
+
+def check_scenario_boxes(app):
+    """In Loan Scenarios, a figure set into a box over the bus is taken after the pause (the box
+    then shows it as the program writes it); a refused one gets its message as an alert, which
+    the bus reports as the alert's showing, and as the box's description; mended, both go."""
+    boxes = [pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY]
+    debts = wait_for("the monthly debts box", lambda: find(app, "Monthly debts", boxes))
+    debts.queryEditableText().setTextContents("25000")
+    wait_for("the monthly debts taken", lambda: debts if text_of(debts) == "25,000" else None, seconds=5)
+
+    events = Events("object:state-changed:showing")
+    rate = wait_for("the rate box", lambda: find(app, "Rate (%)", boxes))
+    message = "Rate: 31 is above 30 %"
+    rate.queryEditableText().setTextContents("31")
+    alert = events.wait_for_event(f"the alert {message!r} showing",
+                                  lambda e: e[0] == "object:state-changed:showing" and e[2] == message and e[3] == 1)
+    if alert[1] != pyatspi.ROLE_ALERT:
+        raise SystemExit(f"the message {message!r} shows with the role {alert[1]!r}, not as an alert")
+    wait_for("the rate box's description", lambda: rate if rate.description == message else None, seconds=5)
+    rate.queryEditableText().setTextContents("7")
+    wait_for("the rate box's description cleared", lambda: rate if rate.description == "" else None, seconds=5)
+    if find(app, message, [pyatspi.ROLE_ALERT]) is not None and showing(find(app, message, [pyatspi.ROLE_ALERT])):
+        raise SystemExit(f"the mended rate still shows {message!r}")
+    events.close()
+    print(f"heard the alert {message!r}")
+
+
 def read_rent_or_buy_year(app):
     """Opens "What if..." on the scenario being edited, types a rent on its Rent or buy page, and
     returns the first year the chart says in words."""
@@ -357,6 +421,7 @@ def main():
         raise SystemExit(f"the grid's cell reads {cell!r} instead of {CELL_VERDICT!r}")
     for line in read_scenarios_comparison(app):
         print(line)
+    check_scenario_boxes(app)
     year = read_rent_or_buy_year(app)
     print(year)
     if not year.startswith("Year 1: buying $"):

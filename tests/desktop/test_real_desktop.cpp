@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +23,9 @@
 #include "printing/page_layout.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "real_desktop.h"
+#include "scenarios/scenario_records.h"
+#include "scenarios/scenario_store.h"
+#include "scenarios/scenarios_form.h"
 #include "shell/about_box.h"
 
 using namespace quorvel;
@@ -346,6 +350,76 @@ private slots:
         PressByAccessibility(form.cmdCalculate);
         QVERIFY(QTest::qWaitFor([&] { return p.state.mortgage.dblLoanAmount != 0; }, 10000));
         QCOMPARE(p.state.mortgage.dblLoanAmount, 100000.0);
+    }
+
+    // A box of the added windows entered by the window's opening, Tab, Shift+Tab, the window
+    // coming forward, New or Duplicate has its whole text selected: what is typed replaces it. A
+    // click puts the caret where it was clicked and selects nothing.
+    void addedWindowsBoxesSelectTheirTextWhenEntered()
+    {
+        using scenarios::ScenarioField;
+        QTemporaryDir data;
+        DesktopProgram p;
+        p.state.scenarios.store.setFolder(data.path());
+        scenarios::Scenario quote = scenarios::NewScenario(QStringLiteral("Quote"), QDate(2027, 1, 5));
+        quote.price = 30'000'000;
+        p.state.scenarios.store.book().scenarios = {quote};
+        p.menu("mnuScenarios");
+        auto *form = p.home.findForm<frmLoanScenarios>();
+        QVERIFY(form);
+        const auto box = [form](ScenarioField field) { return form->txtField[int(field)]; };
+        const auto entered = [](FigureBox *box) {
+            return WaitForFocus(box) && !box->text().isEmpty() && box->selectedText() == box->text();
+        };
+        QVERIFY(entered(box(ScenarioField::Price)));
+        TypeKeys(QStringLiteral("310000"));
+        for (int step = 0; step < 5 && !box(ScenarioField::Rate)->hasFocus(); ++step)
+            PressKey(Qt::Key_Tab);
+        QVERIFY(entered(box(ScenarioField::Rate)));
+        TypeKeys(QStringLiteral("6.875"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(entered(box(ScenarioField::TermYears)));
+        TypeKeys(QStringLiteral("15"));
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(p.state.scenarios.store.book().scenarios[0].price, Cents(31'000'000));
+        QCOMPARE(p.state.scenarios.store.book().scenarios[0].rate, scenarios::MilliPercent(6'875));
+        QCOMPARE(p.state.scenarios.store.book().scenarios[0].termYears, 15);
+
+        // A click at the end of "15": the caret goes there, nothing is selected.
+        FigureBox *term = box(ScenarioField::TermYears);
+        QTest::mouseClick(term, Qt::LeftButton, Qt::NoModifier, QPoint(term->width() - 4, term->height() / 2));
+        QVERIFY(WaitForFocus(term));
+        QCOMPARE(term->selectedText(), QString());
+        QCOMPARE(term->cursorPosition(), 2);
+
+        // Another window comes forward and goes: the box has its text selected again.
+        QWidget reader;
+        reader.setWindowTitle("another program");
+        reader.show();
+        reader.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&reader, 10000));
+        reader.close();
+        p.home.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.home, 10000));
+        QVERIFY(entered(term));
+
+        ClickInto(form->cmdNew);
+        QVERIFY(WaitForFocus(box(ScenarioField::Price)));
+        QCOMPARE(box(ScenarioField::Price)->text(), QString());  // empty, with its hint
+        TypeKeys(QStringLiteral("250000"));
+        ClickInto(form->cmdDuplicate);
+        QVERIFY(entered(box(ScenarioField::Price)));
+        QCOMPARE(box(ScenarioField::Price)->text(), QStringLiteral("250,000"));
+
+        // Another child window in front; a click into the box brings the window forward and puts
+        // the caret at the click.
+        openCalculator(p);
+        QVERIFY(!form->isAncestorOf(QApplication::focusWidget()));
+        FigureBox *price = box(ScenarioField::Price);
+        QTest::mouseClick(price, Qt::LeftButton, Qt::NoModifier, QPoint(price->width() - 4, price->height() / 2));
+        QVERIFY(WaitForFocus(price));
+        QCOMPARE(price->selectedText(), QString());
+        QCOMPARE(price->cursorPosition(), price->text().size());
     }
 
     // A window with a fixed border keeps its size: no edge, corner or window menu resizes it.

@@ -1,6 +1,7 @@
 // The loan scenarios window as a person uses it: its menu item, typing into the boxes (taken on
 // leaving, on Enter or after a pause, saved within the second), the scenario commands, the files,
 // the lock of a second program, and the comparison's exports.
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenarios_form.h"
+#include "scenarios/what_if_form.h"
 #include "scenarios_program.h"
 #include "schedule/schedule_form.h"
 #include "schedule/schedule_model.h"
@@ -148,6 +150,118 @@ private slots:
         typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("7"));
         QVERIFY(form->lblFieldMessage[int(ScenarioField::Rate)]->text().isEmpty());
         QCOMPARE(p.book().scenarios[0].rate, scenarios::MilliPercent(7'000));
+    }
+
+    // Price, down payment and income start empty with a hint; empty is 0, saved as 0, and shows
+    // empty again. The other boxes show their 0.
+    void theBoxesThatStartEmpty()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        for (const auto &[field, hint] :
+            {std::pair(ScenarioField::Price, "e.g. 300,000"), std::pair(ScenarioField::DownPayment, "e.g. 15,000"),
+                std::pair(ScenarioField::GrossIncome, "e.g. 85,000")}) {
+            QCOMPARE(box(form, field)->text(), QString());
+            QCOMPARE(box(form, field)->placeholderText(), QString::fromUtf8(hint));
+            // The whole hint shows, with the box's margins around it.
+            QVERIFY(box(form, field)->fontMetrics().horizontalAdvance(QString::fromUtf8(hint)) + 12
+                <= box(form, field)->width());
+        }
+        QCOMPARE(box(form, ScenarioField::Hoa)->text(), QStringLiteral("0"));
+        QCOMPARE(box(form, ScenarioField::Hoa)->placeholderText(), QString());
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("300000"));
+        QCOMPARE(box(form, ScenarioField::Price)->text(), QStringLiteral("300,000"));
+        typeAndLeave(box(form, ScenarioField::Price), QString());
+        QCOMPARE(p.book().scenarios[0].price, Cents(0));
+        QCOMPARE(box(form, ScenarioField::Price)->text(), QString());
+        QVERIFY(form->lblFieldMessage[int(ScenarioField::Price)]->text().isEmpty());
+        p.state.scenarios.store.savePending();
+        QCOMPARE(p.onDisk().scenarios[0].price, Cents(0));
+    }
+
+    // A text put into a box by an assistive tool (no key, no textEdited) is taken after the pause,
+    // in every box it went into, and the box then shows the figure taken, or keeps a refused text
+    // with its message.
+    void aTextSetByAnAssistiveToolIsTaken()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        const auto set = [&](ScenarioField field, const QString &text) {
+            QAccessibleEditableTextInterface *editable
+                = QAccessible::queryAccessibleInterface(box(form, field))->editableTextInterface();
+            editable->replaceText(0, box(form, field)->text().size(), text);
+        };
+        form->lstScenarios->setFocus();
+        set(ScenarioField::Price, QStringLiteral("25000"));
+        set(ScenarioField::MonthlyDebts, QStringLiteral("400"));
+        set(ScenarioField::Rate, QStringLiteral("thirty"));
+        QCOMPARE(p.book().scenarios[0].price, Cents(0));  // nothing yet: the pause has not ended
+        QTRY_COMPARE_WITH_TIMEOUT(p.book().scenarios[0].price, Cents(2'500'000), 2000);
+        QCOMPARE(p.book().scenarios[0].monthlyDebts, Cents(40'000));
+        QCOMPARE(box(form, ScenarioField::Price)->text(), QStringLiteral("25,000"));
+        const QString refusal = QStringLiteral("Rate: \"thirty\" is not a number");
+        QCOMPARE(box(form, ScenarioField::Rate)->text(), QStringLiteral("thirty"));
+        QCOMPARE(form->lblFieldMessage[int(ScenarioField::Rate)]->text(), refusal);
+        QCOMPARE(box(form, ScenarioField::Rate)->accessibleDescription(), refusal);
+        p.state.scenarios.store.savePending();
+        QCOMPARE(p.onDisk().scenarios[0].price, Cents(2'500'000));
+        // Mended, the message and the description go.
+        set(ScenarioField::Rate, QStringLiteral("6.875"));
+        QTRY_COMPARE_WITH_TIMEOUT(p.book().scenarios[0].rate, scenarios::MilliPercent(6'875), 2000);
+        QVERIFY(form->lblFieldMessage[int(ScenarioField::Rate)]->text().isEmpty());
+        QVERIFY(box(form, ScenarioField::Rate)->accessibleDescription().isEmpty());
+    }
+
+    // Before the pause ends, choosing another scenario or closing the window takes what was set in
+    // both windows' boxes, into the scenario it was set for.
+    void whatWasSetIsTakenBeforeAnotherScenarioShows()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        ClickInto(form->cmdNew);
+        form->cmdWhatIf_Click();
+        auto *whatIf = p.home.findForm<frmWhatIf>();
+        QVERIFY(whatIf);
+        box(form, ScenarioField::Hoa)->setText(QStringLiteral("75"));
+        whatIf->txtField[ScenarioField::RentToday]->setText(QStringLiteral("2100"));
+        form->lstScenarios->setCurrentRow(0);
+        QCOMPARE(p.book().scenarios[1].hoa, Cents(7'500));
+        QCOMPARE(p.book().scenarios[1].rentOrBuy.rentToday, Cents(210'000));
+        QCOMPARE(p.book().scenarios[0].hoa, Cents(0));
+        QCOMPARE(whatIf->txtField[ScenarioField::RentToday]->text(), QStringLiteral("0"));
+
+        box(form, ScenarioField::Price)->setText(QStringLiteral("410000"));
+        ClickInto(form->cmdClose);
+        QCOMPARE(p.book().scenarios[0].price, Cents(41'000'000));
+    }
+
+    // A message beside a box moves nothing on the form, however long it is.
+    void aMessageMovesNothing()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        QApplication::processEvents();
+        const auto places = [&] {
+            QList<QRect> all;
+            for (int i = 0; i < frmLoanScenarios::kFieldCount; ++i)
+                all << form->txtField[i]->geometry() << form->lblField[i]->geometry()
+                    << form->lblFieldMessage[i]->geometry();
+            return all << form->cmbGuideline->geometry() << form->tblClosingCosts->geometry()
+                       << form->grdComparison->geometry();
+        };
+        ClickInto(form->cmdAddCost);
+        QApplication::processEvents();
+        const QList<QRect> before = places();
+        typeAndLeave(box(form, ScenarioField::Rate), QStringLiteral("31"));
+        typeAndLeave(box(form, ScenarioField::PropertyTax), QStringLiteral("1234567890123456789012345 %"));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("300000"));
+        typeAndLeave(box(form, ScenarioField::DownPayment), QStringLiteral("5 %"));
+        form->tblClosingCosts->item(0, 1)->setText(QStringLiteral("1,50"));
+        QVERIFY(!form->lblClosingCostsMessage->text().isEmpty());
+        QVERIFY(!form->lblFieldMessage[int(ScenarioField::PropertyTax)]->text().isEmpty());
+        QCOMPARE(form->lblFieldMessage[int(ScenarioField::DownPayment)]->text(), QStringLiteral("= $15,000.00"));
+        QApplication::processEvents();
+        QCOMPARE(places(), before);
     }
 
     void scenariosAreAddedDuplicatedRenamedAndRemovedUpToSix()

@@ -87,6 +87,12 @@ private slots:
         row("price with 3 decimals", F::Price, "12.345", "House price: 12.345 has more than 2 decimals", "300,000");
         row("price too long", F::Price, "1234567890123456789",
             "House price: 1234567890123456789 has more than 18 digits; type $0 to $1,000,000,000", "300,000");
+        // The boxes that start empty with a hint: empty is 0, and 0 shows empty.
+        row("price empty is 0", F::Price, "", "", "");
+        row("price of 0 shows empty", F::Price, "0", "", "");
+        row("down payment empty is 0", F::DownPayment, " ", "", "");
+        row("down payment of 0 % stays", F::DownPayment, "0%", "", "0 %");
+        row("gross income of 0 shows empty", F::GrossIncome, "0.00", "", "");
         row("appraisal removed", F::AppraisedValue, " ", "", "");
         row("appraisal of 0", F::AppraisedValue, "0", "Appraised value: 0 is below $0.01", "295,000.50");
         row("down payment in percent", F::DownPayment, "20%", "", "20 %");
@@ -240,7 +246,8 @@ private slots:
         Scenario big = Filled();
         big.price = kMaxScenarioAmount;
         big.downPayment = {false, 123'456'789, 0};
-        for (const Scenario &scenario : {Filled(), big})
+        Scenario zero = NewScenario(QStringLiteral("New"), QDate(2026, 12, 10));
+        for (const Scenario &scenario : {Filled(), big, zero})
             for (const ScenarioField field : AllFields()) {
                 Scenario copy = scenario;
                 const QString text = FieldText(scenario, field, locale);
@@ -268,6 +275,22 @@ private slots:
         QVERIFY(!labels.contains(QString()));
         QCOMPARE(FieldLabel(ScenarioField::Price), QStringLiteral("House price"));
         QCOMPARE(FieldLabel(ScenarioField::Rate), QStringLiteral("Rate (%)"));
+    }
+
+    // Only the house price, the down payment and the income start empty with a hint.
+    void hints()
+    {
+        QStringList hinted;
+        for (const ScenarioField field : AllFields())
+            if (!FieldHint(field).isEmpty())
+                hinted << FieldLabel(field) + QStringLiteral(": ") + FieldHint(field);
+        QCOMPARE(hinted,
+            QStringList(
+                {QStringLiteral("House price: e.g. 300,000"), QStringLiteral("Down payment (amount or %): e.g. 15,000"),
+                    QStringLiteral("Gross income a year: e.g. 85,000")}));
+        const Scenario fresh = NewScenario(QStringLiteral("New"), QDate(2026, 12, 10));
+        QCOMPARE(FieldText(fresh, ScenarioField::Price, kLocale), QString());
+        QCOMPARE(FieldText(fresh, ScenarioField::Hoa, kLocale), QStringLiteral("0"));
     }
 
     void faults_data()
