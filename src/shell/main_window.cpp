@@ -26,6 +26,7 @@
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "scenarios/scenarios_form.h"
+#include "scenarios/what_if_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/deferred_icon_style.h"
@@ -278,6 +279,12 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     // more than a whole computation.
     if (!window || (window->isVisible() && mdiArea_->activeSubWindow() == window))
         return;
+    // The help, the About box and the What If window serve the window they are brought forward
+    // from: it comes forward again when they close.
+    if (QMdiSubWindow *from = mdiArea_->activeSubWindow(); from && from != window
+        && (qobject_cast<frmQuorvelHelp *>(form) || qobject_cast<frmQUORVELAbout *>(form)
+            || qobject_cast<frmWhatIf *>(form)))
+        form->setReturnWindow(qobject_cast<ChildForm *>(from->widget()));
     const bool opening = !window->isVisible();
     window->show();
     if (opening)
