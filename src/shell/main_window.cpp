@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcutEvent>
 #include <QShortcut>
 #include <algorithm>
 #include <functional>
@@ -55,6 +56,7 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
 
     buildMenus();
+    menuBar()->installEventFilter(this);
     // Keys the toolkit does not give here by itself: F10 opens the menu bar, Ctrl+F6 and
     // Ctrl+Shift+F6 go to the next and the previous child window (Ctrl+Tab is the area's own).
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &mdiQUORVELHome::openMenuBar);
@@ -112,25 +114,55 @@ void mdiQUORVELHome::buildMenus()
     }
 }
 
-void mdiQUORVELHome::openMenuBar()
+QMenuBar *mdiQUORVELHome::activeMenuBar() const
 {
-    // A child window with a menu bar of its own (the quick calculator) has its menu opened instead.
-    QMenuBar *bar = menuBar();
+    // A child window with a menu bar of its own (the quick calculator, the loan scenarios).
     if (QMdiSubWindow *active = mdiArea_->activeSubWindow())
         if (auto *own = active->widget() ? active->widget()->findChild<QMenuBar *>() : nullptr)
-            bar = own;
-    for (QAction *menu : bar->actions()) {
-        if (!menu->isVisible() || !menu->menu())
-            continue;
-        bar->setActiveAction(menu);
-        // As with the menu's access key, the first command is chosen, so Enter runs it.
-        for (QAction *item : menu->menu()->actions())
-            if (item->isVisible() && !item->isSeparator() && item->isEnabled()) {
-                menu->menu()->setActiveAction(item);
-                break;
-            }
-        return;
+            return own;
+    return menuBar();
+}
+
+namespace {
+
+// Opens a menu of a menu bar with its first command chosen, as its access key does, so Enter runs it.
+void OpenMenu(QMenuBar *bar, QAction *menu)
+{
+    bar->setActiveAction(menu);
+    for (QAction *item : menu->menu()->actions())
+        if (item->isVisible() && !item->isSeparator() && item->isEnabled()) {
+            menu->menu()->setActiveAction(item);
+            return;
+        }
+}
+
+}  // namespace
+
+void mdiQUORVELHome::openMenuBar()
+{
+    QMenuBar *bar = activeMenuBar();
+    for (QAction *menu : bar->actions())
+        if (menu->isVisible() && menu->menu()) {
+            OpenMenu(bar, menu);
+            return;
+        }
+}
+
+bool mdiQUORVELHome::eventFilter(QObject *watched, QEvent *event)
+{
+    // The active window's own menus own their access keys: Alt+F there opens its File menu, not
+    // the main window's (the toolkit would take turns between the two).
+    if (watched == menuBar() && event->type() == QEvent::Shortcut) {
+        const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
+        if (QMenuBar *own = activeMenuBar(); own != menuBar())
+            for (QAction *menu : own->actions())
+                if (menu->isVisible() && menu->isEnabled() && menu->menu()
+                    && QKeySequence::mnemonic(menu->text()) == key) {
+                    OpenMenu(own, menu);
+                    return true;
+                }
     }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void mdiQUORVELHome::followFocus(QWidget *now)

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -88,7 +89,17 @@ QMenu *OpenMenu()
     return opened ? menu : nullptr;
 }
 
-// Every access key of the controls and menus shown in a window, with the texts that carry it.
+// Shown in the window, on whichever of its pages (a page not chosen is hidden by its tabs).
+bool Shown(const QWidget *control, const QWidget *window)
+{
+    for (const QWidget *w = control; w && w != window; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<QStackedWidget *>(w->parentWidget()))
+            return false;
+    return true;
+}
+
+// Every access key of the controls and menus of a window, on all its pages, with the texts that
+// carry it.
 QMultiMap<QChar, QString> AccessKeys(const QWidget *window)
 {
     QMultiMap<QChar, QString> keys;
@@ -99,10 +110,10 @@ QMultiMap<QChar, QString> AccessKeys(const QWidget *window)
                 keys.insert(text[i + 1].toLower(), text);
     };
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        if (button->isVisibleTo(window))
+        if (Shown(button, window))
             add(button->text());
     for (const QLabel *label : window->findChildren<QLabel *>())
-        if (label->buddy() && label->isVisibleTo(window))
+        if (label->buddy() && Shown(label, window))
             add(label->text());
     for (const QMenuBar *bar : window->findChildren<QMenuBar *>())
         for (const QAction *menu : bar->actions())
@@ -283,6 +294,7 @@ private slots:
         ClickInto(scenarios.cmdWhatIf);
         auto *whatIf = program.find<frmWhatIf>();
         QVERIFY(whatIf && QTest::qWaitFor([&] { return program.active() == whatIf; }, 10000));
+        QVERIFY(WaitForFocus(whatIf->cmbRateKind));
         QTabBar *tabs = whatIf->tabWhatIf->tabBar();
         const QList<QWidget *> firsts {whatIf->cmbRateKind, whatIf->chkCurrentLoan,
             whatIf->txtField.at(scenarios::ScenarioField::RentToday)};
