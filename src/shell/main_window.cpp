@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "budget/budget_form.h"
 #include "common/app_identity.h"
@@ -57,6 +58,7 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
 
     buildMenus();
     menuBar()->installEventFilter(this);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &mdiQUORVELHome::followActiveWindow);
     // Keys the toolkit does not give here by itself: F10 opens the menu bar, Ctrl+F6 and
     // Ctrl+Shift+F6 go to the next and the previous child window (Ctrl+Tab is the area's own).
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &mdiQUORVELHome::openMenuBar);
@@ -163,6 +165,29 @@ bool mdiQUORVELHome::eventFilter(QObject *watched, QEvent *event)
                 }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void mdiQUORVELHome::followActiveWindow(QMdiSubWindow *active)
+{
+    // A maximised window puts its name into the title and its buttons into the menu bar; the
+    // toolkit leaves both there when a window that is not maximised comes forward over it, and
+    // they would act on the window behind. A maximised window that comes forward shows its own.
+    if (!active || active->isMaximized())
+        return;
+    bool removed = false;
+    for (QMdiSubWindow *window : mdiArea_->subWindowList()) {
+        const std::pair<Qt::Corner, QWidget *> corners[] {{Qt::TopRightCorner, window->maximizedButtonsWidget()},
+            {Qt::TopLeftCorner, window->maximizedSystemMenuIconWidget()}};
+        for (const auto &[corner, buttons] : corners)
+            if (window != active && buttons && menuBar()->cornerWidget(corner) == buttons) {
+                buttons->hide();
+                menuBar()->setCornerWidget(nullptr, corner);
+                removed = true;
+            }
+    }
+    // Without its buttons there the window behind no longer keeps its name in the title.
+    if (removed)
+        setWindowTitle(appIdentity().title);
 }
 
 void mdiQUORVELHome::followFocus(QWidget *now)

@@ -79,6 +79,8 @@ private:
     QMenuBar *activeMenuBar() const;
     // Moves a newly shown child window that fits the area wholly into view.
     void keepInView(QMdiSubWindow *window) const;
+    // The title and the maximised window's buttons in the menu bar follow the active window.
+    void followActiveWindow(QMdiSubWindow *active);
     // Scrolls the area so that the control that got the keyboard focus shows whole, when a child
     // window reaches past the area (a small screen).
     void followFocus(QWidget *now);

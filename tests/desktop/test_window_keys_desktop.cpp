@@ -344,7 +344,10 @@ private slots:
         QVERIFY(Press(Qt::Key_F6, Qt::ControlModifier));
         QVERIFY(QTest::qWaitFor([&] { return program.active() == help; }, 10000));
         QVERIFY(help->subWindow()->isMaximized());
-        help->subWindow()->close();
+        QWidget *buttons = p.home.menuBar()->cornerWidget(Qt::TopRightCorner);
+        QTest::mouseClick(buttons, Qt::LeftButton, Qt::NoModifier,
+            QPoint(buttons->width() - buttons->height() / 2, buttons->height() / 2));
+        QVERIFY(QTest::qWaitFor([&] { return !program.find<frmQuorvelHelp>(); }, 10000));
         QVERIFY(!program.find<frmQuorvelHelp>());
         QVERIFY(QTest::qWaitFor([&] { return program.active() == input; }, 10000));
         QCOMPARE(p.home.windowTitle(), title);
