@@ -349,6 +349,11 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     // Activating brings it forward. Raised first by hand, the window that was active came forward
     // again as it lost its activation, and was drawn whole once more for nothing.
     mdiArea_->setActiveSubWindow(window);
+    // Opened while another program's window has the keyboard (through the accessibility bus, or
+    // in a session without a window manager, where nothing else hands it over), the program takes
+    // it, so that what is typed next goes into the window's first box.
+    if (!isActiveWindow())
+        activateWindow();
 }
 
 void mdiQUORVELHome::keepInView(QMdiSubWindow *window) const

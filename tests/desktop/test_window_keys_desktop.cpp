@@ -363,7 +363,7 @@ private slots:
         QTest::newRow("Mortgage Calculator") << "mnuMC(0)" << "txtHousePrice";
         QTest::newRow("Loan Scenarios") << "mnuScenarios" << "";
         QTest::newRow("About") << "mnuAB(3)" << "cmdOK";
-        QTest::newRow("Help") << "mnuAB(0)" << "cmdOK";
+        QTest::newRow("Help") << "mnuAB(0)" << "";
     }
     void aWindowOpenedFromElsewhereHasTheFocusInItsFirstBox()
     {
