@@ -214,8 +214,10 @@ void mdiQUORVELHome::followFocus(QWidget *now)
 
 mdiQUORVELHome::~mdiQUORVELHome()
 {
-    // The child windows go after this destructor, and the focus leaves with them.
+    // The child windows go after this destructor, and the focus and the activation leave with them.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    menuBar()->removeEventFilter(this);
     // Windows of their own go with the program, before the records they read.
     for (const QPointer<QWidget> &window : topLevels_)
         delete window.data();
