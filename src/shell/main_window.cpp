@@ -10,8 +10,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcutEvent>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <functional>
 #include <optional>

@@ -77,15 +77,14 @@ bool Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 // Waits until the form is the active child window and the control has the keyboard focus.
 bool ActiveWithFocus(const KeyboardProgram &program, ChildForm *form, QWidget *control)
 {
-    return QTest::qWaitFor(
-        [&] { return program.active() == form && QApplication::focusWidget() == control; }, 10000);
+    return QTest::qWaitFor([&] { return program.active() == form && QApplication::focusWidget() == control; }, 10000);
 }
 
 QMenu *OpenMenu()
 {
     QMenu *menu = nullptr;
-    const bool opened
-        = QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }, 5000);
+    const bool opened = QTest::qWaitFor(
+        [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }, 5000);
     return opened ? menu : nullptr;
 }
 
@@ -198,7 +197,8 @@ private slots:
             QVERIFY(!program.find<frmPaymentSchedule>());
         }
         QVERIFY2(ActiveWithFocus(program, back, box),
-            qPrintable(QStringLiteral("active: %1, focus: %2")
+            qPrintable(
+                QStringLiteral("active: %1, focus: %2")
                     .arg(program.active() ? program.active()->objectName() : QString("none"),
                         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("none"))));
         QTest::qWait(100);
@@ -296,8 +296,8 @@ private slots:
         QVERIFY(whatIf && QTest::qWaitFor([&] { return program.active() == whatIf; }, 10000));
         QVERIFY(WaitForFocus(whatIf->cmbRateKind));
         QTabBar *tabs = whatIf->tabWhatIf->tabBar();
-        const QList<QWidget *> firsts {whatIf->cmbRateKind, whatIf->chkCurrentLoan,
-            whatIf->txtField.at(scenarios::ScenarioField::RentToday)};
+        const QList<QWidget *> firsts {
+            whatIf->cmbRateKind, whatIf->chkCurrentLoan, whatIf->txtField.at(scenarios::ScenarioField::RentToday)};
         for (int page = 0; page < int(firsts.size()); ++page) {
             whatIf->tabWhatIf->setCurrentIndex(page);
             tabs->setFocus(Qt::TabFocusReason);
@@ -360,10 +360,14 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("first");
-        QTest::newRow("Mortgage Calculator") << "mnuMC(0)" << "txtHousePrice";
-        QTest::newRow("Loan Scenarios") << "mnuScenarios" << "";
-        QTest::newRow("About") << "mnuAB(3)" << "cmdOK";
-        QTest::newRow("Help") << "mnuAB(0)" << "";
+        QTest::newRow("Mortgage Calculator") << "mnuMC(0)"
+                                             << "txtHousePrice";
+        QTest::newRow("Loan Scenarios") << "mnuScenarios"
+                                        << "";
+        QTest::newRow("About") << "mnuAB(3)"
+                               << "cmdOK";
+        QTest::newRow("Help") << "mnuAB(0)"
+                              << "";
     }
     void aWindowOpenedFromElsewhereHasTheFocusInItsFirstBox()
     {
