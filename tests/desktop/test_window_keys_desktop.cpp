@@ -99,15 +99,18 @@ bool Shown(const QWidget *control, const QWidget *window)
 
 // Every access key of the controls and menus of a window, on all its pages, with the texts that
 // carry it.
+void AddAccessKeys(QMultiMap<QChar, QString> &keys, const QString &text)
+{
+    for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(QLatin1Char('&'), i + 2))
+        if (text[i + 1] != QLatin1Char('&'))
+            keys.insert(text[i + 1].toLower(), text);
+}
+
 QMultiMap<QChar, QString> AccessKeys(const QWidget *window)
 {
     QMultiMap<QChar, QString> keys;
-    const auto add = [&](const QString &text) {
-        for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
-             i = text.indexOf(QLatin1Char('&'), i + 2))
-            if (text[i + 1] != QLatin1Char('&'))
-                keys.insert(text[i + 1].toLower(), text);
-    };
+    const auto add = [&](const QString &text) { AddAccessKeys(keys, text); };
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
         if (Shown(button, window))
             add(button->text());
@@ -247,9 +250,6 @@ private slots:
         frmLoanScenarios &scenarios = program.scenarios();
         ClickInto(scenarios.txtField[1]);
         QVERIFY(WaitForFocus(scenarios.txtField[1]));
-        const QMultiMap<QChar, QString> keys = AccessKeys(&scenarios);
-        for (const QChar key : keys.uniqueKeys())
-            QVERIFY2(keys.count(key) == 1, qPrintable(QStringList(keys.values(key)).join(" / ")));
 
         for (const char *combination : {"alt+s", "alt+f"}) {
             QVERIFY(XKeys(combination));
@@ -281,9 +281,35 @@ private slots:
         QCOMPARE(menu->title(), QString("&File"));
         QVERIFY(XKeys("Escape"));
         QVERIFY(XKeys("Escape"));
-        const QMultiMap<QChar, QString> whatIfKeys = AccessKeys(whatIf);
-        for (const QChar key : whatIfKeys.uniqueKeys())
-            QVERIFY2(whatIfKeys.count(key) == 1, qPrintable(QStringList(whatIfKeys.values(key)).join(" / ")));
+    }
+
+    // In every window each access key has one owner; the main window's menus count in a window
+    // without a menu bar of its own, whose own menus come first.
+    void everyAccessKeyHasOneOwnerInItsWindow()
+    {
+        KeyboardProgram program;
+        DesktopProgram &p = program.p;
+        CalculateSample(p);
+        ClickInto(program.find<frmQUORVELDisplayInfo>()->cmdBudget);
+        for (const char *item :
+            {"mnuMC(1)", "mnuPaymentSchedule", "mnuExplorer", "mnuScenarios", "mnuAB(3)", "mnuAB(0)"})
+            p.menu(item);
+        ClickInto(program.find<frmLoanScenarios>()->cmdWhatIf);
+        ClickInto(program.find<frmQUORVELAbout>()->lblVersion);
+        const QList<QMdiSubWindow *> windows = p.home.mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), 11);
+        QMultiMap<QChar, QString> mainKeys;
+        for (const QAction *menu : p.home.menuBar()->actions())
+            AddAccessKeys(mainKeys, menu->text());
+        QVERIFY(mainKeys.contains(QChar('f')));
+        for (QMdiSubWindow *window : windows) {
+            QMultiMap<QChar, QString> keys = AccessKeys(window->widget());
+            if (!window->widget()->findChild<QMenuBar *>())
+                keys.unite(mainKeys);
+            for (const QChar key : keys.uniqueKeys())
+                QVERIFY2(keys.count(key) == 1,
+                    qPrintable(window->widget()->objectName() + ": " + QStringList(keys.values(key)).join(" / ")));
+        }
     }
 
     // Tab goes from the page tabs to the page's first control, and Shift+Tab back.
