@@ -419,6 +419,55 @@ private slots:
         QTest::qWait(100);
         QVERIFY(inFirst());
     }
+
+    // The first box has the focus whichever way the window is opened: the menu by its keys or by
+    // the mouse on the display, or a button pressed with the keyboard.
+    void theFirstBoxHasTheFocusAfterEveryWayOfOpening_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Alt+F, Enter") << "keys";
+        QTest::newRow("File, Mortgage Calculator clicked") << "mouse";
+        QTest::newRow("What if... pressed by Space") << "button";
+    }
+    void theFirstBoxHasTheFocusAfterEveryWayOfOpening()
+    {
+        QFETCH(QString, way);
+        KeyboardProgram program;
+        DesktopProgram &p = program.p;
+        QWidget *first = nullptr;
+        if (way == "keys") {
+            QVERIFY(XKeys("alt+f"));
+            QVERIFY(OpenMenu());
+            QVERIFY(XKeys("Return"));
+        } else if (way == "mouse") {
+            const auto click = [](QWidget *widget, QPoint at) {
+                const QPoint screen = widget->mapToGlobal(at);
+                return QProcess::execute("xdotool",
+                           {"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()), "click",
+                               "1"})
+                    == 0;
+            };
+            QMenuBar *bar = p.home.menuBar();
+            QVERIFY(click(bar, bar->actionGeometry(bar->actions().constFirst()).center()));
+            QMenu *menu = OpenMenu();
+            QVERIFY(menu);
+            QVERIFY(click(menu, menu->actionGeometry(p.action("mnuMC(0)")).center()));
+        } else {
+            frmLoanScenarios &scenarios = program.scenarios();
+            scenarios.cmdWhatIf->setFocus(Qt::TabFocusReason);
+            QVERIFY(WaitForFocus(scenarios.cmdWhatIf));
+            QVERIFY(XKeys("space"));
+            QVERIFY(QTest::qWaitFor([&] { return program.find<frmWhatIf>(); }, 10000));
+            first = program.find<frmWhatIf>()->cmbRateKind;
+        }
+        if (!first) {
+            QVERIFY(QTest::qWaitFor([&] { return program.find<frmVOZORURErazgageInput>(); }, 10000));
+            first = program.find<frmVOZORURErazgageInput>()->txtHousePrice;
+        }
+        QVERIFY(WaitForFocus(first));
+        QTest::qWait(100);
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
 };
 
 QTEST_MAIN(TestWindowKeysDesktop)
