@@ -353,8 +353,8 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     mdiArea_->setActiveSubWindow(window);
     // Opened while another program's window has the keyboard (through the accessibility bus, or
     // in a session without a window manager, where nothing else hands it over), the program takes
-    // it, so that what is typed next goes into the window's first box.
-    if (!isActiveWindow())
+    // it, so that what is typed next goes into the window's first box (a message box keeps it).
+    if (!isActiveWindow() && !QApplication::activeModalWidget())
         activateWindow();
 }
 
