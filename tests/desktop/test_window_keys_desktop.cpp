@@ -97,6 +97,15 @@ bool Shown(const QWidget *control, const QWidget *window)
     return true;
 }
 
+// Esc closes the open menu of the bar; the bar stays chosen, and a second Esc leaves it.
+bool CloseMenus(const QMenuBar *bar)
+{
+    if (!XKeys("Escape") || !QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000))
+        return false;
+    return !bar->activeAction()
+        || (XKeys("Escape") && QTest::qWaitFor([bar] { return bar->activeAction() == nullptr; }, 5000));
+}
+
 // Every access key of the controls and menus of a window, on all its pages, with the texts that
 // carry it.
 void AddAccessKeys(QMultiMap<QChar, QString> &keys, const QString &text)
@@ -258,18 +267,15 @@ private slots:
             QVERIFY2(scenarios.mnbScenarios->isAncestorOf(menu) || menu->parentWidget() == scenarios.mnbScenarios,
                 qPrintable(QStringLiteral("%1 opened %2").arg(combination, menu->title())));
             QCOMPARE(menu->title(), QString(combination == QLatin1String("alt+s") ? "&Scenario" : "&File"));
-            QVERIFY(XKeys("Escape"));
-            QVERIFY(XKeys("Escape"));
+            QVERIFY(CloseMenus(scenarios.mnbScenarios));
         }
         // F10 opens the window's own menu bar, at its first menu.
-        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
         QVERIFY(ActiveWithFocus(program, &scenarios, scenarios.txtField[1]));
         QVERIFY(XKeys("F10"));
         QMenu *menu = OpenMenu();
         QVERIFY(menu);
         QCOMPARE(menu->title(), QString("&Scenario"));
-        QVERIFY(XKeys("Escape"));
-        QVERIFY(XKeys("Escape"));
+        QVERIFY(CloseMenus(scenarios.mnbScenarios));
 
         // A window without a menu bar of its own: F10 opens the main window's.
         ClickInto(scenarios.cmdWhatIf);
@@ -279,8 +285,7 @@ private slots:
         menu = OpenMenu();
         QVERIFY(menu);
         QCOMPARE(menu->title(), QString("&File"));
-        QVERIFY(XKeys("Escape"));
-        QVERIFY(XKeys("Escape"));
+        QVERIFY(CloseMenus(program.p.home.menuBar()));
     }
 
     // In every window each access key has one owner; the main window's menus count in a window
