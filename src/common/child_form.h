@@ -54,7 +54,6 @@ public:
     // The window that comes forward when this one closes: the window it serves (the one the help
     // was opened from) or the one its own steps name. Unset, the window active before it does.
     void setReturnWindow(ChildForm *form) { returnWindow_ = form; }
-    ChildForm *returnWindow() const { return returnWindow_; }
     // True from the moment the window closed; a closed form is never shown again.
     bool isClosed() const { return closed_; }
 
