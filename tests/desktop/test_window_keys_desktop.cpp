@@ -338,6 +338,11 @@ private slots:
             QVERIFY(Press(Qt::Key_Backtab));
             QVERIFY(WaitForFocus(tabs));
         }
+        // From Close, the last control, Tab wraps round to the page tabs.
+        whatIf->cmdClose->setFocus(Qt::TabFocusReason);
+        QVERIFY(WaitForFocus(whatIf->cmdClose));
+        QVERIFY(Press(Qt::Key_Tab));
+        QVERIFY(WaitForFocus(tabs));
     }
 
     // With a window maximised behind it, the active window's title and buttons are the main
