@@ -269,20 +269,26 @@ private slots:
             QCOMPARE(menu->title(), QString(combination == QLatin1String("alt+s") ? "&Scenario" : "&File"));
             QVERIFY(CloseMenus(scenarios.mnbScenarios));
         }
-        // F10 opens the window's own menu bar, at its first menu.
+        // F10 opens the window's own menu bar, at its first menu, from a box, the list, a list
+        // with entries and the comparison.
         QVERIFY(ActiveWithFocus(program, &scenarios, scenarios.txtField[1]));
-        QVERIFY(XKeys("F10"));
-        QMenu *menu = OpenMenu();
-        QVERIFY(menu);
-        QCOMPARE(menu->title(), QString("&Scenario"));
-        QVERIFY(CloseMenus(scenarios.mnbScenarios));
+        for (QWidget *control : std::initializer_list<QWidget *> {
+                 scenarios.txtField[1], scenarios.lstScenarios, scenarios.cmbGuideline, scenarios.grdComparison}) {
+            control->setFocus(Qt::TabFocusReason);
+            QVERIFY(WaitForFocus(control));
+            QVERIFY(XKeys("F10"));
+            QMenu *menu = OpenMenu();
+            QVERIFY2(menu, qPrintable(control->objectName()));
+            QCOMPARE(menu->title(), QString("&Scenario"));
+            QVERIFY(CloseMenus(scenarios.mnbScenarios));
+        }
 
         // A window without a menu bar of its own: F10 opens the main window's.
         ClickInto(scenarios.cmdWhatIf);
         auto *whatIf = program.find<frmWhatIf>();
         QVERIFY(whatIf && QTest::qWaitFor([&] { return program.active() == whatIf; }, 10000));
         QVERIFY(XKeys("F10"));
-        menu = OpenMenu();
+        QMenu *menu = OpenMenu();
         QVERIFY(menu);
         QCOMPARE(menu->title(), QString("&File"));
         QVERIFY(CloseMenus(program.p.home.menuBar()));
