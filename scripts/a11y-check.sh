@@ -5,20 +5,20 @@
 # read one cell of the affordability explorer's grid, read the loan scenarios' comparison cell by
 # cell and one year of rent or buy's chart, hear the budget's periods and frames, and put
 # a letter into the letters box through the accessible text. Exits non-zero unless every step holds.
-# Usage: scripts/a11y-check.sh [path to the program [AT-SPI client]]   (default: the dev build's, and
-# the road above; another client of tests/a11y takes another road). QUORVEL_A11Y_WM=openbox runs it
-# under a window manager, for a road that needs the focus in an active window.
+# Usage: scripts/a11y-check.sh [path to the program] [client]   (default: the dev build's, and the
+# road above); QUORVEL_A11Y_MANAGER=openbox runs it with a window manager.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 program="${1:-$here/build/dev/src/app/VOZORURERAZ}"
 client="${2:-$here/tests/a11y/mortgage_by_accessibility.py}"
+manager="${QUORVEL_A11Y_MANAGER:-none}"
 [ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
 
-# Everything below runs on a display of its own, without a window manager, inside a session bus of
-# its own; both go when the check ends.
+# Everything below runs on a display of its own, without a window manager unless asked for one,
+# inside a session bus of its own; both go when the check ends.
 if [ -z "${QUORVEL_A11Y_INSIDE:-}" ]; then
   export QUORVEL_A11Y_INSIDE=1
-  exec bash "$here/scripts/desktop-check.sh" "${QUORVEL_A11Y_WM:-none}" 110 dbus-run-session -- bash "$0" "$program" "$client"
+  exec bash "$here/scripts/desktop-check.sh" "$manager" 110 dbus-run-session -- bash "$0" "$program" "$client"
 fi
 
 work="$(mktemp -d)"

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <utility>
@@ -106,8 +107,34 @@ void ChildForm::closeEvent(QCloseEvent *event)
         closed_ = true;
         emit formClosing();
         closeSteps();
+        handActivationOver();
     }
     event->accept();
+}
+
+void ChildForm::handActivationOver()
+{
+    QMdiSubWindow *own = subWindow();
+    QMdiArea *area = own ? own->mdiArea() : nullptr;
+    // A window closed behind another changes nothing; left to itself, the area would activate the
+    // first window opened, whatever the user came from.
+    if (!area || area->activeSubWindow() != own)
+        return;
+    const auto open = [own](const ChildForm *form) {
+        return form && !form->isClosed() && form->subWindow() && form->subWindow() != own
+            && form->subWindow()->isVisible();
+    };
+    ChildForm *next = open(returnWindow_) ? returnWindow_.data() : nullptr;
+    const QList<QMdiSubWindow *> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto window = history.crbegin(); !next && window != history.crend(); ++window)
+        if (auto *form = qobject_cast<ChildForm *>((*window)->widget()); open(form))
+            next = form;
+    if (!next)
+        return;
+    area->setActiveSubWindow(next->subWindow());
+    // The control it had last, not whatever the area hands the focus to on its activation.
+    if (QWidget *control = next->activeControl(); control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 void ChildForm::keyPressEvent(QKeyEvent *event)

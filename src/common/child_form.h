@@ -47,8 +47,13 @@ public:
     // The form's load steps (Form_Load), run once the window has been placed in the main window.
     virtual void formLoad() { }
 
-    // Closes the window; its close steps run first.
+    // Closes the window; its close steps run first. When it was the active window, the activation
+    // and the keyboard focus go to its return window (below) while that is open, else to the window
+    // that was active before it, with the focus in the control that window had last.
     void closeWindow();
+    // The window that comes forward when this one closes: the window it serves (the one the help
+    // was opened from) or the one its own steps name. Unset, the window active before it does.
+    void setReturnWindow(ChildForm *form) { returnWindow_ = form; }
     // True from the moment the window closed; a closed form is never shown again.
     bool isClosed() const { return closed_; }
 
@@ -78,10 +83,13 @@ protected:
 private:
     void focusMoved(QWidget *now);
     QWidget *firstControl() const;
+    // Gives the activation away before the window goes, so the area does not pick a window itself.
+    void handActivationOver();
 
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     QPointer<QWidget> activeControl_;
+    QPointer<ChildForm> returnWindow_;
     QMetaObject::Connection focusFollower_;
     bool closed_ = false;
     bool opened_ = false;

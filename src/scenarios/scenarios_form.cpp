@@ -160,12 +160,12 @@ void frmLoanScenarios::buildControls()
     lstScenarios->setMaximumWidth(220);
     cmdNew = AddLaidOut<CommandButton>(this, "cmdNew", QStringLiteral("&New"));
     cmdDuplicate = AddLaidOut<CommandButton>(this, "cmdDuplicate", QStringLiteral("&Duplicate"));
-    cmdRename = AddLaidOut<CommandButton>(this, "cmdRename", QStringLiteral("Re&name"));
+    cmdRename = AddLaidOut<CommandButton>(this, "cmdRename", QStringLiteral("R&ename"));
     cmdRemove = AddLaidOut<CommandButton>(this, "cmdRemove", QStringLiteral("&Remove"));
     cmdFromCalculate = AddLaidOut<CommandButton>(this, "cmdFromCalculate", QStringLiteral("From the &last Calculate"));
     lblFromCalculate = AddLaidOut<Label>(this, "lblFromCalculate", QString());
     lblFromCalculate->setMaximumWidth(220);
-    cmdShowSchedule = AddLaidOut<CommandButton>(this, "cmdShowSchedule", QStringLiteral("Show &schedule"));
+    cmdShowSchedule = AddLaidOut<CommandButton>(this, "cmdShowSchedule", QStringLiteral("Show sc&hedule"));
     cmdWhatIf = AddLaidOut<CommandButton>(this, "cmdWhatIf", QStringLiteral("What &if..."));
 
     auto *fields = new QGridLayout;
@@ -219,7 +219,7 @@ void frmLoanScenarios::buildControls()
     lblClosingCostsMessage = new FieldMessage(nullptr, this, 1);  // one line as wide as the table
     lblClosingCostsMessage->setObjectName(QStringLiteral("lblClosingCostsMessage"));
     cmdAddCost = AddLaidOut<CommandButton>(this, "cmdAddCost", QStringLiteral("&Add cost"));
-    cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove &cost"));
+    cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove c&ost"));
 
     fraAnswer = new AnswerPanel(QLocale::system(), this);
     lblComparison = heading(AddLaidOut<Label>(this, "lblComparison", QStringLiteral("Every scenario side by side")));
@@ -361,13 +361,13 @@ void frmLoanScenarios::buildCommands()
     actDuplicate = addCommand(
         mnuScenario, "actDuplicate", QStringLiteral("&Duplicate"), &frmLoanScenarios::cmdDuplicate_Click, cmdDuplicate);
     actRename = addCommand(
-        mnuScenario, "actRename", QStringLiteral("Re&name"), &frmLoanScenarios::cmdRename_Click, cmdRename);
+        mnuScenario, "actRename", QStringLiteral("R&ename"), &frmLoanScenarios::cmdRename_Click, cmdRename);
     actRemove = addCommand(
         mnuScenario, "actRemove", QStringLiteral("&Remove"), &frmLoanScenarios::cmdRemove_Click, cmdRemove);
     actFromCalculate = addCommand(mnuScenario, "actFromCalculate", QStringLiteral("From the &last Calculate"),
         &frmLoanScenarios::cmdFromCalculate_Click, cmdFromCalculate);
     mnuScenario->addSeparator();
-    actShowSchedule = addCommand(mnuScenario, "actShowSchedule", QStringLiteral("Show &schedule"),
+    actShowSchedule = addCommand(mnuScenario, "actShowSchedule", QStringLiteral("Show sc&hedule"),
         &frmLoanScenarios::cmdShowSchedule_Click, cmdShowSchedule);
     actWhatIf
         = addCommand(mnuScenario, "actWhatIf", QStringLiteral("What &if: adjustable rate, refinance, rent or buy..."),

@@ -16,6 +16,7 @@
 
 #include <utility>
 
+#include "common/accessibility.h"
 #include "common/added_window_look.h"
 #include "common/help_window.h"
 #include "common/platform.h"
@@ -114,7 +115,7 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     lblRateKind->setBuddy(cmbRateKind);
     lblAdjustable = AddLaidOut<Label>(this, "lblAdjustable", QString());
 
-    chkCurrentLoan = new QCheckBox(QStringLiteral("This is my &current loan"), this);
+    chkCurrentLoan = new QCheckBox(QStringLiteral("This is my c&urrent loan"), this);
     chkCurrentLoan->setObjectName(QStringLiteral("chkCurrentLoan"));
     chkFromOriginal = new QCheckBox(
         QStringLiteral("Work its balance today out from its &original terms (price, down payment, rate, term, first "
@@ -141,9 +142,9 @@ frmWhatIf::frmWhatIf(WindowHost &home)
         ScenarioField::Margin, ScenarioField::FirstCap, ScenarioField::PeriodicCap, ScenarioField::LifetimeCap,
         ScenarioField::RateFloor};
     tabWhatIf->addTab(buildPage({lblRateKind, cmbRateKind}, adjustable, {lblAdjustable}), kPages[AdjustablePage]);
-    tabWhatIf->addTab(buildPage({chkCurrentLoan, chkFromOriginal},
-                          {ScenarioField::BalanceToday, ScenarioField::RemainingMonths, ScenarioField::CashOut,
-                              ScenarioField::RefinanceHorizon},
+    std::initializer_list<ScenarioField> refinance {ScenarioField::BalanceToday, ScenarioField::RemainingMonths,
+        ScenarioField::CashOut, ScenarioField::RefinanceHorizon};
+    tabWhatIf->addTab(buildPage({chkCurrentLoan, chkFromOriginal}, refinance,
                           {lblCosts, cmbCosts, lblRefinance, lblRefinanceKeeping}),
         kPages[RefinancePage]);
     std::initializer_list<ScenarioField> rent {ScenarioField::RentToday, ScenarioField::RentIncrease,
@@ -173,6 +174,22 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     cmdClose->setMinimumWidth(96);
     setCancelButton(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::closeWindow);
+
+    // Tab goes from the page tabs into the page shown (the controls of the others are hidden), then
+    // to the table and Close; the window opens on the first page's first control.
+    QList<QWidget *> chain {tabWhatIf->tabBar(), cmbRateKind};
+    const auto boxes = [&](std::initializer_list<ScenarioField> fields) {
+        for (const ScenarioField field : fields)
+            chain << txtField[field];
+    };
+    boxes(adjustable);
+    chain << chkCurrentLoan << chkFromOriginal;
+    boxes(refinance);
+    chain << cmbCosts;
+    boxes(rent);
+    chain << chrRentOrBuy << grdWhatIf << cmdClose;
+    SetTabChain(chain);
+    cmbRateKind->setFocus();
 
     auto *layout = new QVBoxLayout(this);
     SetAddedWindowLook(this, layout);

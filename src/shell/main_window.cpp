@@ -11,9 +11,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "budget/budget_form.h"
 #include "common/app_identity.h"
@@ -26,6 +28,7 @@
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "scenarios/scenarios_form.h"
+#include "scenarios/what_if_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/deferred_icon_style.h"
@@ -54,6 +57,8 @@ mdiQUORVELHome::mdiQUORVELHome(AppContext context, QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
 
     buildMenus();
+    menuBar()->installEventFilter(this);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &mdiQUORVELHome::followActiveWindow);
     // Keys the toolkit does not give here by itself: F10 opens the menu bar, Ctrl+F6 and
     // Ctrl+Shift+F6 go to the next and the previous child window (Ctrl+Tab is the area's own).
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &mdiQUORVELHome::openMenuBar);
@@ -111,25 +116,78 @@ void mdiQUORVELHome::buildMenus()
     }
 }
 
-void mdiQUORVELHome::openMenuBar()
+QMenuBar *mdiQUORVELHome::activeMenuBar() const
 {
-    // A child window with a menu bar of its own (the quick calculator) has its menu opened instead.
-    QMenuBar *bar = menuBar();
+    // A child window with a menu bar of its own (the quick calculator, the loan scenarios).
     if (QMdiSubWindow *active = mdiArea_->activeSubWindow())
         if (auto *own = active->widget() ? active->widget()->findChild<QMenuBar *>() : nullptr)
-            bar = own;
-    for (QAction *menu : bar->actions()) {
-        if (!menu->isVisible() || !menu->menu())
-            continue;
-        bar->setActiveAction(menu);
-        // As with the menu's access key, the first command is chosen, so Enter runs it.
-        for (QAction *item : menu->menu()->actions())
-            if (item->isVisible() && !item->isSeparator() && item->isEnabled()) {
-                menu->menu()->setActiveAction(item);
-                break;
-            }
-        return;
+            return own;
+    return menuBar();
+}
+
+namespace {
+
+// Opens a menu of a menu bar with its first command chosen, as its access key does, so Enter runs it.
+void OpenMenu(QMenuBar *bar, QAction *menu)
+{
+    bar->setActiveAction(menu);
+    for (QAction *item : menu->menu()->actions())
+        if (item->isVisible() && !item->isSeparator() && item->isEnabled()) {
+            menu->menu()->setActiveAction(item);
+            return;
+        }
+}
+
+}  // namespace
+
+void mdiQUORVELHome::openMenuBar()
+{
+    QMenuBar *bar = activeMenuBar();
+    for (QAction *menu : bar->actions())
+        if (menu->isVisible() && menu->menu()) {
+            OpenMenu(bar, menu);
+            return;
+        }
+}
+
+bool mdiQUORVELHome::eventFilter(QObject *watched, QEvent *event)
+{
+    // The active window's own menus own their access keys: Alt+F there opens its File menu, not
+    // the main window's (the toolkit would take turns between the two).
+    if (watched == menuBar() && event->type() == QEvent::Shortcut) {
+        const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
+        if (QMenuBar *own = activeMenuBar(); own != menuBar())
+            for (QAction *menu : own->actions())
+                if (menu->isVisible() && menu->isEnabled() && menu->menu()
+                    && QKeySequence::mnemonic(menu->text()) == key) {
+                    OpenMenu(own, menu);
+                    return true;
+                }
     }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void mdiQUORVELHome::followActiveWindow(QMdiSubWindow *active)
+{
+    // A maximised window puts its name into the title and its buttons into the menu bar; the
+    // toolkit leaves both there when a window that is not maximised comes forward over it, and
+    // they would act on the window behind. A maximised window that comes forward shows its own.
+    if (!active || active->isMaximized())
+        return;
+    bool removed = false;
+    for (QMdiSubWindow *window : mdiArea_->subWindowList()) {
+        const std::pair<Qt::Corner, QWidget *> corners[] {{Qt::TopRightCorner, window->maximizedButtonsWidget()},
+            {Qt::TopLeftCorner, window->maximizedSystemMenuIconWidget()}};
+        for (const auto &[corner, buttons] : corners)
+            if (window != active && buttons && menuBar()->cornerWidget(corner) == buttons) {
+                buttons->hide();
+                menuBar()->setCornerWidget(nullptr, corner);
+                removed = true;
+            }
+    }
+    // Without its buttons there the window behind no longer keeps its name in the title.
+    if (removed)
+        setWindowTitle(appIdentity().title);
 }
 
 void mdiQUORVELHome::followFocus(QWidget *now)
@@ -156,8 +214,10 @@ void mdiQUORVELHome::followFocus(QWidget *now)
 
 mdiQUORVELHome::~mdiQUORVELHome()
 {
-    // The child windows go after this destructor, and the focus leaves with them.
+    // The child windows go after this destructor, and the focus and the activation leave with them.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(mdiArea_, nullptr, this, nullptr);
+    menuBar()->removeEventFilter(this);
     // Windows of their own go with the program, before the records they read.
     for (const QPointer<QWidget> &window : topLevels_)
         delete window.data();
@@ -278,6 +338,12 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     // more than a whole computation.
     if (!window || (window->isVisible() && mdiArea_->activeSubWindow() == window))
         return;
+    // The help, the About box and the What If window serve the window they are brought forward
+    // from: it comes forward again when they close.
+    if (QMdiSubWindow *from = mdiArea_->activeSubWindow(); from && from != window
+        && (qobject_cast<frmQuorvelHelp *>(form) || qobject_cast<frmQUORVELAbout *>(form)
+            || qobject_cast<frmWhatIf *>(form)))
+        form->setReturnWindow(qobject_cast<ChildForm *>(from->widget()));
     const bool opening = !window->isVisible();
     window->show();
     if (opening)
@@ -285,6 +351,11 @@ void mdiQUORVELHome::showChildForm(ChildForm *form)
     // Activating brings it forward. Raised first by hand, the window that was active came forward
     // again as it lost its activation, and was drawn whole once more for nothing.
     mdiArea_->setActiveSubWindow(window);
+    // Opened while another program's window has the keyboard (through the accessibility bus, or
+    // in a session without a window manager, where nothing else hands it over), the program takes
+    // it, so that what is typed next goes into the window's first box (a message box keeps it).
+    if (!isActiveWindow() && !QApplication::activeModalWidget())
+        activateWindow();
 }
 
 void mdiQUORVELHome::keepInView(QMdiSubWindow *window) const

@@ -26,6 +26,7 @@
 #include "common/window_host.h"
 
 class QAction;
+class QMenuBar;
 
 namespace quorvel {
 
@@ -58,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -73,8 +75,12 @@ private:
     void buildMenus();
     // F10: opens the active window's own menu bar, or the main one.
     void openMenuBar();
+    // The menu bar of the active child window when it has one, else the main window's.
+    QMenuBar *activeMenuBar() const;
     // Moves a newly shown child window that fits the area wholly into view.
     void keepInView(QMdiSubWindow *window) const;
+    // The title and the maximised window's buttons in the menu bar follow the active window.
+    void followActiveWindow(QMdiSubWindow *active);
     // Scrolls the area so that the control that got the keyboard focus shows whole, when a child
     // window reaches past the area (a small screen).
     void followFocus(QWidget *now);

@@ -66,12 +66,13 @@ void WireWindow(WindowHost &host, ChildForm &form)
         });
 
     // "Show schedule" shows the scenario's loan in the payment schedule, opened when it is closed,
-    // brought forward when it is open.
+    // brought forward when it is open; closed, it gives the scenarios the activation back.
     if (auto *scenarios = qobject_cast<frmLoanScenarios *>(&form))
         QObject::connect(scenarios, &frmLoanScenarios::scheduleWanted, scenarios,
-            [&host](const scenarios::ScenarioScheduleTerms &terms) {
+            [&host, scenarios](const scenarios::ScenarioScheduleTerms &terms) {
                 frmPaymentSchedule &schedule = host.showForm<frmPaymentSchedule>();
                 host.setMarked(MenuItem::PaymentSchedule, true);
+                schedule.setReturnWindow(scenarios);
                 schedule.showScenario(terms);
             });
 
@@ -84,10 +85,14 @@ void WireWindow(WindowHost &host, ChildForm &form)
             [&host] { BringMortgageCalculator(host); });
     }
 
-    // The output window's "Budget..." opens the budget in its monthly period.
+    // The output window's "Budget..." opens the budget in its monthly period. Closing the budget
+    // leaves the mortgage input form in front.
     if (auto *output = qobject_cast<frmQUORVELDisplayInfo *>(&form))
-        QObject::connect(output, &frmQUORVELDisplayInfo::budgetRequested, output,
-            [&host] { frmQUORVELBudget::OpenInMonthlyPeriod(host); });
+        QObject::connect(output, &frmQUORVELDisplayInfo::budgetRequested, output, [&host] {
+            frmQUORVELBudget::OpenInMonthlyPeriod(host);
+            if (auto *budget = host.findForm<frmQUORVELBudget>())
+                budget->setReturnWindow(host.findForm<frmVOZORURErazgageInput>());
+        });
 
     // The payment schedule follows every Calculate while it is open.
     if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(&form))
