@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -217,17 +218,15 @@ void frmLoanScenarios::buildControls()
     cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove &cost"));
 
     lblComparison = heading(AddLaidOut<Label>(this, "lblComparison", QStringLiteral("Every scenario side by side")));
-    grdComparison = new QTableView(this);
+    chkShowEveryRow = new QCheckBox(QStringLiteral("Show &every row"), this);
+    chkShowEveryRow->setObjectName(QStringLiteral("chkShowEveryRow"));
+    grdComparison = new scenarios::ScenarioComparisonView(comparison_, this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
     grdComparison->setAccessibleName(QStringLiteral("Comparison of the scenarios"));
-    grdComparison->setModel(comparison_);
     grdComparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdComparison->setSelectionMode(QAbstractItemView::SingleSelection);
     grdComparison->setTabKeyNavigation(false);
-    grdComparison->setWordWrap(false);
     grdComparison->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 6);
     grdComparison->setMinimumHeight(160);
     cmdClose = AddLaidOut<CommandButton>(this, "cmdClose", QStringLiteral("&Close"));
     setCancelButton(cmdClose);
@@ -279,7 +278,10 @@ void frmLoanScenarios::buildControls()
     // The comparison takes what the boxes leave (at least its minimum), so the boxes scroll only
     // when the window is too low for both.
     grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    layout->addWidget(lblComparison);
+    auto *comparisonHeading = new QHBoxLayout;
+    comparisonHeading->addWidget(lblComparison, 1);
+    comparisonHeading->addWidget(chkShowEveryRow);
+    layout->addLayout(comparisonHeading);
     layout->addWidget(grdComparison, 1);
     auto *closing = new QHBoxLayout;
     closing->addStretch();
@@ -291,7 +293,8 @@ void frmLoanScenarios::buildControls()
     for (TextBox *box : txtField)
         chain << box;
     chain << cmbGuideline << tblClosingCosts << cmdAddCost << cmdRemoveCost << cmdNew << cmdDuplicate << cmdRename
-          << cmdRemove << cmdFromCalculate << cmdShowSchedule << cmdWhatIf << grdComparison << cmdClose;
+          << cmdRemove << cmdFromCalculate << cmdShowSchedule << cmdWhatIf << chkShowEveryRow << grdComparison
+          << cmdClose;
     SetTabChain(chain);
 }
 
@@ -421,6 +424,16 @@ void frmLoanScenarios::buildCommands()
         saveTimer->start();
         showScenario(row);
     });
+    connect(chkShowEveryRow, &QCheckBox::toggled, this, [this](bool on) {
+        ScenarioBook &book = store_.book();
+        if (showing_ || book.showEveryRow == on)
+            return;
+        book.showEveryRow = on;
+        store_.changed();
+        if (!saveTimer->isActive())
+            saveTimer->start();
+        comparison_->setEveryRowShown(on);
+    });
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::closeWindow);
 }
 
@@ -450,6 +463,7 @@ void frmLoanScenarios::formLoad()
     book.current = std::clamp(book.current, 0, int(book.scenarios.size()) - 1);
     showScenarioList();
     showScenario(book.current);
+    showEveryRowChoice();
     refreshComparison();
     calculationChanged();
     txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
@@ -627,12 +641,15 @@ void frmLoanScenarios::refreshComparison()
     if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
         whatIf->refresh();
     comparison_->setScenarios(store_.book().scenarios, home_.context().platform.today());
-    grdComparison->resizeColumnsToContents();
-    // A long reason in one cell does not push the other scenarios out of sight; it shows in full
-    // when the column is widened, and to a screen reader always.
-    const int widest = grdComparison->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28;
-    for (int column = 0; column < comparison_->columnCount(); ++column)
-        grdComparison->setColumnWidth(column, std::min(grdComparison->columnWidth(column), widest));
+}
+
+void frmLoanScenarios::showEveryRowChoice()
+{
+    const bool everyRow = store_.book().showEveryRow;
+    showing_ = true;
+    chkShowEveryRow->setChecked(everyRow);
+    showing_ = false;
+    comparison_->setEveryRowShown(everyRow);
 }
 
 void frmLoanScenarios::updateCommands()
@@ -778,9 +795,11 @@ void frmLoanScenarios::openFile(const QString &path)
         book.scenarios.push_back(
             scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today()));
     book.current = std::clamp(opened.current, 0, int(book.scenarios.size()) - 1);
+    book.showEveryRow = opened.showEveryRow;
     store_.addRecentFile(path);
     showScenarioList();
     showScenario(book.current);
+    showEveryRowChoice();
     bookChanged();
 }
 

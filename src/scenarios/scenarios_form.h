@@ -2,18 +2,18 @@
 // compared side by side, kept on disk as they change.
 #pragma once
 
-#include <QTableView>
-
 #include <array>
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
 #include "printing/print_commands.h"
 #include "scenarios/scenario_comparison_model.h"
+#include "scenarios/scenario_comparison_view.h"
 #include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_schedule.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QMenu;
@@ -80,7 +80,9 @@ public:
     QTableWidget *tblClosingCosts;
     CommandButton *cmdNew, *cmdDuplicate, *cmdRename, *cmdRemove, *cmdFromCalculate, *cmdShowSchedule, *cmdWhatIf,
         *cmdAddCost, *cmdRemoveCost, *cmdClose;
-    QTableView *grdComparison;
+    scenarios::ScenarioComparisonView *grdComparison;
+    // The comparison shows every row, also those that apply to no scenario; kept in the scenarios file.
+    QCheckBox *chkShowEveryRow;
     QMenuBar *mnbScenarios;
     QMenu *mnuRecent;
     QAction *actNew, *actDuplicate, *actRename, *actRemove, *actFromCalculate, *actShowSchedule, *actWhatIf, *actOpen,
@@ -108,6 +110,8 @@ private:
     void showClosingCosts();
     void showScenarioList();
     void refreshComparison();
+    // The "Show every row" choice of the scenarios, in its box and the comparison.
+    void showEveryRowChoice();
     // Beside the down payment, its other form: the amount of a percent, the percent of an amount.
     void showDownPaymentAside();
     void updateCommands();
