@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -45,7 +46,7 @@ using scenarios::ScenarioField;
 namespace {
 
 // A scroll area that is as wide as what it holds and asks for its whole height, but lets the
-// window take that height away (it then scrolls).
+// window take width and height away (it then scrolls, sideways and down).
 class BoxesScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
@@ -61,17 +62,16 @@ public:
             updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }
-    // Long captions wrap on a narrow window and make the boxes taller (see the size policy).
+    // Long captions wrap on a narrow window and make the boxes taller (see the size policy); on
+    // a window narrower than the boxes they scroll sideways, over a scroll bar of their own.
     int heightForWidth(int width) const override
     {
-        return widget() ? widget()->heightForWidth(width) : QScrollArea::heightForWidth(width);
-    }
-    QSize minimumSizeHint() const override
-    {
         if (!widget())
-            return QScrollArea::minimumSizeHint();
-        const int bar = verticalScrollBar()->sizeHint().width();
-        return {widget()->minimumSizeHint().width() + bar, QScrollArea::minimumSizeHint().height()};
+            return QScrollArea::heightForWidth(width);
+        const int narrowest = widget()->minimumSizeHint().width();
+        if (width >= narrowest)
+            return widget()->heightForWidth(width);
+        return widget()->heightForWidth(narrowest) + horizontalScrollBar()->sizeHint().height();
     }
 };
 
@@ -154,6 +154,9 @@ void frmLoanScenarios::buildControls()
     lstScenarios->setAccessibleName(lblScenarios->text());
     lblScenarios->setBuddy(lstScenarios);
     lstScenarios->setMaximumWidth(220);
+    // Room for every scenario it can hold, and no more: the comparison below takes what is spare.
+    lstScenarios->setMaximumHeight(
+        scenarios::kMaxScenarios * (lstScenarios->fontMetrics().height() + 4) + 2 * lstScenarios->frameWidth());
     cmdNew = AddLaidOut<CommandButton>(this, "cmdNew", QStringLiteral("&New"));
     cmdDuplicate = AddLaidOut<CommandButton>(this, "cmdDuplicate", QStringLiteral("&Duplicate"));
     cmdRename = AddLaidOut<CommandButton>(this, "cmdRename", QStringLiteral("Re&name"));
@@ -242,6 +245,7 @@ void frmLoanScenarios::buildControls()
     for (QWidget *control : std::initializer_list<QWidget *> {cmdNew, cmdDuplicate, cmdRename, cmdRemove,
              cmdFromCalculate, lblFromCalculate, cmdShowSchedule, cmdWhatIf})
         list->addWidget(control);
+    list->addStretch();
     top->addLayout(list);
     auto *editor = new QVBoxLayout;
     editor->addLayout(fields);
@@ -262,7 +266,6 @@ void frmLoanScenarios::buildControls()
     boxes->setObjectName(QStringLiteral("scrBoxes"));
     boxes->setFrameShape(QFrame::NoFrame);
     boxes->setWidgetResizable(true);
-    boxes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     boxes->setFocusPolicy(Qt::NoFocus);  // the boxes take the focus; the area follows it
     QSizePolicy boxesPolicy = boxes->sizePolicy();
     boxesPolicy.setHeightForWidth(true);
@@ -452,9 +455,30 @@ void frmLoanScenarios::wireHelp()
     }
 }
 
+void frmLoanScenarios::placeWindow()
+{
+    QMdiSubWindow *window = subWindow();
+    const QWidget *area = window ? window->parentWidget() : nullptr;
+    if (!area)
+        return;
+    const QSize smallest = TwipsSize(9000, 6000);
+    if (!records_.windowPlace) {
+        placeInArea(QPoint(0, 0), area->size(), smallest);
+    } else {
+        // Where it was, as large as it was, but within the area if the main window is smaller now.
+        QRect place = *records_.windowPlace;
+        place.setSize(place.size().boundedTo(area->size()).expandedTo(smallest));
+        place.moveLeft(std::clamp(place.left(), 0, std::max(0, area->width() - place.width())));
+        place.moveTop(std::clamp(place.top(), 0, std::max(0, area->height() - place.height())));
+        window->setMinimumSize(smallest);
+        window->setGeometry(place);
+    }
+    placed_ = window->geometry();
+}
+
 void frmLoanScenarios::formLoad()
 {
-    placeInArea(TwipsPoint(360, 360), TwipsSize(16500, 11500), TwipsSize(9000, 6000));
+    placeWindow();
     ScenarioBook &book = store_.book();
     lblReadOnly->setVisible(store_.isReadOnly());
     if (book.scenarios.empty())
@@ -843,12 +867,26 @@ Printout frmLoanScenarios::scenariosPrintout() const
     printout.title = QStringLiteral("Loan scenarios");
     printout.date = home_.context().platform.today();
     printout.locale = QLocale::system();
-    printout.blocks << HeadingBlock(printout.title) << TableBlock(PrintTableFromModel(*comparison_));
+    // The rows shown, each section kept on one page where it fits.
+    PrintTable table = PrintTableFromModel(*comparison_);
+    QList<PrintTable::Group> sections;
+    const QList<QStringList> rows = table.groups.value(0).rows;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (sections.isEmpty() || comparison_->isHeading(row))
+            sections.append(PrintTable::Group());
+        sections.last().rows << rows.at(row);
+    }
+    if (!sections.isEmpty())
+        table.groups = sections;
+    printout.blocks << HeadingBlock(printout.title) << TableBlock(table);
     return printout;
 }
 
 void frmLoanScenarios::closeSteps()
 {
+    if (const QMdiSubWindow *window = subWindow())
+        if (window->geometry() != placed_ && !window->isMaximized() && !window->isMinimized())
+            records_.windowPlace = window->geometry();
     commitTyping();
     store_.saveInBackground();
     home_.setMarked(MenuItem::LoanScenarios, false);

@@ -120,6 +120,8 @@ private:
     void commitClosingCost(int row, int column);
     // The book changed: the comparison follows and a save is due.
     void bookChanged();
+    // Opens the window where the user left it in this run, or else filling the main window's area.
+    void placeWindow();
     void addScenario(scenarios::Scenario scenario);
     void rebuildRecentMenu();
 
@@ -127,6 +129,7 @@ private:
     scenarios::ScenarioRecords &records_;
     scenarios::ScenarioStore &store_;
     scenarios::ScenarioComparisonModel *comparison_;
+    QRect placed_;  // where the window was placed when it opened
     int typingField_ = -1;  // the box typed into since it was last taken, or -1
     bool showing_ = false;  // the window is writing the controls, not the user
 };
