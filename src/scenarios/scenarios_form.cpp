@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -45,15 +46,24 @@ using scenarios::ScenarioField;
 
 namespace {
 
-// A scroll area that is as wide as what it holds and asks for its whole height, but lets the
-// window take width and height away (it then scrolls, sideways and down).
+// A scroll area that asks for the whole height of what it holds at its width, but lets the window
+// take width and height away (it then scrolls, sideways and down). Long captions wrap on a narrow
+// window and make the boxes taller; narrower than the boxes can be, they scroll sideways, over a
+// scroll bar of their own.
 class BoxesScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
 
     QSize sizeHint() const override
     {
-        return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QScrollArea::sizeHint();
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const QSize whole = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+        if (!isVisible() || !widget()->hasHeightForWidth())
+            return whole;
+        const int narrowest = widget()->minimumSizeHint().width();
+        const int height = widget()->heightForWidth(std::max(width(), narrowest));
+        return {whole.width(), height + (width() < narrowest ? horizontalScrollBar()->sizeHint().height() : 0)};
     }
     // What it holds changed its size (a message shown, the font set): the window lays out anew.
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -62,16 +72,14 @@ public:
             updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }
-    // Long captions wrap on a narrow window and make the boxes taller (see the size policy); on
-    // a window narrower than the boxes they scroll sideways, over a scroll bar of their own.
-    int heightForWidth(int width) const override
+
+protected:
+    // Another width: what it holds wraps to another height.
+    void resizeEvent(QResizeEvent *event) override
     {
-        if (!widget())
-            return QScrollArea::heightForWidth(width);
-        const int narrowest = widget()->minimumSizeHint().width();
-        if (width >= narrowest)
-            return widget()->heightForWidth(width);
-        return widget()->heightForWidth(narrowest) + horizontalScrollBar()->sizeHint().height();
+        QScrollArea::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
     }
 };
 
@@ -267,9 +275,6 @@ void frmLoanScenarios::buildControls()
     boxes->setFrameShape(QFrame::NoFrame);
     boxes->setWidgetResizable(true);
     boxes->setFocusPolicy(Qt::NoFocus);  // the boxes take the focus; the area follows it
-    QSizePolicy boxesPolicy = boxes->sizePolicy();
-    boxesPolicy.setHeightForWidth(true);
-    boxes->setSizePolicy(boxesPolicy);
     auto *inside = new QWidget(boxes);
     inside->setObjectName(QStringLiteral("scrBoxesInside"));
     top->setContentsMargins(0, 0, 0, 0);

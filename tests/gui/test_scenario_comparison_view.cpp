@@ -367,6 +367,15 @@ private slots:
         QVERIFY(boxes->horizontalScrollBar()->isVisible());
         QVERIFY(boxes->verticalScrollBar()->isVisible());
         QVERIFY(form->grdComparison->height() >= form->grdComparison->minimumHeight());
+        // Nothing lies over anything else.
+        const auto place
+            = [form](const QWidget *control) { return QRect(control->mapTo(form, QPoint()), control->size()); };
+        QVERIFY(place(boxes).bottom() < place(form->lblComparison).top());
+        QVERIFY(place(form->lblComparison).bottom() < place(form->grdComparison).top());
+        QVERIFY2(place(form->grdComparison).bottom() < place(form->cmdClose).top(),
+            qPrintable(
+                QStringLiteral("%1 %2").arg(place(form->grdComparison).bottom()).arg(place(form->cmdClose).top())));
+        QVERIFY(form->rect().contains(place(form->cmdClose)));
         // Every box can be scrolled into view.
         TextBox *debts = form->txtField[int(ScenarioField::MonthlyDebts)];
         ClickInto(debts);
