@@ -82,7 +82,7 @@ void ScenarioComparisonView::fitToContents()
     const int grid = showGrid() ? 1 : 0;
     const int widest = widestColumn();
     fittedWidest_ = widest;
-    QHash<QString, int> oneLine;
+    QHash<QString, int> oneLine, names;
     QHash<std::pair<QString, int>, int> wrapped;
     const auto widthOf = [&](const QString &text) {
         auto kept = oneLine.constFind(text);
@@ -107,8 +107,13 @@ void ScenarioComparisonView::fitToContents()
     const int columns = model_->columnCount();
     std::vector<int> widths(std::size_t(columns), 0);
     for (int column = 0; column < columns; ++column) {
+        const QString name = model_->headerData(column, Qt::Horizontal).toString();
+        const auto measured = nameWidths_.constFind(name);
+        const int nameWidth
+            = measured != nameWidths_.constEnd() ? *measured : horizontalHeader()->sectionSizeHint(column);
+        names.insert(name, nameWidth);
         int &w = widths[std::size_t(column)];
-        w = std::min(widest, std::max(horizontalHeader()->sectionSizeHint(column), 0));
+        w = std::min(widest, std::max(nameWidth, 0));
         for (int row = 0; row < rows; ++row)
             w = std::max(w, std::min(widest, widthOf(model_->index(row, column).data().toString())));
         if (columnWidth(column) != w)
@@ -132,6 +137,7 @@ void ScenarioComparisonView::fitToContents()
             verticalHeader()->resizeSection(row, height);
     }
     oneLineWidths_ = std::move(oneLine);
+    nameWidths_ = std::move(names);
     wrappedHeights_ = std::move(wrapped);
 }
 
@@ -167,6 +173,7 @@ void ScenarioComparisonView::changeEvent(QEvent *event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         oneLineWidths_.clear();
+        nameWidths_.clear();
         wrappedHeights_.clear();
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
         if (fittedWidest_ >= 0)

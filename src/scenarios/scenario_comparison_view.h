@@ -44,9 +44,9 @@ private:
     QSize cellSize(const QString &text, int width) const;
 
     ScenarioComparisonModel *model_;
-    // What the last fit measured: each text's width on one line, each long text's height wrapped
-    // within a width.
-    QHash<QString, int> oneLineWidths_;
+    // What the last fit measured: each text's width on one line (and each scenario's name in its
+    // heading), each long text's height wrapped within a width.
+    QHash<QString, int> oneLineWidths_, nameWidths_;
     QHash<std::pair<QString, int>, int> wrappedHeights_;
     int fittedWidest_ = -1;
 };
