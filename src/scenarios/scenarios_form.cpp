@@ -883,6 +883,17 @@ Printout frmLoanScenarios::scenariosPrintout() const
     }
     if (!sections.isEmpty())
         table.groups = sections;
+    // Each scenario's column aligned as its first figure: a heading has no alignment of its own.
+    for (int row = 0; row < comparison_->rowCount(); ++row) {
+        if (comparison_->isHeading(row))
+            continue;
+        const int first = int(table.alignments.size()) - comparison_->columnCount();
+        for (int column = 0; column < comparison_->columnCount() && first >= 0; ++column) {
+            const QVariant align = comparison_->index(row, column).data(Qt::TextAlignmentRole);
+            table.alignments[first + column] = align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft;
+        }
+        break;
+    }
     printout.blocks << HeadingBlock(printout.title) << TableBlock(table);
     return printout;
 }

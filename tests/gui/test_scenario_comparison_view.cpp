@@ -249,6 +249,9 @@ private slots:
                         printed << row.first();
                 }
                 QCOMPARE(printed, RowNames(model));
+                // The figures' columns aligned as the house price is, the names' column left.
+                QCOMPARE(printout.blocks.at(1).table.alignments,
+                    QList<Qt::Alignment>({Qt::AlignLeft, Qt::AlignRight | Qt::AlignVCenter}));
                 const QString path = QDir(p.dir.path()).filePath(QStringLiteral("comparison.csv"));
                 p.printDialogs.saveAnswer = FileChoice {path, 0};
                 QVERIFY(form->commands->exportCsv());
