@@ -109,11 +109,16 @@ ComparisonCell GuidelineCell(const Column &c, Guideline guideline)
     return Text(QStringLiteral("not met: ") + above.join(QStringLiteral(", ")));
 }
 
+// Above 80 % of the value with no premium typed, there are no premiums to end or cancel.
+const QString kNoPremium = QStringLiteral("no premium typed");
+
 ComparisonCell InsuranceEnd(const Column &c)
 {
     const MortgageInsurance &insurance = c.figures.mortgageInsurance;
     if (!insurance.charged)
         return Text(QStringLiteral("none: the loan is not above 80 % of the value"));
+    if (c.scenario.mortgageInsurance <= 0)
+        return Text(kNoPremium);
     return Payment(insurance.lastPayment, insurance.lastPaymentDate,
         insurance.endsAtMidpoint ? QStringLiteral(", the midpoint of the term") : QStringLiteral(", at 78 %"));
 }
@@ -123,6 +128,8 @@ ComparisonCell InsuranceRequest(const Column &c)
     const MortgageInsurance &insurance = c.figures.mortgageInsurance;
     if (!insurance.charged)
         return Text(QStringLiteral("none charged"));
+    if (c.scenario.mortgageInsurance <= 0)
+        return Text(kNoPremium);
     return Payment(insurance.requestPayment, insurance.requestDate, QStringLiteral(", at 80 %"));
 }
 

@@ -124,6 +124,11 @@ private slots:
         row("31/43 (FHA-style)", 5, "no gross income is typed", CellKind::Text, "no gross income is typed");
         row("Front-end ratio (housing / income)", 5, "no gross income is typed", CellKind::Text,
             "no gross income is typed");
+        // Above 80 % of the value with no premium typed: no months of premiums.
+        row("Mortgage insurance ends after", 6, "no premium typed", CellKind::Text, "no premium typed");
+        row("Mortgage insurance may be cancelled on request after", 6, "no premium typed", CellKind::Text,
+            "no premium typed");
+        row("Total mortgage insurance", 6, "$0.00", CellKind::Money, 0.0);
     }
 
     void cells()
@@ -135,11 +140,13 @@ private slots:
         Scenario empty = NewScenario(QStringLiteral("New"), QDate(2026, 12, 10));
         Scenario noIncome = UsersQuote(QStringLiteral("No income"), 6'500, 0);
         noIncome.grossIncome = 0;
+        Scenario noPremium = UsersQuote(QStringLiteral("No premium"), 6'875, 0);
+        noPremium.mortgageInsurance = 0;
         // The first pays no points at 7.25 %; a point buys 6.875 %, back by month 48 (worked out
         // outside the program); five points for 7 % never pay back within the 15 years.
         const ComparisonTable table = CompareScenarios(
             {UsersQuote(QStringLiteral("No points"), 7'250, 0), UsersQuote(QStringLiteral("One point"), 6'875, 1'000),
-                UsersQuote(QStringLiteral("Five points"), 7'000, 5'000), cash, empty, noIncome},
+                UsersQuote(QStringLiteral("Five points"), 7'000, 5'000), cash, empty, noIncome, noPremium},
             kLocale);
         const ComparisonCell &cell = Cell(table, row, column);
         QTEST(cell.text, "text");
