@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
         return 0;
     }
     const QByteArray saved = WriteScenarioFile(book);
-    Require(saved == file || WriteScenarioFileVersion(book, 1) == file,
-        "an accepted file is written back byte-identical in its version");
+    bool writtenBack = false;
+    for (int version = 1; version <= kScenarioFileVersion && !writtenBack; ++version)
+        writtenBack = WriteScenarioFileVersion(book, version) == file;
+    Require(writtenBack, "an accepted file is written back byte-identical in its version");
     Require(ReadScenarioFile(saved) == book, "a file saved as the newest version reads back the same");
     Require(book.scenarios.size() <= static_cast<std::size_t>(kMaxScenarios), "at most 6 scenarios");
     for (const Scenario &scenario : book.scenarios) {
@@ -39,5 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     for (const std::vector<ComparisonCell> &row : table.cells)
         for (const ComparisonCell &cell : row)
             Require(!cell.text.isEmpty(), "every compared figure is shown or says why not");
+    for (const ComparisonLine &line : ShownLines(table, book.showEveryRow))
+        Require(line.section >= 0 && line.section < static_cast<int>(table.sections.size())
+                && line.row < static_cast<int>(table.rows.size()),
+            "every line shown is a section's heading or one of its rows");
     return 0;
 }

@@ -1,5 +1,8 @@
-// Every scenario side by side: one table of rows, each a figure's name and how a column shows it.
+// Every scenario side by side: one table of rows under their sections' headings, each a figure's
+// name, how a column shows it, and which scenarios it applies to.
 #include "scenarios/scenario_comparison.h"
+
+#include <algorithm>
 
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_texts.h"
@@ -44,13 +47,15 @@ WhatIf WhatIfOf(
     return answers;
 }
 
-// What a row may read for one column: the scenario, its figures, and the first column's figures
-// (null when the first scenario has none).
+// What a row may read for one column: the scenario, its figures, the first scenario and its
+// figures (null when it has none), and the current loan (null when none is marked).
 struct Column {
     const Scenario &scenario;
     const ScenarioFigures &figures;
+    const Scenario &firstScenario;
     const ScenarioFigures *first;
     bool isFirst;
+    const Scenario *currentLoan;
     const QLocale &locale;
     const WhatIf &whatIf;
 };
@@ -80,13 +85,18 @@ ComparisonCell Payment(int payment, const QDate &date, const QString &after = QS
     return {PaymentWhenText(payment, date) + after, CellKind::Date, date};
 }
 
+// The text of the ratios and checks that need an income.
+const QString kNoIncome = QStringLiteral("no gross income is typed");
+
 ComparisonCell Ratio(MilliPercent ratio, const Column &c)
 {
-    return c.figures.grossIncome > 0 ? Percent(ratio, c.locale, 2) : Text(QStringLiteral("no gross income is typed"));
+    return c.figures.grossIncome > 0 ? Percent(ratio, c.locale, 2) : Text(kNoIncome);
 }
 
 ComparisonCell GuidelineCell(const Column &c, Guideline guideline)
 {
+    if (c.figures.grossIncome <= 0)
+        return Text(kNoIncome);
     const GuidelineCheck &check = c.figures.guidelines[static_cast<std::size_t>(guideline)];
     const GuidelineLimits limits = LimitsOf(guideline);
     if (check.met())
@@ -99,11 +109,16 @@ ComparisonCell GuidelineCell(const Column &c, Guideline guideline)
     return Text(QStringLiteral("not met: ") + above.join(QStringLiteral(", ")));
 }
 
+// Above 80 % of the value with no premium typed, there are no premiums to end or cancel.
+const QString kNoPremium = QStringLiteral("no premium typed");
+
 ComparisonCell InsuranceEnd(const Column &c)
 {
     const MortgageInsurance &insurance = c.figures.mortgageInsurance;
     if (!insurance.charged)
         return Text(QStringLiteral("none: the loan is not above 80 % of the value"));
+    if (c.scenario.mortgageInsurance <= 0)
+        return Text(kNoPremium);
     return Payment(insurance.lastPayment, insurance.lastPaymentDate,
         insurance.endsAtMidpoint ? QStringLiteral(", the midpoint of the term") : QStringLiteral(", at 78 %"));
 }
@@ -113,6 +128,8 @@ ComparisonCell InsuranceRequest(const Column &c)
     const MortgageInsurance &insurance = c.figures.mortgageInsurance;
     if (!insurance.charged)
         return Text(QStringLiteral("none charged"));
+    if (c.scenario.mortgageInsurance <= 0)
+        return Text(kNoPremium);
     return Payment(insurance.requestPayment, insurance.requestDate, QStringLiteral(", at 80 %"));
 }
 
@@ -127,6 +144,8 @@ ComparisonCell BreakEvenCell(const Column &c)
 {
     if (c.isFirst)
         return Text(QStringLiteral("the scenario the others are measured against"));
+    if (c.scenario.points == c.firstScenario.points)
+        return Text(QStringLiteral("the same points as the first scenario"));
     if (!c.first)
         return Text(QStringLiteral("cannot be worked out: the first scenario has no figures"));
     const std::optional<int> month = BreakEvenMonth(c.first->stream, c.figures.stream);
@@ -208,8 +227,7 @@ ComparisonCell QualifyingChecks(const Column &c, const AdjustableFigures &a)
     for (const GuidelineCheck &check : a.qualifyingGuidelines)
         met << QStringLiteral("%1 %2").arg(
             GuidelineName(check.guideline), check.met() ? QStringLiteral("met") : QStringLiteral("not met"));
-    return c.figures.grossIncome > 0 ? Text(met.join(QStringLiteral(", ")))
-                                     : Text(QStringLiteral("no gross income is typed"));
+    return c.figures.grossIncome > 0 ? Text(met.join(QStringLiteral(", "))) : Text(kNoIncome);
 }
 
 // A refinance row: the current loan against this scenario, or why there is none.
@@ -233,12 +251,49 @@ template <typename Cell> ComparisonCell RentingOrBuying(const Column &c, Cell ce
     return c.whatIf.rentOrBuy ? cell(*c.whatIf.rentOrBuy) : Text(c.whatIf.noRentOrBuy);
 }
 
+// Which scenarios a row applies to.
+using Applies = bool (*)(const Column &);
+
+bool ChargedInsurance(const Column &c)
+{
+    return c.figures.mortgageInsurance.charged;
+}
+
+bool OtherPoints(const Column &c)
+{
+    return !c.isFirst && c.scenario.points != c.firstScenario.points;
+}
+
+bool RateChanges(const Column &c)
+{
+    return c.scenario.ratePlan.kind != RateKind::Fixed;
+}
+
+bool RefinancesTheCurrentLoan(const Column &c)
+{
+    return c.currentLoan && c.currentLoan != &c.scenario;
+}
+
+bool RentTyped(const Column &c)
+{
+    return c.scenario.rentOrBuy.rentToday > 0;
+}
+
+// A row of figures, or (without a cell) the heading of the rows after it. applies says which
+// scenarios the row, or on a heading every row of the section, applies to; none: every one.
 struct Row {
     const char *name;
     ComparisonCell (*cell)(const Column &);
+    Applies applies = nullptr;
 };
 
+constexpr Row Section(const char *name, Applies applies = nullptr)
+{
+    return {name, nullptr, applies};
+}
+
 const Row kRows[] = {
+    Section("The loan"),
     {"House price", [](const Column &c) { return Money(c.scenario.price, c.locale); }},
     {"Original value (the lesser of price and appraisal)",
         [](const Column &c) {
@@ -257,6 +312,9 @@ const Row kRows[] = {
             return ComparisonCell {
                 PaymentDateText(c.scenario.firstPayment, c.locale), CellKind::Date, c.scenario.firstPayment};
         }},
+    {"Number of payments",
+        [](const Column &c) { return Count(c.figures.payments, QString::number(c.figures.payments)); }},
+    Section("Each month"),
     {"Principal and interest a month", [](const Column &c) { return Money(c.figures.principalAndInterest, c.locale); }},
     {"Property tax a month", [](const Column &c) { return Money(c.figures.monthlyTax, c.locale); }},
     {"Home insurance a month", [](const Column &c) { return Money(c.figures.monthlyInsurance, c.locale); }},
@@ -264,30 +322,33 @@ const Row kRows[] = {
         [](const Column &c) { return Money(c.figures.mortgageInsurance.monthly, c.locale); }},
     {"HOA a month", [](const Column &c) { return Money(c.figures.hoa, c.locale); }},
     {"Whole monthly payment", [](const Column &c) { return Money(c.figures.monthlyPayment, c.locale); }},
+    Section("Mortgage insurance", ChargedInsurance),
     {"Mortgage insurance ends after", InsuranceEnd},
     {"Mortgage insurance may be cancelled on request after", InsuranceRequest},
+    {"Total mortgage insurance", [](const Column &c) { return Money(c.figures.totalMortgageInsurance, c.locale); }},
+    Section("The lender's ratios"),
     {"Front-end ratio (housing / income)", [](const Column &c) { return Ratio(c.figures.frontRatio, c); }},
     {"Back-end ratio (housing and debts / income)", [](const Column &c) { return Ratio(c.figures.backRatio, c); }},
     {"28/36 (conventional)", [](const Column &c) { return GuidelineCell(c, Guideline::Conventional); }},
     {"31/43 (FHA-style)", [](const Column &c) { return GuidelineCell(c, Guideline::FhaStyle); }},
     {"43 % back-end (common limit)", [](const Column &c) { return GuidelineCell(c, Guideline::CommonLimit); }},
     {"Highest price within its guideline", [](const Column &c) { return HighestPriceOf(c, c.figures.highestPrice); }},
-    {"Points", [](const Column &c) { return Percent(c.scenario.points, c.locale); }},
-    {"Points cost", [](const Column &c) { return Money(c.figures.pointsCost, c.locale); }},
+    Section("Costs and totals"),
     {"Closing costs", [](const Column &c) { return Money(c.figures.closingCosts, c.locale); }},
     {"Cash to close (down payment, points, closing costs)",
         [](const Column &c) { return Money(c.figures.cashToClose, c.locale); }},
-    {"Number of payments",
-        [](const Column &c) { return Count(c.figures.payments, QString::number(c.figures.payments)); }},
     {"Total interest", [](const Column &c) { return Money(c.figures.totalInterest, c.locale); }},
-    {"Total mortgage insurance", [](const Column &c) { return Money(c.figures.totalMortgageInsurance, c.locale); }},
     {"Total cost (cash to close, principal, interest, mortgage insurance)",
         [](const Column &c) { return Money(c.figures.totalCost, c.locale); }},
     {"Taxes, home insurance and HOA over the term",
         [](const Column &c) { return Money(c.figures.totalTaxesInsuranceHoa, c.locale); }},
+    Section("APR and points"),
+    {"Points", [](const Column &c) { return Percent(c.scenario.points, c.locale); }},
+    {"Points cost", [](const Column &c) { return Money(c.figures.pointsCost, c.locale); }},
     {"Amount financed", [](const Column &c) { return Money(c.figures.amountFinanced, c.locale); }},
     {"APR", AprCell},
-    {"Points break-even against the first scenario", BreakEvenCell},
+    {"Points break-even against the first scenario", BreakEvenCell, OtherPoints},
+    Section("Adjustable rate", RateChanges),
     {"Rate plan", RatePlanCell},
     {"Qualifying rate (highest the caps allow in the first five years)",
         [](const Column &c) {
@@ -350,6 +411,7 @@ const Row kRows[] = {
                                     : Text(QStringLiteral("cannot be worked out: nothing is financed"));
             });
         }},
+    Section("Refinance", RefinancesTheCurrentLoan),
     {"Refinance: new loan amount",
         [](const Column &c) { return Refinancing(c, [&](const Refinance &r) { return Money(r.newLoan, c.locale); }); }},
     {"Refinance: costs (points and closing costs)",
@@ -386,6 +448,7 @@ const Row kRows[] = {
                 return Text(RefinanceVerdict(r, r.keepingOldPayment, c.scenario.firstPayment, c.locale));
             });
         }},
+    Section("Rent or buy", RentTyped),
     {"Rent or buy: buying ahead from",
         [](const Column &c) {
             return RentingOrBuying(c, [&](const RentOrBuyResult &r) {
@@ -433,14 +496,55 @@ ComparisonTable CompareScenarios(const std::vector<Scenario> &scenarios, const Q
     std::vector<WhatIf> whatIf;
     for (std::size_t i = 0; i < scenarios.size(); ++i)
         whatIf.push_back(figures[i] ? WhatIfOf(scenarios[i], *figures[i], currentLoan, today) : WhatIf());
+    const Row *heading = nullptr;
     for (const Row &row : kRows) {
+        if (!row.cell) {
+            heading = &row;
+            table.sections.push_back({QString::fromUtf8(row.name), int(table.rows.size()), 0});
+            continue;
+        }
+        ++table.sections.back().rowCount;
         table.rows << QString::fromUtf8(row.name);
         std::vector<ComparisonCell> &cells = table.cells.emplace_back();
-        for (std::size_t i = 0; i < scenarios.size(); ++i)
-            cells.push_back(figures[i] ? row.cell(Column {scenarios[i], *figures[i], first, i == 0, locale, whatIf[i]})
-                                       : Text(problems[i]));
+        for (std::size_t i = 0; i < scenarios.size(); ++i) {
+            if (!figures[i]) {
+                // Without figures a scenario says why in the rows that apply to every scenario.
+                cells.push_back(Text(problems[i]));
+                cells.back().applies = !heading->applies && !row.applies;
+                continue;
+            }
+            const Column column {
+                scenarios[i], *figures[i], scenarios.front(), first, i == 0, currentLoan, locale, whatIf[i]};
+            cells.push_back(row.cell(column));
+            cells.back().applies
+                = (!heading->applies || heading->applies(column)) && (!row.applies || row.applies(column));
+        }
     }
     return table;
+}
+
+std::vector<ComparisonLine> ShownLines(const ComparisonTable &table, bool everyRow)
+{
+    std::vector<ComparisonLine> lines;
+    const auto applies = [&](int row) {
+        const std::vector<ComparisonCell> &cells = table.cells[std::size_t(row)];
+        return everyRow || std::any_of(cells.begin(), cells.end(), [](const ComparisonCell &c) { return c.applies; });
+    };
+    if (table.sections.empty()) {
+        for (int row = 0; row < int(table.cells.size()); ++row)
+            lines.push_back({-1, row});
+        return lines;
+    }
+    for (int section = 0; section < int(table.sections.size()); ++section) {
+        const ComparisonSection &s = table.sections[std::size_t(section)];
+        const std::size_t heading = lines.size();
+        for (int row = s.firstRow; row < s.firstRow + s.rowCount && row < int(table.cells.size()); ++row)
+            if (applies(row))
+                lines.push_back({section, row});
+        if (lines.size() > heading)
+            lines.insert(lines.begin() + std::ptrdiff_t(heading), ComparisonLine {section, -1});
+    }
+    return lines;
 }
 
 }  // namespace quorvel::scenarios

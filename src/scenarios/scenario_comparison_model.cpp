@@ -45,21 +45,78 @@ ScenarioComparisonModel::ScenarioComparisonModel(const QLocale &locale, QObject 
 
 void ScenarioComparisonModel::setScenarios(const std::vector<Scenario> &scenarios, const QDate &today)
 {
-    beginResetModel();
-    table_ = CompareScenarios(scenarios, locale_, today);
-    endResetModel();
+    show(CompareScenarios(scenarios, locale_, today));
 }
 
 void ScenarioComparisonModel::setTable(const ComparisonTable &table)
 {
-    beginResetModel();
-    table_ = table;
-    endResetModel();
+    show(table);
+}
+
+void ScenarioComparisonModel::setEveryRowShown(bool everyRow)
+{
+    if (everyRow != everyRow_) {
+        everyRow_ = everyRow;
+        show(ComparisonTable(table_));
+    } else {
+        emit shown();
+    }
+}
+
+void ScenarioComparisonModel::show(ComparisonTable table)
+{
+    std::vector<ComparisonLine> lines = ShownLines(table, everyRow_);
+    if (lines != lines_ || table.rows != table_.rows || table.sections != table_.sections
+        || table.columns.size() != table_.columns.size()) {
+        beginResetModel();
+        table_ = std::move(table);
+        lines_ = std::move(lines);
+        endResetModel();
+        emit shown();
+        return;
+    }
+    std::swap(table_, table);
+    const ComparisonTable &before = table;
+    int firstName = -1, lastName = -1;
+    for (int column = 0; column < int(table_.columns.size()); ++column)
+        if (table_.columns.at(column) != before.columns.at(column)) {
+            firstName = firstName < 0 ? column : firstName;
+            lastName = column;
+        }
+    if (firstName >= 0)
+        emit headerDataChanged(Qt::Horizontal, firstName, lastName);
+    for (int row = 0; row < int(lines_.size()); ++row) {
+        const ComparisonLine &line = lines_[std::size_t(row)];
+        if (line.isHeading())
+            continue;
+        const std::vector<ComparisonCell> &now = table_.cells[std::size_t(line.row)];
+        const std::vector<ComparisonCell> &was = before.cells[std::size_t(line.row)];
+        int first = -1, last = -1;
+        for (int column = 0; column < int(now.size()) && column < int(was.size()); ++column)
+            if (now[std::size_t(column)] != was[std::size_t(column)]) {
+                first = first < 0 ? column : first;
+                last = column;
+            }
+        if (first >= 0)
+            emit dataChanged(index(row, first), index(row, last));
+    }
+    emit shown();
+}
+
+const ComparisonLine *ScenarioComparisonModel::lineAt(int row) const
+{
+    return row >= 0 && std::size_t(row) < lines_.size() ? &lines_[std::size_t(row)] : nullptr;
+}
+
+bool ScenarioComparisonModel::isHeading(int row) const
+{
+    const ComparisonLine *line = lineAt(row);
+    return line && line->isHeading();
 }
 
 int ScenarioComparisonModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || table_.columns.isEmpty() ? 0 : int(table_.rows.size());
+    return parent.isValid() || table_.columns.isEmpty() ? 0 : int(lines_.size());
 }
 
 int ScenarioComparisonModel::columnCount(const QModelIndex &parent) const
@@ -69,12 +126,26 @@ int ScenarioComparisonModel::columnCount(const QModelIndex &parent) const
 
 QVariant ScenarioComparisonModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || std::size_t(index.row()) >= table_.cells.size()
-        || std::size_t(index.column()) >= table_.cells[std::size_t(index.row())].size())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const ComparisonCell &cell = table_.cells[std::size_t(index.row())][std::size_t(index.column())];
+    const ComparisonLine *line = lineAt(index.row());
+    if (!line)
+        return {};
+    if (line->isHeading()) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case ExportRole: return QString();
+        case Qt::AccessibleTextRole: return table_.sections[std::size_t(line->section)].name;
+        default: return {};
+        }
+    }
+    const std::vector<ComparisonCell> &cells = table_.cells[std::size_t(line->row)];
+    if (std::size_t(index.column()) >= cells.size())
+        return {};
+    const ComparisonCell &cell = cells[std::size_t(index.column())];
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: return cell.text;
     case ExportRole: return plainText(cell);
     case ExportKindRole: return int(exportKind(cell.kind));
@@ -86,10 +157,24 @@ QVariant ScenarioComparisonModel::data(const QModelIndex &index, int role) const
 
 QVariant ScenarioComparisonModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != ExportRole)
-        return {};
-    const QStringList &names = orientation == Qt::Vertical ? table_.rows : table_.columns;
-    return section >= 0 && section < names.size() ? QVariant(names.at(section)) : QVariant();
+    QString name;
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= table_.columns.size())
+            return {};
+        name = table_.columns.at(section);
+    } else {
+        const ComparisonLine *line = lineAt(section);
+        if (!line)
+            return {};
+        name = line->isHeading() ? table_.sections[std::size_t(line->section)].name : table_.rows.at(line->row);
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+    case ExportRole: return name;
+    default: return {};
+    }
 }
 
 }  // namespace quorvel::scenarios

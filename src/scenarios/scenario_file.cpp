@@ -420,13 +420,15 @@ QByteArray WriteScenarioFileVersion(const ScenarioBook &book, int version)
     QJsonArray scenarios;
     for (const Scenario &scenario : book.scenarios)
         scenarios.append(ScenarioObject(scenario, version));
-    const QJsonObject root {
+    QJsonObject root {
         {QStringLiteral("format"), kFormat},
         {QStringLiteral("version"), version},
         {QStringLiteral("current"), book.current},
         {QStringLiteral("recentFiles"), QJsonArray::fromStringList(book.recentFiles.mid(0, kMaxRecentFiles))},
         {QStringLiteral("scenarios"), scenarios},
     };
+    if (version >= 3)
+        root.insert(QStringLiteral("showEveryRow"), book.showEveryRow);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -479,6 +481,8 @@ ScenarioBook ReadScenarioFile(const QByteArray &bytes)
             Refuse(QStringLiteral("recent file %1 is not a file name").arg(book.recentFiles.size() + 1));
         book.recentFiles << file.toString();
     }
+    if (version >= 3)
+        book.showEveryRow = entries.flag(QStringLiteral("showEveryRow"));
     entries.finish();
     // A file of an older version is compared with what that version wrote; it is saved as the newest.
     const QByteArray written = WriteScenarioFileVersion(book, static_cast<int>(version));

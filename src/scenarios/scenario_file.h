@@ -1,7 +1,7 @@
 // The scenarios file: a documented JSON format (UTF-8, a format name and a version), for the
 // autosave and for the files the user opens and saves.
 //
-// Format "Quorvel loan scenarios", version 2. One JSON object, UTF-8 without a byte order mark,
+// Format "Quorvel loan scenarios", version 3. One JSON object, UTF-8 without a byte order mark,
 // written as Qt writes an indented QJsonDocument: keys in alphabetical order, four spaces of
 // indentation, "\n" line ends. Money is whole cents, percents whole thousandths of a percent
 // (6.875 % is 6875), dates ISO 8601.
@@ -48,12 +48,15 @@
 //                 "termYears": 15
 //             }
 //         ],
-//         "version": 2
+//         "showEveryRow": false,            version 3 on: the comparison shows every row, also those
+//                                           that apply to no scenario
+//         "version": 3
 //     }
 //
-// Version 1 is version 2 without the four entries "ratePlan", "currentLoan", "refinance" and
-// "rentOrBuy": a version-1 file opens with a fixed rate, no current loan and the default what-if
-// inputs, and is saved as version 2.
+// Version 2 is version 3 without "showEveryRow": a version-2 file opens with the rows that apply
+// to no scenario left out of the comparison. Version 1 is version 2 without the four entries
+// "ratePlan", "currentLoan", "refinance" and "rentOrBuy": a version-1 file opens with a fixed rate,
+// no current loan and the default what-if inputs. Both are saved as version 3.
 //
 // Every figure must lie in the range its box takes. A file that is not in exactly the form the
 // program writes (other spacing, key order, escapes or number forms, unknown or missing keys) is
@@ -81,14 +84,15 @@ inline constexpr int kMaxRecentFiles = 10;
 
 // The format's name and the version this program writes and reads.
 inline constexpr char kScenarioFileFormat[] = "Quorvel loan scenarios";
-inline constexpr int kScenarioFileVersion = 2;
+inline constexpr int kScenarioFileVersion = 3;
 
-// What a file holds: the scenarios in order, which one is being edited, and (in the autosave only)
-// the recently used files, newest first.
+// What a file holds: the scenarios in order, which one is being edited, (in the autosave only)
+// the recently used files, newest first, and whether the comparison shows every row.
 struct ScenarioBook {
     std::vector<Scenario> scenarios;
     int current = 0;
     QStringList recentFiles;
+    bool showEveryRow = false;
 
     bool operator==(const ScenarioBook &) const = default;
 };

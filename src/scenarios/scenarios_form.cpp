@@ -3,13 +3,16 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -48,15 +51,24 @@ using scenarios::ScenarioField;
 
 namespace {
 
-// A scroll area that is as wide as what it holds and asks for its whole height, but lets the
-// window take that height away (it then scrolls).
+// A scroll area that asks for the whole height of what it holds at its width, but lets the window
+// take width and height away (it then scrolls, sideways and down). Long captions wrap on a narrow
+// window and make the boxes taller; narrower than the boxes can be, they scroll sideways, over a
+// scroll bar of their own.
 class BoxesScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
 
     QSize sizeHint() const override
     {
-        return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) : QScrollArea::sizeHint();
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const QSize whole = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+        if (!isVisible() || !widget()->hasHeightForWidth())
+            return whole;
+        const int narrowest = widget()->minimumSizeHint().width();
+        const int height = widget()->heightForWidth(std::max(width(), narrowest));
+        return {whole.width(), height + (width() < narrowest ? horizontalScrollBar()->sizeHint().height() : 0)};
     }
     // What it holds changed its size (a message shown, the font set): the window lays out anew.
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -65,17 +77,14 @@ public:
             updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }
-    // Long captions wrap on a narrow window and make the boxes taller (see the size policy).
-    int heightForWidth(int width) const override
+
+protected:
+    // Another width: what it holds wraps to another height.
+    void resizeEvent(QResizeEvent *event) override
     {
-        return widget() ? widget()->heightForWidth(width) : QScrollArea::heightForWidth(width);
-    }
-    QSize minimumSizeHint() const override
-    {
-        if (!widget())
-            return QScrollArea::minimumSizeHint();
-        const int bar = verticalScrollBar()->sizeHint().width();
-        return {widget()->minimumSizeHint().width() + bar, QScrollArea::minimumSizeHint().height()};
+        QScrollArea::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
     }
 };
 
@@ -158,6 +167,9 @@ void frmLoanScenarios::buildControls()
     lstScenarios->setAccessibleName(lblScenarios->text());
     lblScenarios->setBuddy(lstScenarios);
     lstScenarios->setMaximumWidth(220);
+    // Room for every scenario it can hold, and no more: the comparison below takes what is spare.
+    lstScenarios->setMaximumHeight(
+        scenarios::kMaxScenarios * (lstScenarios->fontMetrics().height() + 4) + 2 * lstScenarios->frameWidth());
     cmdNew = AddLaidOut<CommandButton>(this, "cmdNew", QStringLiteral("&New"));
     cmdDuplicate = AddLaidOut<CommandButton>(this, "cmdDuplicate", QStringLiteral("&Duplicate"));
     cmdRename = AddLaidOut<CommandButton>(this, "cmdRename", QStringLiteral("R&ename"));
@@ -223,17 +235,15 @@ void frmLoanScenarios::buildControls()
 
     fraAnswer = new AnswerPanel(QLocale::system(), this);
     lblComparison = heading(AddLaidOut<Label>(this, "lblComparison", QStringLiteral("Every scenario side by side")));
-    grdComparison = new QTableView(this);
+    chkShowEveryRow = new QCheckBox(QStringLiteral("Show &every row"), this);
+    chkShowEveryRow->setObjectName(QStringLiteral("chkShowEveryRow"));
+    grdComparison = new scenarios::ScenarioComparisonView(comparison_, this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
     grdComparison->setAccessibleName(QStringLiteral("Comparison of the scenarios"));
-    grdComparison->setModel(comparison_);
     grdComparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdComparison->setSelectionMode(QAbstractItemView::SingleSelection);
     grdComparison->setTabKeyNavigation(false);
-    grdComparison->setWordWrap(false);
     grdComparison->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grdComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdComparison->verticalHeader()->setDefaultSectionSize(grdComparison->fontMetrics().height() + 6);
     grdComparison->setMinimumHeight(160);
     // The chart is folded at first, so the comparison keeps its height.
     tglChart = new QToolButton(this);
@@ -265,6 +275,7 @@ void frmLoanScenarios::buildControls()
     for (QWidget *control : std::initializer_list<QWidget *> {cmdNew, cmdDuplicate, cmdRename, cmdRemove,
              cmdFromCalculate, lblFromCalculate, cmdShowSchedule, cmdWhatIf})
         list->addWidget(control);
+    list->addStretch();
     top->addLayout(list);
     auto *editor = new QVBoxLayout;
     editor->addLayout(fields);
@@ -285,11 +296,7 @@ void frmLoanScenarios::buildControls()
     boxes->setObjectName(QStringLiteral("scrBoxes"));
     boxes->setFrameShape(QFrame::NoFrame);
     boxes->setWidgetResizable(true);
-    boxes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     boxes->setFocusPolicy(Qt::NoFocus);  // the boxes take the focus; the area follows it
-    QSizePolicy boxesPolicy = boxes->sizePolicy();
-    boxesPolicy.setHeightForWidth(true);
-    boxes->setSizePolicy(boxesPolicy);
     auto *inside = new QWidget(boxes);
     inside->setObjectName(QStringLiteral("scrBoxesInside"));
     top->setContentsMargins(0, 0, 0, 0);
@@ -302,7 +309,10 @@ void frmLoanScenarios::buildControls()
     // when the window is too low for both.
     grdComparison->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     layout->addWidget(fraAnswer);
-    layout->addWidget(lblComparison);
+    auto *comparisonHeading = new QHBoxLayout;
+    comparisonHeading->addWidget(lblComparison, 1);
+    comparisonHeading->addWidget(chkShowEveryRow);
+    layout->addLayout(comparisonHeading);
     layout->addWidget(grdComparison, 1);
     layout->addWidget(tglChart, 0, Qt::AlignLeft);
     layout->addWidget(chrScenarios, 1);
@@ -316,8 +326,8 @@ void frmLoanScenarios::buildControls()
     for (TextBox *box : txtField)
         chain << box;
     chain << cmbGuideline << tblClosingCosts << cmdAddCost << cmdRemoveCost << cmdNew << cmdDuplicate << cmdRename
-          << cmdRemove << cmdFromCalculate << cmdShowSchedule << cmdWhatIf << fraAnswer->lnkAskPremium << grdComparison
-          << tglChart << chrScenarios << cmdClose;
+          << cmdRemove << cmdFromCalculate << cmdShowSchedule << cmdWhatIf << fraAnswer->lnkAskPremium
+          << chkShowEveryRow << grdComparison << tglChart << chrScenarios << cmdClose;
     SetTabChain(chain);
 }
 
@@ -445,6 +455,16 @@ void frmLoanScenarios::buildCommands()
         saveTimer->start();
         showScenario(row);
     });
+    connect(chkShowEveryRow, &QCheckBox::toggled, this, [this](bool on) {
+        ScenarioBook &book = store_.book();
+        if (showing_ || book.showEveryRow == on)
+            return;
+        book.showEveryRow = on;
+        store_.changed();
+        if (!saveTimer->isActive())
+            saveTimer->start();
+        comparison_->setEveryRowShown(on);
+    });
     connect(cmdClose, &QPushButton::clicked, this, &ChildForm::closeWindow);
     connect(fraAnswer, &AnswerPanel::premiumWanted, this, [this] {
         TextBox *premium = txtField[int(ScenarioField::MortgageInsurance)];
@@ -468,9 +488,30 @@ void frmLoanScenarios::wireHelp()
     }
 }
 
+void frmLoanScenarios::placeWindow()
+{
+    QMdiSubWindow *window = subWindow();
+    const QWidget *area = window ? window->parentWidget() : nullptr;
+    if (!area)
+        return;
+    const QSize smallest = TwipsSize(9000, 6000);
+    if (!records_.windowPlace) {
+        placeInArea(QPoint(0, 0), area->size(), smallest);
+    } else {
+        // Where it was, as large as it was, but within the area if the main window is smaller now.
+        QRect place = *records_.windowPlace;
+        place.setSize(place.size().boundedTo(area->size()).expandedTo(smallest));
+        place.moveLeft(std::clamp(place.left(), 0, std::max(0, area->width() - place.width())));
+        place.moveTop(std::clamp(place.top(), 0, std::max(0, area->height() - place.height())));
+        window->setMinimumSize(smallest);
+        window->setGeometry(place);
+    }
+    placed_ = window->geometry();
+}
+
 void frmLoanScenarios::formLoad()
 {
-    placeInArea(TwipsPoint(360, 360), TwipsSize(16500, 11500), TwipsSize(9000, 6000));
+    placeWindow();
     ScenarioBook &book = store_.book();
     lblReadOnly->setVisible(store_.isReadOnly());
     if (book.scenarios.empty())
@@ -479,6 +520,7 @@ void frmLoanScenarios::formLoad()
     book.current = std::clamp(book.current, 0, int(book.scenarios.size()) - 1);
     showScenarioList();
     showScenario(book.current);
+    showEveryRowChoice();
     refreshComparison();
     calculationChanged();
     txtField[int(ScenarioField::Price)]->enter();
@@ -669,12 +711,6 @@ void frmLoanScenarios::refreshComparison()
     if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
         whatIf->refresh();
     comparison_->setScenarios(store_.book().scenarios, home_.context().platform.today());
-    grdComparison->resizeColumnsToContents();
-    // A long reason in one cell does not push the other scenarios out of sight; it shows in full
-    // when the column is widened, and to a screen reader always.
-    const int widest = grdComparison->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 28;
-    for (int column = 0; column < comparison_->columnCount(); ++column)
-        grdComparison->setColumnWidth(column, std::min(grdComparison->columnWidth(column), widest));
     showAnswer();
 }
 
@@ -687,6 +723,15 @@ void frmLoanScenarios::showAnswer()
         = scenarios::AtAGlanceOf(book.scenarios, current, QLocale::system(), tglChart->isChecked());
     fraAnswer->showTexts(current >= 0 ? book.scenarios[std::size_t(current)].name : QString(), glance.panel);
     chrScenarios->setScenarios(glance.chart);
+}
+
+void frmLoanScenarios::showEveryRowChoice()
+{
+    const bool everyRow = store_.book().showEveryRow;
+    showing_ = true;
+    chkShowEveryRow->setChecked(everyRow);
+    showing_ = false;
+    comparison_->setEveryRowShown(everyRow);
 }
 
 void frmLoanScenarios::updateCommands()
@@ -832,9 +877,11 @@ void frmLoanScenarios::openFile(const QString &path)
         book.scenarios.push_back(
             scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today()));
     book.current = std::clamp(opened.current, 0, int(book.scenarios.size()) - 1);
+    book.showEveryRow = opened.showEveryRow;
     store_.addRecentFile(path);
     showScenarioList();
     showScenario(book.current);
+    showEveryRowChoice();
     bookChanged();
 }
 
@@ -878,7 +925,29 @@ Printout frmLoanScenarios::scenariosPrintout() const
     printout.title = QStringLiteral("Loan scenarios");
     printout.date = home_.context().platform.today();
     printout.locale = QLocale::system();
-    printout.blocks << HeadingBlock(printout.title) << TableBlock(PrintTableFromModel(*comparison_));
+    // The rows shown, each section kept on one page where it fits.
+    PrintTable table = PrintTableFromModel(*comparison_);
+    QList<PrintTable::Group> sections;
+    const QList<QStringList> rows = table.groups.value(0).rows;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (sections.isEmpty() || comparison_->isHeading(row))
+            sections.append(PrintTable::Group());
+        sections.last().rows << rows.at(row);
+    }
+    if (!sections.isEmpty())
+        table.groups = sections;
+    // Each scenario's column aligned as its first figure: a heading has no alignment of its own.
+    for (int row = 0; row < comparison_->rowCount(); ++row) {
+        if (comparison_->isHeading(row))
+            continue;
+        const int first = int(table.alignments.size()) - comparison_->columnCount();
+        for (int column = 0; column < comparison_->columnCount() && first >= 0; ++column) {
+            const QVariant align = comparison_->index(row, column).data(Qt::TextAlignmentRole);
+            table.alignments[first + column] = align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft;
+        }
+        break;
+    }
+    printout.blocks << HeadingBlock(printout.title) << TableBlock(table);
     printout.blocks << PictureBlock(QStringLiteral("Every scenario's monthly payment and balance over the years"),
         [scenarios = scenarios::AtAGlanceOf(store_.book().scenarios, -1, printout.locale).chart,
             locale = printout.locale](QPainter &painter, const QRectF &area) {
@@ -891,6 +960,9 @@ Printout frmLoanScenarios::scenariosPrintout() const
 
 void frmLoanScenarios::closeSteps()
 {
+    if (const QMdiSubWindow *window = subWindow())
+        if (window->geometry() != placed_ && !window->isMaximized() && !window->isMinimized())
+            records_.windowPlace = window->geometry();
     commitTyping();
     store_.saveInBackground();
     home_.setMarked(MenuItem::LoanScenarios, false);

@@ -2,8 +2,6 @@
 // compared side by side, kept on disk as they change.
 #pragma once
 
-#include <QTableView>
-
 #include <array>
 #include <set>
 
@@ -12,10 +10,12 @@
 #include "common/form_controls.h"
 #include "printing/print_commands.h"
 #include "scenarios/scenario_comparison_model.h"
+#include "scenarios/scenario_comparison_view.h"
 #include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_schedule.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QMenu;
@@ -87,7 +87,9 @@ public:
         *cmdAddCost, *cmdRemoveCost, *cmdClose;
     // The answer at a glance above the comparison, and the chart folded under it.
     AnswerPanel *fraAnswer;
-    QTableView *grdComparison;
+    scenarios::ScenarioComparisonView *grdComparison;
+    // The comparison shows every row, also those that apply to no scenario; kept in the scenarios file.
+    QCheckBox *chkShowEveryRow;
     QToolButton *tglChart;
     ScenariosChart *chrScenarios;
     QMenuBar *mnbScenarios;
@@ -119,6 +121,8 @@ private:
     void refreshComparison();
     // The answer panel of the scenario being edited, and the chart of every scenario.
     void showAnswer();
+    // The "Show every row" choice of the scenarios, in its box and the comparison.
+    void showEveryRowChoice();
     // Beside the down payment, its other form: the amount of a percent, the percent of an amount.
     void showDownPaymentAside();
     void updateCommands();
@@ -129,6 +133,8 @@ private:
     void commitClosingCost(int row, int column);
     // The book changed: the comparison follows and a save is due.
     void bookChanged();
+    // Opens the window where the user left it in this run, or else filling the main window's area.
+    void placeWindow();
     void addScenario(scenarios::Scenario scenario);
     void rebuildRecentMenu();
 
@@ -137,6 +143,7 @@ private:
     scenarios::ScenarioStore &store_;
     scenarios::ScenarioComparisonModel *comparison_;
     std::set<int> typingFields_;  // the boxes changed since they were last taken
+    QRect placed_;  // where the window was placed when it opened
     bool showing_ = false;  // the window is writing the controls, not the user
 };
 

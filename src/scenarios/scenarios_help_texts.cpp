@@ -117,8 +117,10 @@ QString ScenarioListHelpText()
 
 QString ComparisonHelpText()
 {
-    return QStringLiteral("Comparison: every scenario side by side, one column each, one row per figure. Right-click "
-                          "for Print, Export and Copy.");
+    return QStringLiteral("Comparison: every scenario side by side, one column each, one row per figure, in sections "
+                          "with a heading each; Ctrl+Down and Ctrl+Up go to the next and the previous heading. Rows "
+                          "that apply to no scenario are left out unless \"Show every row\" is ticked. Point at a "
+                          "cell to read its whole text. Right-click for Print, Export and Copy.");
 }
 
 }  // namespace quorvel::scenarios

@@ -131,7 +131,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!p.state.scenarios.store.hasPendingSave(), 1000);
         p.state.scenarios.store.savePending();  // waits for the writer, which was given the save already
         QCOMPARE(p.onDisk().scenarios[0].price, Cents(30'000'000));
-        QCOMPARE(comparisonCell(form, form->comparison().headerData(0, Qt::Vertical).toString(), 0).isEmpty(), false);
+        QCOMPARE(comparisonCell(form, QStringLiteral("House price"), 0), QStringLiteral("$300,000.00"));
     }
 
     void aBadTextGetsItsMessageAndChangesNothing()
@@ -514,7 +514,7 @@ private slots:
         QVERIFY2(csv.contains(model.headerData(0, Qt::Vertical).toString()), qPrintable(csv));
         QVERIFY2(csv.contains(QStringLiteral("Scenario 1")), qPrintable(csv));
         for (int r = 0; r < model.rowCount(); ++r)
-            QVERIFY(!model.data(model.index(r, 0), ExportRole).toString().isEmpty());
+            QCOMPARE(model.data(model.index(r, 0), ExportRole).toString().isEmpty(), form->comparison().isHeading(r));
     }
 };
 

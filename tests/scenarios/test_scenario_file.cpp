@@ -35,6 +35,7 @@ ScenarioBook Book()
     book.scenarios[1].rentOrBuy.priceChange = -1'500;
     book.current = 1;
     book.recentFiles = {QStringLiteral("/home/ann/offers.json"), QStringLiteral("/tmp/ü.json")};
+    book.showEveryRow = true;
     return book;
 }
 
@@ -64,7 +65,7 @@ class TestScenarioFile : public QObject {
 
 private slots:
     // The format of the header's documentation, byte for byte: version 1, which still opens and
-    // is saved as version 2 with the defaults of what it did not have.
+    // is saved as version 3 with the defaults of what it did not have.
     void documentedFormat()
     {
         ScenarioBook book;
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(WriteScenarioFileVersion(book, 1), expected);
         QCOMPARE(ReadScenarioFile(expected), book);
         const QByteArray saved = WriteScenarioFile(ReadScenarioFile(expected));
-        QVERIFY(saved.endsWith("    \"version\": 2\n}\n"));
+        QVERIFY(saved.endsWith("    ],\n    \"showEveryRow\": false,\n    \"version\": 3\n}\n"));
         QVERIFY(saved.contains(R"(            "ratePlan": {
                 "changes": [
                 ],
@@ -159,8 +160,19 @@ private slots:
         QCOMPARE(ReadScenarioFile(bytes), book);
         QCOMPARE(WriteScenarioFile(ReadScenarioFile(bytes)), bytes);
         QCOMPARE(ReadScenarioFile(WriteScenarioFile(ScenarioBook())), ScenarioBook());
+        QVERIFY(bytes.contains("    \"showEveryRow\": true,\n    \"version\": 3\n}\n"));
+        // A version-2 file has no choice of rows: it opens with the rows that apply, every figure
+        // as it was, and is written back byte for byte.
+        ScenarioBook applying = book;
+        applying.showEveryRow = false;
+        const QByteArray version2 = WriteScenarioFileVersion(book, 2);
+        QVERIFY(!version2.contains("showEveryRow"));
+        QVERIFY(version2.endsWith("    ],\n    \"version\": 2\n}\n"));
+        QCOMPARE(ReadScenarioFile(version2), applying);
+        QCOMPARE(WriteScenarioFileVersion(ReadScenarioFile(version2), 2), version2);
+        QCOMPARE(ReadScenarioFile(WriteScenarioFile(ReadScenarioFile(version2))), applying);
         // A version-1 file holds no what-if inputs: it is read back without them, byte for byte.
-        ScenarioBook plain = book;
+        ScenarioBook plain = applying;
         for (Scenario &scenario : plain.scenarios) {
             const Scenario fresh;
             scenario.ratePlan = fresh.ratePlan;
@@ -194,7 +206,7 @@ private slots:
         QTest::newRow("brackets in texts do not count") << QByteArray("{\"format\": \"[[[[[[[[[[[[[[[[[[[[\\\"[[\"}")
                                                         << QStringLiteral("not a loan scenarios file");
         QTest::newRow("cut short") << good.left(good.size() / 2)
-                                   << QStringLiteral("line 72: unterminated string (damaged or cut short)");
+                                   << QStringLiteral("line 72: unterminated object (damaged or cut short)");
         QTest::newRow("not JSON") << QByteArray("PK\x03\x04")
                                   << QStringLiteral("line 1: illegal value (damaged or cut short)");
         QTest::newRow("a list, not an object") << QByteArray("[]") << QStringLiteral("not a loan scenarios file");
@@ -202,10 +214,19 @@ private slots:
             root.insert(QStringLiteral("format"), QStringLiteral("Budget"));
         }) << QStringLiteral("not a loan scenarios file");
         QTest::newRow("a newer version") << Changed(
-            [](QJsonObject &root) { root.insert(QStringLiteral("version"), 3); })
+            [](QJsonObject &root) { root.insert(QStringLiteral("version"), 4); })
                                          << QStringLiteral(
-                                                "written by a newer version of the program (format version 3; "
-                                                "this one reads 2)");
+                                                "written by a newer version of the program (format version 4; "
+                                                "this one reads 3)");
+        QTest::newRow("a version-2 file with a choice of rows")
+            << Changed([](QJsonObject &root) { root.insert(QStringLiteral("version"), 2); })
+            << QStringLiteral("unknown entry \"showEveryRow\"");
+        QTest::newRow("no choice of rows")
+            << Changed([](QJsonObject &root) { root.remove(QStringLiteral("showEveryRow")); })
+            << QStringLiteral("no \"showEveryRow\" entry");
+        QTest::newRow("a choice of rows that is not true or false")
+            << Changed([](QJsonObject &root) { root.insert(QStringLiteral("showEveryRow"), 1); })
+            << QStringLiteral("\"showEveryRow\" is not true or false");
         QTest::newRow("a version-1 file with a rate plan")
             << Changed([](QJsonObject &root) { root.insert(QStringLiteral("version"), 1); })
             << QStringLiteral("scenario 1: unknown entry \"currentLoan\"");
