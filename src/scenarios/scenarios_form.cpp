@@ -235,7 +235,7 @@ void frmLoanScenarios::buildControls()
 
     fraAnswer = new AnswerPanel(QLocale::system(), this);
     lblComparison = heading(AddLaidOut<Label>(this, "lblComparison", QStringLiteral("Every scenario side by side")));
-    chkShowEveryRow = new QCheckBox(QStringLiteral("Show &every row"), this);
+    chkShowEveryRow = new QCheckBox(QStringLiteral("Show e&very row"), this);
     chkShowEveryRow->setObjectName(QStringLiteral("chkShowEveryRow"));
     grdComparison = new scenarios::ScenarioComparisonView(comparison_, this);
     grdComparison->setObjectName(QStringLiteral("grdComparison"));
@@ -494,7 +494,8 @@ void frmLoanScenarios::placeWindow()
     const QWidget *area = window ? window->parentWidget() : nullptr;
     if (!area)
         return;
-    const QSize smallest = TwipsSize(9000, 6000);
+    // High enough for the answer at a glance, the comparison's least rows and Close under the boxes.
+    const QSize smallest = TwipsSize(9000, 7800);
     if (!records_.windowPlace) {
         placeInArea(QPoint(0, 0), area->size(), smallest);
     } else {

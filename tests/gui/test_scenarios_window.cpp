@@ -246,8 +246,9 @@ private slots:
             for (int i = 0; i < frmLoanScenarios::kFieldCount; ++i)
                 all << form->txtField[i]->geometry() << form->lblField[i]->geometry()
                     << form->lblFieldMessage[i]->geometry();
-            return all << form->cmbGuideline->geometry() << form->tblClosingCosts->geometry()
-                       << form->grdComparison->geometry();
+            // Not the comparison: it gives the answer at a glance above it the height its answer
+            // takes, which grows once a price is typed.
+            return all << form->cmbGuideline->geometry() << form->tblClosingCosts->geometry();
         };
         ClickInto(form->cmdAddCost);
         QApplication::processEvents();

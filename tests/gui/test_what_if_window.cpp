@@ -178,7 +178,8 @@ private slots:
             rows.data(rows.index(12, PaymentScheduleModel::Payment), ExportRole).toString(), QStringLiteral("1021.87"));
     }
 
-    // Opened from the button, the window works its answers out once; shown again while open, once more.
+    // Opened from the button, the window works its answers out once; shown again while open, the
+    // same answers are taken into the table in place, with no new fill.
     void firstOpenWorksTheAnswersOutOnce()
     {
         ScenariosProgram p;
@@ -189,7 +190,7 @@ private slots:
         QVERIFY(p.home.findForm<frmWhatIf>());
         QCOMPARE(fills.count, 1);
         ClickInto(scenarios->cmdWhatIf);
-        QCOMPARE(fills.count, 2);
+        QCOMPARE(fills.count, 1);
     }
 
     // Each page keeps the height of its boxes and scrolls, at the window's opening size and at its
