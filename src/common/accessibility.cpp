@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
+#include <QTabBar>
 
 #include "common/form_controls.h"
 
@@ -175,8 +176,229 @@ private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// An interface that answers as the toolkit's interface for the same thing does, asked in turn,
+// for a subclass to differ where it needs to.
+class ToolkitAnswers : public QAccessibleInterface {
+public:
+    // The toolkit's interface, or none once it is gone.
+    virtual QAccessibleInterface *toolkit() const = 0;
+
+    bool isValid() const override { return toolkit() && toolkit()->isValid(); }
+    QWindow *window() const override { return toolkit() ? toolkit()->window() : nullptr; }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return toolkit() ? toolkit()->relations(match) : QList<QPair<QAccessibleInterface *, QAccessible::Relation>> {};
+    }
+    int childCount() const override { return toolkit() ? toolkit()->childCount() : 0; }
+    QString text(QAccessible::Text t) const override { return toolkit() ? toolkit()->text(t) : QString(); }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (toolkit())
+            toolkit()->setText(t, text);
+    }
+    QRect rect() const override { return toolkit() ? toolkit()->rect() : QRect(); }
+    QAccessible::Role role() const override { return toolkit() ? toolkit()->role() : QAccessible::NoRole; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return toolkit() ? toolkit()->interface_cast(type) : nullptr;
+    }
+};
+
+// A table, list or tab bar as the toolkit presents it, but for the "focused" state of its cells or
+// tabs: the toolkit reports its current cell or tab focused whatever control has the keyboard, so
+// a screen reader that asks hears a table's chosen cell, a list's row and a page tab focused
+// together with the control that really is. Here an item is focused only while its widget has the
+// keyboard focus. Everything else is the toolkit's own interface, asked and answered in turn; the
+// items are stood in for by position (a cell, a row, a tab), so that asking for the same one twice
+// gives the same object, until the table's model changes.
+class KeyboardFocusAccessible : public ToolkitAnswers, public QAccessibleTableInterface {
+public:
+    KeyboardFocusAccessible(QWidget *widget, QAccessibleInterface *toolkit)
+        : widget_(widget)
+        , toolkitId_(QAccessible::uniqueId(toolkit))
+    {
+    }
+    ~KeyboardFocusAccessible() override { forgetItems(); }
+
+    QAccessibleInterface *toolkit() const override { return QAccessible::accessibleInterface(toolkitId_); }
+    bool hasKeyboard() const { return widget_ && widget_->hasFocus(); }
+
+    // The item at that position, as this interface stands in for it; a child that is a widget of
+    // its own (a tab bar's scroll buttons) is left as it is.
+    QAccessibleInterface *item(int index) const;
+
+    // The stand-in of one of the toolkit's children, found by its position.
+    QAccessibleInterface *standIn(QAccessibleInterface *child) const
+    {
+        QAccessibleInterface *own = toolkit();
+        if (!child || !own || child->object())
+            return child;
+        int index = own->indexOfChild(child);
+        for (int i = 0; index < 0 && i < own->childCount(); ++i)
+            if (own->child(i) == child)
+                index = i;
+        return index < 0 ? child : item(index);
+    }
+
+    bool isValid() const override { return widget_ && toolkit() && toolkit()->isValid(); }
+    QObject *object() const override { return widget_; }
+    QAccessibleInterface *focusChild() const override { return toolkit() ? standIn(toolkit()->focusChild()) : nullptr; }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return toolkit() ? standIn(toolkit()->childAt(x, y)) : nullptr;
+    }
+    QAccessibleInterface *parent() const override { return toolkit() ? toolkit()->parent() : nullptr; }
+    QAccessibleInterface *child(int index) const override { return item(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessible::State state() const override { return toolkit() ? toolkit()->state() : QAccessible::State(); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        QAccessibleInterface *own = toolkit();
+        if (!own)
+            return nullptr;
+        if (type == QAccessible::TableInterface)
+            return own->tableInterface() ? static_cast<QAccessibleTableInterface *>(this) : nullptr;
+        return own->interface_cast(type);
+    }
+
+    // The table's questions go to the toolkit's table; the cells it answers with are stood in for.
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return table() ? standIn(table()->cellAt(row, column)) : nullptr;
+    }
+    QAccessibleInterface *caption() const override { return table() ? table()->caption() : nullptr; }
+    QAccessibleInterface *summary() const override { return table() ? table()->summary() : nullptr; }
+    QString columnDescription(int column) const override
+    {
+        return table() ? table()->columnDescription(column) : QString();
+    }
+    QString rowDescription(int row) const override { return table() ? table()->rowDescription(row) : QString(); }
+    int columnCount() const override { return table() ? table()->columnCount() : 0; }
+    int rowCount() const override { return table() ? table()->rowCount() : 0; }
+    int selectedCellCount() const override { return table() ? table()->selectedCellCount() : 0; }
+    int selectedColumnCount() const override { return table() ? table()->selectedColumnCount() : 0; }
+    int selectedRowCount() const override { return table() ? table()->selectedRowCount() : 0; }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells = table() ? table()->selectedCells() : QList<QAccessibleInterface *> {};
+        for (QAccessibleInterface *&cell : cells)
+            cell = standIn(cell);
+        return cells;
+    }
+    QList<int> selectedColumns() const override { return table() ? table()->selectedColumns() : QList<int> {}; }
+    QList<int> selectedRows() const override { return table() ? table()->selectedRows() : QList<int> {}; }
+    bool isColumnSelected(int column) const override { return table() && table()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return table() && table()->isRowSelected(row); }
+    bool selectRow(int row) override { return table() && table()->selectRow(row); }
+    bool selectColumn(int column) override { return table() && table()->selectColumn(column); }
+    bool unselectRow(int row) override { return table() && table()->unselectRow(row); }
+    bool unselectColumn(int column) override { return table() && table()->unselectColumn(column); }
+    void modelChange(QAccessibleTableModelChangeEvent *event) override
+    {
+        if (table())
+            table()->modelChange(event);
+        forgetItems();  // the positions now hold other cells
+    }
+
+private:
+    QAccessibleTableInterface *table() const { return toolkit() ? toolkit()->tableInterface() : nullptr; }
+    void forgetItems()
+    {
+        const QHash<int, QAccessible::Id> items = std::exchange(items_, {});
+        for (QAccessible::Id id : items)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QPointer<QWidget> widget_;
+    QAccessible::Id toolkitId_;
+    mutable QHash<int, QAccessible::Id> items_;
+};
+
+// A cell, row or tab at one position of a KeyboardFocusAccessible: the toolkit's item there, focused
+// only while the widget has the keyboard.
+class KeyboardFocusItem : public ToolkitAnswers {
+public:
+    KeyboardFocusItem(const KeyboardFocusAccessible *owner, int index)
+        : owner_(owner)
+        , index_(index)
+    {
+    }
+
+    int index() const { return index_; }
+    const KeyboardFocusAccessible *owner() const { return owner_; }
+
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return toolkit() ? toolkit()->childAt(x, y) : nullptr;
+    }
+    QAccessibleInterface *parent() const override { return const_cast<KeyboardFocusAccessible *>(owner_); }
+    QAccessibleInterface *child(int index) const override { return toolkit() ? toolkit()->child(index) : nullptr; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return toolkit() ? toolkit()->indexOfChild(child) : -1;
+    }
+    QAccessible::State state() const override
+    {
+        if (!toolkit()) {
+            QAccessible::State gone;
+            gone.invalid = true;
+            return gone;
+        }
+        QAccessible::State state = toolkit()->state();
+        if (!owner_->hasKeyboard())
+            state.focused = false;
+        return state;
+    }
+
+    QAccessibleInterface *toolkit() const override
+    {
+        QAccessibleInterface *table = owner_->toolkit();
+        return table ? table->child(index_) : nullptr;
+    }
+
+private:
+    const KeyboardFocusAccessible *owner_;
+    int index_;
+};
+
+QAccessibleInterface *KeyboardFocusAccessible::item(int index) const
+{
+    QAccessibleInterface *own = toolkit();
+    QAccessibleInterface *child = own && index >= 0 && index < own->childCount() ? own->child(index) : nullptr;
+    if (!child || child->object())
+        return child;
+    if (QAccessibleInterface *known = QAccessible::accessibleInterface(items_.value(index)))
+        return known;
+    auto *standIn = new KeyboardFocusItem(this, index);
+    items_.insert(index, QAccessible::registerAccessibleInterface(standIn));
+    return standIn;
+}
+
+int KeyboardFocusAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (auto *item = dynamic_cast<const KeyboardFocusItem *>(child); item && item->owner() == this)
+        return item->index();
+    return toolkit() && child ? toolkit()->indexOfChild(child) : -1;
+}
+
+// While set, the program's factory answers nothing, so that the toolkit's own interface is built.
+bool askingTheToolkit = false;
+
 QAccessibleInterface *OwnFactory(const QString &, QObject *object)
 {
+    if (askingTheToolkit)
+        return nullptr;
+    if (qobject_cast<QAbstractItemView *>(object) || qobject_cast<QTabBar *>(object)) {
+        // The toolkit's interface is built by asking again with this factory silent. The toolkit
+        // keeps it beside this one for the same widget (the later one answers) and deletes both
+        // when the widget goes.
+        askingTheToolkit = true;
+        QAccessibleInterface *toolkit = QAccessible::queryAccessibleInterface(object);
+        askingTheToolkit = false;
+        return toolkit ? new KeyboardFocusAccessible(static_cast<QWidget *>(object), toolkit) : nullptr;
+    }
     if (object->property(kWindowProperty).toBool() && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (auto *list = qobject_cast<QComboBox *>(object); list && list->property(kListProperty).toBool())
@@ -197,11 +419,7 @@ QAccessibleInterface *OwnFactory(const QString &, QObject *object)
 // the one: a widget marked here must have been asked about as its own class only (Label is).
 void UseOwnFactory(QWidget *widget)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(OwnFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    UseProgramAccessibleInterfaces();
     QAccessibleInterface *existing = QAccessible::queryAccessibleInterface(widget);
     if (existing && !dynamic_cast<LabelAccessible *>(existing) && !dynamic_cast<ListAccessible *>(existing)
         && existing->role() != QAccessible::Window)
@@ -284,6 +502,15 @@ private:
 };
 
 }  // namespace
+
+void UseProgramAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(OwnFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 QString CaptionOf(const QWidget *captioned)
 {

@@ -15,6 +15,13 @@ namespace quorvel {
 
 class Label;
 
+// Puts the program's accessible interfaces in place of the toolkit's, once (later calls do
+// nothing). Among them: a table, a list or a tab bar reports its current cell, row or tab
+// "focused" only while it has the keyboard focus itself (the toolkit reports it so whatever has
+// the focus). A window calls it before its tables are built (ChildForm does); the helpers below
+// call it too.
+void UseProgramAccessibleInterfaces();
+
 // The visible caption of a label, frame or button, without the "&" that marks an access key.
 // Returns an empty text for any other widget.
 QString CaptionOf(const QWidget *captioned);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "common/accessibility.h"
 #include "common/form_controls.h"
 #include "common/twips.h"
 
@@ -18,6 +19,7 @@ namespace quorvel {
 ChildForm::ChildForm(QWidget *parent)
     : QWidget(parent)
 {
+    UseProgramAccessibleInterfaces();  // before any table of the window is asked about
     focusFollower_
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 }

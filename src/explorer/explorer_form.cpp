@@ -11,6 +11,7 @@
 #include "common/accessibility.h"
 #include "common/added_window_look.h"
 #include "common/error_messages.h"
+#include "common/focus_frame.h"
 #include "common/platform.h"
 #include "common/twips.h"
 #include "common/window_host.h"
@@ -128,6 +129,7 @@ void frmAffordabilityExplorer::buildControls()
     grdAffordability->setModel(colours);
     grdAffordability->setItemDelegate(new explorer::GridCellPainter(grdAffordability));
     FitGridColumns(grdAffordability);
+    ShowFocusFrame(grdAffordability);
     // Room for a few rates at least; the rest scroll.
     grdAffordability->setMinimumHeight(grdAffordability->horizontalHeader()->sizeHint().height()
         + 5 * grdAffordability->verticalHeader()->defaultSectionSize());

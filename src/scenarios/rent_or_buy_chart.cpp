@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/chart_keys.h"
+#include "common/focus_frame.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -36,6 +37,7 @@ RentOrBuyChart::RentOrBuyChart(const QLocale &locale, QWidget *parent)
     setObjectName(QStringLiteral("chrRentOrBuy"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    ShowFocusFrame(this);
     setAccessibleName(kChartName);
 }
 

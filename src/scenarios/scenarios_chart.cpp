@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/chart_keys.h"
+#include "common/focus_frame.h"
 #include "scenarios/scenario_texts.h"
 
 namespace quorvel {
@@ -299,6 +300,7 @@ ScenariosChart::ScenariosChart(const QLocale &locale, QWidget *parent)
 {
     setObjectName(QStringLiteral("chrScenarios"));
     setFocusPolicy(Qt::StrongFocus);
+    ShowFocusFrame(this);
     setAccessibleName(kChartName);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
@@ -329,10 +331,6 @@ void ScenariosChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PaintScenariosChart(painter, rect(), scenarios_, ScenariosChartLook::FromPalette(palette()), locale_, picked_);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 void ScenariosChart::pick(int index)

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/chart_keys.h"
+#include "common/focus_frame.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -34,6 +35,7 @@ ScheduleChart::ScheduleChart(const QLocale &locale, QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    ShowFocusFrame(this);
     setAccessibleName(kChartName);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);

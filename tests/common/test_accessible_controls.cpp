@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 #include "common/accessibility.h"
@@ -135,6 +138,92 @@ private slots:
             QVERIFY(link->hasFocus());
             link->grab();  // draws its focus frame over the text without recursing
         }
+    }
+
+    // A table's current cell, a list's current row and the current page tab are focused for a
+    // screen reader only while their own control has the keyboard; the rest of what the toolkit
+    // says of them stays, and asking twice for an item gives the same one.
+    void itemsAreFocusedOnlyWhereTheKeyboardIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("table") << "table";
+        QTest::newRow("list") << "list";
+        QTest::newRow("page tabs") << "tabs";
+    }
+    void itemsAreFocusedOnlyWhereTheKeyboardIs()
+    {
+        QFETCH(QString, kind);
+        UseProgramAccessibleInterfaces();
+        QWidget window;
+        auto *box = new QLineEdit(&window);
+        QStandardItemModel model(3, 2);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 2; ++column)
+                model.setItem(row, column, new QStandardItem(QStringLiteral("%1,%2").arg(row).arg(column)));
+        QWidget *items = nullptr;
+        if (kind == "table") {
+            auto *table = new QTableView(&window);
+            table->setModel(&model);
+            table->setCurrentIndex(model.index(1, 1));
+            items = table;
+        } else if (kind == "list") {
+            auto *list = new QListWidget(&window);
+            list->addItems({"Scenario 1", "Scenario 2", "Scenario 3"});
+            list->setCurrentRow(1);
+            items = list;
+        } else {
+            auto *tabs = new QTabBar(&window);
+            for (const char *tab : {"Rates", "Refinance", "Rent or buy"})
+                tabs->addTab(tab);
+            tabs->setCurrentIndex(1);
+            items = tabs;
+        }
+        items->move(0, 40);
+        window.resize(400, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(items);
+        QVERIFY(accessible->role() != QAccessible::Client);  // still the toolkit's table, list or tab bar
+        // The focused items' names, and any item that does not find its way back to its place.
+        const auto focusedItems = [&] {
+            QStringList focused;
+            for (int i = 0; i < accessible->childCount(); ++i) {
+                QAccessibleInterface *item = accessible->child(i);
+                if (!item || item->parent() != accessible || accessible->indexOfChild(item) != i
+                    || accessible->child(i) != item)
+                    focused << QStringLiteral("item %1 astray").arg(i);
+                else if (item->state().focused)
+                    focused << item->text(QAccessible::Name);
+            }
+            return focused;
+        };
+        const QString current = kind == "table" ? "1,1" : kind == "list" ? "Scenario 2" : "Refinance";
+
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        QCOMPARE(focusedItems(), QStringList());
+        items->setFocus();
+        QVERIFY(items->hasFocus());
+        QCOMPARE(focusedItems(), QStringList {current});
+        if (QAccessibleTableInterface *table = accessible->tableInterface()) {
+            QAccessibleInterface *cell = table->cellAt(1, 0);
+            QVERIFY(cell);
+            QCOMPARE(accessible->child(accessible->indexOfChild(cell)), cell);
+        }
+        box->setFocus();
+        QCOMPARE(focusedItems(), QStringList());
+
+        // A changed model: the items stand for the new rows, and none is left behind when it goes.
+        if (kind == "table") {
+            model.insertRow(0, {new QStandardItem("new"), new QStandardItem("row")});
+            QAccessibleTableModelChangeEvent change(items, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&change);
+            QCOMPARE(accessible->child(accessible->childCount() - 1)->text(QAccessible::Name), QString("2,1"));
+        }
+        const QAccessible::Id itemId = QAccessible::uniqueId(accessible->child(accessible->childCount() - 1));
+        delete items;
+        QCOMPARE(QAccessible::accessibleInterface(itemId), nullptr);
     }
 
     void enterRunsTheDoubleClickCommand_data()

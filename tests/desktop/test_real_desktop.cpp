@@ -26,6 +26,8 @@
 #include "scenarios/scenario_records.h"
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenarios_form.h"
+#include "schedule/schedule_chart.h"
+#include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 
 using namespace quorvel;
@@ -607,6 +609,42 @@ private slots:
             = real.choosePaper(&p.home, "Export as PDF", PageLayoutFor(QLocale()), &choices);
         QVERIFY2(paper, qPrintable(focusPath.join(' ')));
         QVERIFY2(!choices[0].checked && choices[1].checked, qPrintable(focusPath.join(' ')));
+    }
+
+    // A keyboard user Tabs into the payment schedule's chart: the screen shows a frame of the
+    // highlight all round it, and no longer once Tab has gone on.
+    void theScheduleChartShowsItsFocusOnTheScreen()
+    {
+        DesktopProgram p;
+        QVERIFY(p.activeWindow);
+        CalculateSample(p);
+        p.menu("mnuPaymentSchedule");
+        auto *schedule = p.home.findForm<frmPaymentSchedule>();
+        QVERIFY(schedule);
+        QVERIFY(FocusBackIn(schedule));
+        ScheduleChart *chart = schedule->chtSchedule;
+        for (int step = 0; step < 40 && !chart->hasFocus(); ++step) {
+            PressKey(Qt::Key_Tab);
+            QTest::qWait(10);
+        }
+        QVERIFY(chart->hasFocus());
+        const QColor highlight = chart->palette().color(QPalette::Active, QPalette::Highlight);
+        // The sides of the chart that the screen shows in the highlight, at their middles.
+        const auto framedSides = [&] {
+            const QRect shown(chart->mapToGlobal(QPoint(0, 0)), chart->size());
+            const QImage image = chart->screen()
+                                     ->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height())
+                                     .toImage()
+                                     .scaled(chart->size());
+            const int w = image.width(), h = image.height();
+            const auto in = [&](int x, int y) { return image.pixelColor(x, y).rgb() == highlight.rgb(); };
+            return int(in(0, h / 2) && in(1, h / 2)) + int(in(w - 1, h / 2) && in(w - 2, h / 2))
+                + int(in(w / 2, 0) && in(w / 2, 1)) + int(in(w / 2, h - 1) && in(w / 2, h - 2));
+        };
+        QVERIFY(QTest::qWaitFor([&] { return framedSides() == 4; }, 10000));
+        PressKey(Qt::Key_Tab);
+        QVERIFY(!chart->hasFocus());
+        QVERIFY(QTest::qWaitFor([&] { return framedSides() == 0; }, 10000));
     }
 };
 

@@ -168,7 +168,7 @@ private slots:
             palette.setColor(QPalette::Text, ground.lightness() < 128 ? QColor(230, 230, 230) : QColor(Qt::black));
             chart->setPalette(palette);
             const QImage image = chart->grab().toImage();
-            QCOMPARE(image.pixelColor(2, image.height() - 2), ground);
+            QCOMPARE(image.pixelColor(3, image.height() - 3), ground);  // inside the focus frame
             QCOMPARE(ScenariosChartLook::FromPalette(palette).dark, ground.lightness() < 128);
         }
         // The whole window under a dark desktop's palette, for a person to look at.
