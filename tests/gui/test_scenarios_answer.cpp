@@ -22,23 +22,6 @@ TextBox *box(frmLoanScenarios *form, ScenarioField field)
     return form->txtField[int(field)];
 }
 
-// Types the quote's figures into their boxes as a person does, each box left by Tab.
-void typeQuote(frmLoanScenarios *form)
-{
-    const std::pair<ScenarioField, const char *> typed[]
-        = {{ScenarioField::Price, "300000"}, {ScenarioField::DownPayment, "5%"}, {ScenarioField::TermYears, "30"},
-            {ScenarioField::Rate, "6.875"}, {ScenarioField::Points, "1"}, {ScenarioField::PropertyTax, "1.2%"},
-            {ScenarioField::HomeInsurance, "1500"}, {ScenarioField::Hoa, "50"}};
-    for (const auto &[field, text] : typed) {
-        TypeInto(box(form, field), QString::fromLatin1(text));
-        PressKey(box(form, field), Qt::Key_Tab);
-    }
-    ClickInto(form->cmdAddCost);
-    form->tblClosingCosts->item(0, 0)->setText(QStringLiteral("Lender fees"));
-    form->tblClosingCosts->item(0, 1)->setText(QStringLiteral("2,000"));
-    form->tblClosingCosts->item(0, 2)->setCheckState(Qt::Checked);
-}
-
 // The pixel height of a widget's font, as drawn.
 int pixelHeight(const QWidget *widget)
 {
@@ -62,7 +45,7 @@ private slots:
         AnswerPanel *panel = form->fraAnswer;
         QCOMPARE(panel->lblPayment->text(), QStringLiteral("Type a house price."));
         QVERIFY(!panel->lnkAskPremium->isVisible());
-        typeQuote(form);
+        TypeTheQuote(form);
         QCOMPARE(panel->title(), QStringLiteral("At a glance: Scenario 1"));
         QCOMPARE(panel->lblPayment->text(), QStringLiteral("$2,347.25 a month"));
         QVERIFY(panel->lnkAskPremium->isVisible());
@@ -138,7 +121,7 @@ private slots:
     {
         ScenariosProgram p;
         frmLoanScenarios *form = p.open();
-        typeQuote(form);
+        TypeTheQuote(form);
         ClickInto(form->cmdDuplicate);
         TypeInto(box(form, ScenarioField::Rate), QStringLiteral("6.5"));
         PressKey(box(form, ScenarioField::Rate), Qt::Key_Tab);

@@ -22,6 +22,8 @@
 #include "budget/budget_form.h"
 #include "common/app_identity.h"
 #include "mortgage/mortgage_input_form.h"
+#include "scenarios/what_if_form.h"
+#include "scenarios_program.h"
 #include "shell/shared_palette_style.h"
 #include "window_catalogue.h"
 
@@ -426,25 +428,49 @@ private slots:
     void firstSteps_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("first_steps_1_mortgage_calculator") << "mortgage input";
-        QTest::newRow("first_steps_2_verdict") << "output";
-        QTest::newRow("first_steps_3_budget") << "budget";
-        QTest::newRow("first_steps_4_payment_schedule") << "payment schedule";
-        QTest::newRow("first_steps_5_affordability_explorer") << "explorer";
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("first_steps_1_loan_scenarios") << "loan scenarios quote" << "light";
+        QTest::newRow("first_steps_1_loan_scenarios_dark") << "loan scenarios quote" << "dark";
+        QTest::newRow("first_steps_2_what_if") << "what if quote" << "light";
+        QTest::newRow("first_steps_3_mortgage_calculator") << "mortgage input" << "light";
+        QTest::newRow("first_steps_4_verdict") << "output" << "light";
+        QTest::newRow("first_steps_5_budget") << "budget" << "light";
+        QTest::newRow("first_steps_6_payment_schedule") << "payment schedule" << "light";
+        QTest::newRow("first_steps_7_affordability_explorer") << "explorer" << "light";
     }
     void firstSteps()
     {
         QFETCH(QString, window);
+        QFETCH(QString, palette);
         const QString name = QTest::currentDataTag();
         // A steady text cursor, so a picture does not depend on when the blink is caught.
         const int flashTime = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
         const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
-        WindowProgram p;
-        auto *form = static_cast<ChildForm *>(Open(p, window));
+        const PaletteInForce colours(NamedPalette(palette));
+        ScenariosProgram p;
+        ChildForm *form = nullptr;
+        if (window.endsWith(QLatin1String(" quote"))) {
+            // The quote of the first step, in a program as large as a 1280 x 1024 screen: typed in,
+            // then the mortgage insurance premium the window asks for.
+            p.home.resize(1280, 1024);
+            frmLoanScenarios *scenarios = p.open();
+            QVERIFY(scenarios);
+            TypeTheQuote(scenarios);
+            TypeInto(scenarios->txtField[int(scenarios::ScenarioField::MortgageInsurance)], QStringLiteral("0.5"));
+            PressKey(scenarios->txtField[int(scenarios::ScenarioField::MortgageInsurance)], Qt::Key_Tab);
+            form = scenarios;
+            if (window == "what if quote") {
+                ClickInto(scenarios->cmdWhatIf);
+                form = p.home.findForm<frmWhatIf>();
+            }
+        } else {
+            form = static_cast<ChildForm *>(Open(p, window));
+        }
         QVERIFY(form);
         if (auto *input = qobject_cast<frmVOZORURErazgageInput *>(form))
             ClickInto(input->chkLoadSampleData);
+        QApplication::processEvents();
         SaveToGallery(form->subWindow(), name);
 
         const QString docs = qEnvironmentVariable("QUORVEL_DOCS_DIR");
