@@ -12,11 +12,11 @@
 #include <string>
 
 #include "mortgage/mortgage_figures.h"
-#include "schedule/payment_schedule.h"
-#include "schedule/schedule_plan.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_schedule.h"
 #include "scenarios/scenario_what_if.h"
+#include "schedule/payment_schedule.h"
+#include "schedule/schedule_plan.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
@@ -115,8 +115,9 @@ void WriteProblem(Out &out, const QString &message)
 
 void WritePlan(Out &out, const SchedulePlan &plan, ScheduleWriter write)
 {
-    out.line("plan " + Join({static_cast<int>(plan.kind), plan.extrasUnused ? 1 : 0, plan.insuranceCancelPayment,
-        plan.insuranceEndPayment}));
+    out.line("plan "
+        + Join({static_cast<int>(plan.kind), plan.extrasUnused ? 1 : 0, plan.insuranceCancelPayment,
+            plan.insuranceEndPayment}));
     if (plan.kind != ScheduleKind::Plain && InFull(write))
         write(out, plan.plain);
     write(out, plan.chosen);
@@ -146,46 +147,52 @@ void WriteGuidelines(Out &out, const char *name, const std::array<GuidelineCheck
 
 void WriteFigures(Out &out, const ScenarioFigures &f)
 {
-    out.line("loan " + Join({f.originalValue, f.valueIsAppraisal, f.downPayment, f.downPaymentPercent, f.loan,
-        f.loanToValue}));
-    out.line("monthly " + Join({f.principalAndInterest, f.monthlyTax, f.monthlyInsurance, f.hoa, f.monthlyPayment,
-        f.monthlyDebts, f.grossIncome}));
+    out.line("loan "
+        + Join({f.originalValue, f.valueIsAppraisal, f.downPayment, f.downPaymentPercent, f.loan, f.loanToValue}));
+    out.line("monthly "
+        + Join({f.principalAndInterest, f.monthlyTax, f.monthlyInsurance, f.hoa, f.monthlyPayment, f.monthlyDebts,
+            f.grossIncome}));
     const MortgageInsurance &mi = f.mortgageInsurance;
-    out.line("mortgage-insurance " + Join({mi.charged, mi.monthly, mi.lastPayment, mi.lastPaymentDate.toJulianDay(),
-        mi.endsAtMidpoint, mi.automaticEnd, mi.requestPayment, mi.requestDate.toJulianDay(), mi.total}));
+    out.line("mortgage-insurance "
+        + Join({mi.charged, mi.monthly, mi.lastPayment, mi.lastPaymentDate.toJulianDay(), mi.endsAtMidpoint,
+            mi.automaticEnd, mi.requestPayment, mi.requestDate.toJulianDay(), mi.total}));
     out.line("ratios " + Join({f.frontRatio, f.backRatio}));
     WriteGuidelines(out, "guidelines", f.guidelines);
     WriteHighestPrice(out, "highest-price", f.highestPrice);
     out.line("closing " + Join({f.pointsCost, f.closingCosts, f.cashToClose}));
-    out.line("term " + Join({f.payments, f.lastPaymentDate.toJulianDay(), f.totalInterest, f.totalMortgageInsurance,
-        f.totalCost, f.totalTaxesInsuranceHoa}));
+    out.line("term "
+        + Join({f.payments, f.lastPaymentDate.toJulianDay(), f.totalInterest, f.totalMortgageInsurance, f.totalCost,
+            f.totalTaxesInsuranceHoa}));
     std::string balances = "balance-by-year";
     for (Cents balance : f.balanceByYear)
         balances += ' ' + std::to_string(balance);
     out.line(balances);
     out.field("amount-financed", f.amountFinanced);
     out.optional("apr", f.apr);
-    out.line("stream " + Join({f.stream.upfront, static_cast<long long>(f.stream.payments.size()),
-        static_cast<long long>(f.stream.balances.size()), f.stream.term, f.stream.startBalance}));
+    out.line("stream "
+        + Join({f.stream.upfront, static_cast<long long>(f.stream.payments.size()),
+            static_cast<long long>(f.stream.balances.size()), f.stream.term, f.stream.startBalance}));
     if (f.adjustable) {
         const AdjustableFigures &a = *f.adjustable;
-        out.line("qualifying " + Join({a.qualifyingRate, a.qualifyingPrincipalAndInterest, a.qualifyingMonthlyPayment,
-            a.qualifyingFrontRatio, a.qualifyingBackRatio}));
+        out.line("qualifying "
+            + Join({a.qualifyingRate, a.qualifyingPrincipalAndInterest, a.qualifyingMonthlyPayment,
+                a.qualifyingFrontRatio, a.qualifyingBackRatio}));
         WriteGuidelines(out, "qualifying-guidelines", a.qualifyingGuidelines);
         WriteHighestPrice(out, "qualifying-highest-price", a.qualifyingHighestPrice);
         WritePath(out, "path-at-closing", a.atClosingPath);
         WritePath(out, "path-assumed", a.assumedPath);
         WritePath(out, "path-worst-case", a.worstCasePath);
-        out.line("highest " + Join({a.highestRate, a.highestPayment, a.highestPaymentNumber,
-            a.highestPaymentDate.toJulianDay()}));
+        out.line("highest "
+            + Join({a.highestRate, a.highestPayment, a.highestPaymentNumber, a.highestPaymentDate.toJulianDay()}));
         out.optional("assumed-apr", a.assumedApr);
     }
 }
 
 void WriteRefinance(Out &out, const Refinance &r)
 {
-    out.line("current " + Join({r.current.balance, r.current.ratePerMillion, r.current.remainingMonths,
-        static_cast<long long>(r.current.remainingSchedule.size())}));
+    out.line("current "
+        + Join({r.current.balance, r.current.ratePerMillion, r.current.remainingMonths,
+            static_cast<long long>(r.current.remainingSchedule.size())}));
     out.line("refinance " + Join({r.oldPayment, r.newLoan, r.costs, r.costsInCash, r.cashOut, r.monthlySaving}));
     for (const RefinancePath *path : {&r.plain, &r.keepingOldPayment})
         out.line("refinance-path "
@@ -206,9 +213,7 @@ void WriteScenarioSchedule(Out &out, const Scenario &scenario, ScheduleInputs in
 {
     try {
         const ScenarioScheduleTerms terms = ScheduleTermsOf(scenario);
-        inputs.ownLoan = OwnLoan {terms.loan,
-            {terms.monthlyEscrow, terms.monthlyMortgageInsurance, terms.insuranceLastPayment, terms.originalValue,
-                terms.hoa}};
+        inputs.ownLoan = OwnLoan {terms.loan, terms.costs};
         WritePlan(out, PlanSchedule(MortgageFigures {}, inputs, kUs), write);
     } catch (const ScheduleProblem &problem) {
         WriteProblem(out, problem.message);
@@ -216,8 +221,8 @@ void WriteScenarioSchedule(Out &out, const Scenario &scenario, ScheduleInputs in
 }
 
 // Every figure of one scenario: its figures, its schedule in the schedule window, and the what-ifs.
-void WriteScenario(Out &out, const Scenario &scenario, const ScheduleInputs &inputs, const Scenario *current,
-    ScheduleWriter write)
+void WriteScenario(
+    Out &out, const Scenario &scenario, const ScheduleInputs &inputs, const Scenario *current, ScheduleWriter write)
 {
     try {
         WriteFigures(out, WorkOutScenario(scenario, kUs));
@@ -243,22 +248,27 @@ void WriteScenario(Out &out, const Scenario &scenario, const ScheduleInputs &inp
 
 // --- the loans of the tests ---------------------------------------------------------------------
 
-ScheduleLoan Loan(Cents principal, std::int64_t ratePerMillion, int months, QDate start = QDate(2026, 12, 22))
+LoanTerms Loan(Cents principal, std::int64_t ratePerMillion, int months, QDate start = QDate(2026, 12, 22))
 {
     return {principal, ratePerMillion, months, start, {}};
 }
 
-void WriteScheduleLoan(Out &out, const ScheduleLoan &loan, const ExtraPayments &extras = {})
+void WriteLoanTerms(Out &out, const LoanTerms &loan, const ExtraPayments &extras = {})
 {
     out.line("loan " + Join({loan.principal, loan.ratePerMillion, loan.months}) + ' '
         + loan.start.toString(Qt::ISODate).toStdString());
     for (const RateStep &step : loan.rateSteps)
         out.line("step " + Join({step.fromPayment, step.ratePerMillion}));
     try {
-        WriteScheduleInFull(out, BuildMonthlySchedule(loan));
-        if (extras.any())
-            WriteScheduleInFull(out, BuildMonthlySchedule(loan, extras));
-        WriteScheduleInFull(out, BuildEveryTwoWeeksSchedule(loan));
+        WriteScheduleInFull(out, BuildPayments(loan));
+        LoanTerms variant = loan;
+        if (extras.any()) {
+            variant.extras = extras;
+            WriteScheduleInFull(out, BuildPayments(variant));
+            variant.extras = {};
+        }
+        variant.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+        WriteScheduleInFull(out, BuildPayments(variant));
     } catch (const ScheduleProblem &problem) {
         WriteProblem(out, problem.message);
     }
@@ -297,7 +307,7 @@ Scenario FiveOne()
 void WriteTestLoans(Out &out)
 {
     out.line("# the loans of the tests");
-    for (const ScheduleLoan &loan : {Loan(20'000'000, 65'000, 360), Loan(20'000'000, 60'000, 360),
+    for (const LoanTerms &loan : {Loan(20'000'000, 65'000, 360), Loan(20'000'000, 60'000, 360),
              Loan(12'500'000, 90'000, 360), Loan(9'000'000, 60'000, 240), Loan(120'000, 0, 12), Loan(100, 40'000, 480),
              Loan(100, 160'000, 480), Loan(100'000, 160'000, 480), Loan(100'000, 120'000, 1),
              Loan(12'345'678, 75'000, 300), Loan(300'000'000'000'000, 40'000, 240),
@@ -305,23 +315,22 @@ void WriteTestLoans(Out &out)
              Loan(1'000'000, 60'000, 480, QDate(2028, 2, 29)), Loan(20'000'000, 65'000, 360, QDate(2027, 9, 1)),
              Loan(28'500'000, 68'750, 360, QDate(2027, 1, 1)), Loan(30'000'000, 75'000, 360, QDate(2020, 1, 1)),
              Loan(28'500'000, 68'750, 180, QDate(2026, 12, 1)), Loan(20'000'000, 60'000, 360, QDate(2026, 12, 1))})
-        WriteScheduleLoan(out, loan);
+        WriteLoanTerms(out, loan);
     ExtraPayments extras;
     extras.monthly = 10'000;
     extras.monthlyFrom = 3;
     extras.yearly = 100'000;
     extras.yearlyMonth = 3;
     extras.oneOffs = {{3, 500'000}, {2, 500'000}};
-    WriteScheduleLoan(out, Loan(20'000'000, 65'000, 360), extras);
-    WriteScheduleLoan(out, Loan(1'000'000, 60'000, 120), ExtraPayments {0, 1, 0, 1, {{5, 2'000'000}}});
-    ScheduleLoan stepped = Loan(20'000'000, 60'000, 360, QDate(2027, 1, 1));
+    WriteLoanTerms(out, Loan(20'000'000, 65'000, 360), extras);
+    WriteLoanTerms(out, Loan(1'000'000, 60'000, 120), ExtraPayments {0, 1, 0, 1, {{5, 2'000'000}}});
+    LoanTerms stepped = Loan(20'000'000, 60'000, 360, QDate(2027, 1, 1));
     stepped.rateSteps = {{61, 70'000}, {73, 90'000}, {85, 100'000}};
-    WriteScheduleLoan(out, stepped, ExtraPayments {5'000, 1, 0, 1, {}});
+    WriteLoanTerms(out, stepped, ExtraPayments {5'000, 1, 0, 1, {}});
 
     out.line("# the calculator's loan");
     for (const auto &[price, deposit, years, rate] : std::initializer_list<std::tuple<double, double, int, double>> {
-             {100'000, 10'000, 20, 6}, {250'000, 50'000, 30, 6.5}, {1'000'000, 0, 40, 16}, {100'000, 100'000, 20, 6}})
-    {
+             {100'000, 10'000, 20, 6}, {250'000, 50'000, 30, 6.5}, {1'000'000, 0, 40, 16}, {100'000, 100'000, 20, 6}}) {
         MortgageFigures figures;
         figures.dblHousePrice = price;
         figures.dblDeposit = deposit;
@@ -381,7 +390,10 @@ void WriteTestLoans(Out &out)
 // SplitMix64: the same numbers on every machine and library.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : state_(seed) { }
+    explicit Random(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
     std::uint64_t next()
     {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
