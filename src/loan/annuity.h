@@ -2,6 +2,7 @@
 #pragma once
 
 #include "loan/loan_terms.h"
+#include "loan/periodic_rate.h"
 
 namespace quorvel {
 
@@ -10,5 +11,9 @@ namespace quorvel {
 // rate of 0 gives principal / periods. The result is always more than the first period's
 // interest, so even a loan of a few cents is repaid. Expects principal > 0, periods > 0.
 Cents AnnuityPayment(Cents principal, std::int64_t ratePerMillion, int periodsPerYear, int periods);
+
+// The same at a periodic rate of another compounding (300,000.00 at 5 % compounded half-yearly,
+// over 300 months: 1,744.81).
+Cents AnnuityPayment(Cents principal, const PeriodicRate &rate, int periods);
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "loan/annuity.h"
+#include "loan/day_count.h"
 #include "loan/periodic_rate.h"
 
 namespace quorvel {
@@ -51,17 +52,16 @@ void AddRow(PaymentSchedule &schedule, const ScheduleRow &row)
     schedule.rows.push_back(row);
 }
 
-// One period: interest on the balance, then the regular payment, or what clears the balance when
+// One period: the interest on the balance, then the regular payment, or what clears the balance when
 // that is less or when this is the last period allowed; then the extra, at most what is left.
 ScheduleRow PayPeriod(int number, const QDate &date, Cents &balance, Cents regular, std::int64_t ratePerMillion,
-    int periodsPerYear, Cents wishedExtra, bool last)
+    Cents interest, Cents wishedExtra, bool last)
 {
     ScheduleRow row;
     row.number = number;
     row.date = date;
     row.ratePerMillion = ratePerMillion;
-    row.interest = PeriodInterest(balance, ratePerMillion, periodsPerYear);
-    const Cents interest = row.interest;
+    row.interest = interest;
     const Cents due = AddCents(balance, interest);
     row.payment = last || due <= regular ? due : regular;
     row.principal = row.payment - row.interest;
@@ -78,10 +78,11 @@ void RefuseUncounted(const LoanTerms &terms)
     const auto refuse = [](const char *what) {
         throw ScheduleProblem {QStringLiteral("A schedule does not count %1 yet.").arg(QLatin1String(what))};
     };
-    if (terms.compounding != Compounding::Monthly)
-        refuse("compounding other than monthly");
-    if (terms.dayCount != DayCount::Thirty360)
-        refuse("a day count other than 30/360");
+    if (terms.frequency != PaymentFrequency::Monthly
+        && (terms.compounding != Compounding::Monthly || terms.dayCount != DayCount::Thirty360))
+        refuse("payments every two weeks compounded other than monthly or counted by days");
+    if (terms.compounding != Compounding::Monthly && terms.dayCount != DayCount::Thirty360)
+        refuse("a day count with compounding other than at the payments");
     if (terms.amortizationMonths != 0 && terms.amortizationMonths != terms.months)
         refuse("an amortization apart from the term");
     if (terms.interestOnlyPayments != 0)
@@ -96,11 +97,14 @@ void RefuseUncounted(const LoanTerms &terms)
         refuse("a first payment other than one period after the start");
 }
 
-PaymentSchedule MonthlyPayments(const LoanTerms &loan)
+// Monthly payments, a period's interest by interestOf(balance, rate, from, to) and the level payment
+// by levelOf(balance, rate, months).
+template <typename InterestOf, typename LevelOf>
+PaymentSchedule MonthlyPayments(const LoanTerms &loan, InterestOf interestOf, LevelOf levelOf)
 {
     PaymentSchedule schedule;
     schedule.periodsPerYear = 12;
-    schedule.regularPayment = AnnuityPayment(loan.principal, loan.ratePerMillion, 12, loan.months);
+    schedule.regularPayment = levelOf(loan.principal, loan.ratePerMillion, loan.months);
     schedule.rows.reserve(static_cast<std::size_t>(loan.months));
     const ExtraPayments &extras = loan.extras;
     Cents balance = loan.principal;
@@ -110,6 +114,7 @@ PaymentSchedule MonthlyPayments(const LoanTerms &loan)
     // The dates as QDate::addMonths gives them, counted on instead of converted for every payment.
     int year = loan.start.year(), month = loan.start.month();
     const int day = loan.start.day();
+    QDate previous = loan.start;
     for (int number = 1; number <= loan.months && balance > 0; ++number) {
         if (++month > 12) {
             month = 1;
@@ -118,11 +123,12 @@ PaymentSchedule MonthlyPayments(const LoanTerms &loan)
         const QDate date(year, month, std::min(day, DaysInMonth(year, month)));
         for (; step != loan.rateSteps.end() && step->fromPayment <= number; ++step) {
             rate = step->ratePerMillion;
-            regular = AnnuityPayment(balance, rate, 12, loan.months - number + 1);
+            regular = levelOf(balance, rate, loan.months - number + 1);
         }
         AddRow(schedule,
-            PayPeriod(
-                number, date, balance, regular, rate, 12, ExtraFor(extras, number, month), number == loan.months));
+            PayPeriod(number, date, balance, regular, rate, interestOf(balance, rate, previous, date),
+                ExtraFor(extras, number, month), number == loan.months));
+        previous = date;
     }
     return schedule;
 }
@@ -147,7 +153,9 @@ PaymentSchedule AcceleratedEveryTwoWeeksPayments(const LoanTerms &loan)
             regular = std::max(
                 (AnnuityPayment(balance, rate, 12, monthsLeft) + 1) / 2, PeriodInterest(balance, rate, 26) + 1);
         }
-        AddRow(schedule, PayPeriod(number, date, balance, regular, rate, 26, 0, number == lastAllowed));
+        AddRow(schedule,
+            PayPeriod(
+                number, date, balance, regular, rate, PeriodInterest(balance, rate, 26), 0, number == lastAllowed));
     }
     return schedule;
 }
@@ -169,8 +177,41 @@ bool ExtraPayments::any() const
 PaymentSchedule BuildPayments(const LoanTerms &terms)
 {
     RefuseUncounted(terms);
-    return terms.frequency == PaymentFrequency::Monthly ? MonthlyPayments(terms)
-                                                        : AcceleratedEveryTwoWeeksPayments(terms);
+    if (terms.frequency != PaymentFrequency::Monthly)
+        return AcceleratedEveryTwoWeeksPayments(terms);
+    const auto level
+        = [](Cents balance, std::int64_t rate, int months) { return AnnuityPayment(balance, rate, 12, months); };
+    if (terms.compounding != Compounding::Monthly) {
+        // The equivalent monthly rate, worked out again only when the rate changes.
+        std::int64_t rateOfPeriodic = terms.ratePerMillion;
+        PeriodicRate periodic = PeriodicRateOf(rateOfPeriodic, terms.compounding, 12);
+        const auto periodicOf = [&](std::int64_t rate) -> const PeriodicRate & {
+            if (rate != rateOfPeriodic)
+                periodic = PeriodicRateOf(rateOfPeriodic = rate, terms.compounding, 12);
+            return periodic;
+        };
+        return MonthlyPayments(
+            terms,
+            [&](Cents balance, std::int64_t rate, const QDate &, const QDate &) {
+                return PeriodInterest(balance, periodicOf(rate));
+            },
+            [&](Cents balance, std::int64_t rate, int months) {
+                return AnnuityPayment(balance, periodicOf(rate), months);
+            });
+    }
+    if (terms.dayCount != DayCount::Thirty360)
+        return MonthlyPayments(
+            terms,
+            [&](Cents balance, std::int64_t rate, const QDate &from, const QDate &to) {
+                return DayCountInterest(balance, rate, terms.dayCount, from, to, 12);
+            },
+            level);
+    return MonthlyPayments(
+        terms,
+        [](Cents balance, std::int64_t rate, const QDate &, const QDate &) {
+            return PeriodInterest(balance, rate, 12);
+        },
+        level);
 }
 
 }  // namespace quorvel

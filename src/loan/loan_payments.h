@@ -52,11 +52,17 @@ struct PaymentSchedule {
 // from the first period on or after the date of its monthly payment, with half the monthly payment
 // worked out again for the months left.
 //
+// Monthly payments may compound other than monthly: each period's interest and the level payment
+// then follow the equivalent monthly rate (PeriodicRateOf). Or, compounded monthly, a period's
+// interest may count its days (DayCountInterest, from the previous payment or the start); the level
+// payment stays the annuity at j / 12 and the last payment clears.
+//
 // Throws ScheduleProblem when an amount would pass kMaxScheduleCents, and for terms it does not
-// count: compounding other than monthly, a day count other than 30/360, a first payment other than
-// one period after the start, an amortization apart from the term, interest-only payments, an
-// offset balance, or extras with payments every two weeks. Expects a principal above 0, a start
-// date and a term of 1 to kMaxScheduleMonths months.
+// count: a day count with compounding other than monthly, payments every two weeks compounded other
+// than monthly or counted by days, a first payment other than one period after the start, an
+// amortization apart from the term, interest-only payments, an offset balance, or extras with
+// payments every two weeks. Expects a principal above 0, a start date and a term of 1 to
+// kMaxScheduleMonths months.
 PaymentSchedule BuildPayments(const LoanTerms &terms);
 
 }  // namespace quorvel

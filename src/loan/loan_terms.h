@@ -63,8 +63,8 @@ enum class PaymentFrequency { Monthly, AcceleratedEveryTwoWeeks };
 // How a period's interest counts the days between payments.
 enum class DayCount { Thirty360, Actual365, ActualActual };
 
-// A loan's terms. The first five fields say today's loans in full (monthly, compounded monthly,
-// 30/360); BuildPayments refuses any other value of the rest with a ScheduleProblem until it counts it.
+// A loan's terms. The first five fields say a US loan in full (monthly, compounded monthly, 30/360);
+// BuildPayments says which values of the rest it counts and refuses the others with a ScheduleProblem.
 struct LoanTerms {
     Cents principal = 0;  // the amount borrowed
     std::int64_t ratePerMillion = 0;  // nominal yearly interest rate in millionths: 6.5 % is 65000

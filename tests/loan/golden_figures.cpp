@@ -12,6 +12,7 @@
 #include <string>
 
 #include "mortgage/mortgage_figures.h"
+#include "sample_scenario.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_schedule.h"
 #include "scenarios/scenario_what_if.h"
@@ -274,24 +275,6 @@ void WriteLoanTerms(Out &out, const LoanTerms &loan, const ExtraPayments &extras
     }
 }
 
-Scenario Quote(const QString &name)
-{
-    Scenario scenario = NewScenario(name, QDate(2026, 12, 10));
-    scenario.price = 30'000'000;
-    scenario.downPayment = {true, 0, 5'000};
-    scenario.termYears = 15;
-    scenario.rate = 6'875;
-    scenario.points = 1'000;
-    scenario.closingCosts = {{QStringLiteral("Lender fees"), 300'000, true}, {QStringLiteral("Title"), 200'000, false}};
-    scenario.propertyTax = {true, 0, 1'100};
-    scenario.homeInsurance = 120'000;
-    scenario.mortgageInsurance = 500;
-    scenario.hoa = 15'000;
-    scenario.grossIncome = 9'000'000;
-    scenario.monthlyDebts = 40'000;
-    return scenario;
-}
-
 Scenario FiveOne()
 {
     Scenario scenario = NewScenario(QStringLiteral("5/1"), QDate(2026, 12, 10));
@@ -354,22 +337,22 @@ void WriteTestLoans(Out &out)
     }
 
     out.line("# the scenarios of the tests");
-    Scenario current = Quote(QStringLiteral("Current"));
+    Scenario current = testing::UsersQuote(QStringLiteral("Current"));
     current.currentLoan = {true, true, 0, 0};
     current.firstPayment = QDate(2020, 1, 1);
     current.rate = 7'500;
     current.termYears = 30;
-    Scenario typed = Quote(QStringLiteral("Typed"));
+    Scenario typed = testing::UsersQuote(QStringLiteral("Typed"));
     typed.currentLoan = {true, false, 25'000'000, 300};
     Scenario fiveOne = FiveOne();
-    Scenario changes = Quote(QStringLiteral("Changes"));
+    Scenario changes = testing::UsersQuote(QStringLiteral("Changes"));
     changes.ratePlan.kind = RateKind::Changes;
     changes.ratePlan.changes = {{13, 5'000}, {25, 9'000}, {400, 3'000}};
-    Scenario cash = Quote(QStringLiteral("Cash"));
+    Scenario cash = testing::UsersQuote(QStringLiteral("Cash"));
     cash.refinance = {RefinanceCosts::PaidInCash, 0, 10};
-    Scenario cashOut = Quote(QStringLiteral("Cash out"));
+    Scenario cashOut = testing::UsersQuote(QStringLiteral("Cash out"));
     cashOut.refinance = {RefinanceCosts::CashOut, 2'000'000, 0};
-    Scenario appraisal = Quote(QStringLiteral("Appraisal"));
+    Scenario appraisal = testing::UsersQuote(QStringLiteral("Appraisal"));
     appraisal.appraisedValue = 28'000'000;
     appraisal.rentOrBuy = {150'000, 3'000, -2'000, 1'000, 6'000, 7'000, 30};
     ScheduleInputs extras2;
