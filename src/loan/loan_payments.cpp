@@ -81,6 +81,8 @@ void RefuseUncounted(const LoanTerms &terms)
     if (terms.frequency != PaymentFrequency::Monthly
         && (terms.compounding != Compounding::Monthly || terms.dayCount != DayCount::Thirty360))
         refuse("payments every two weeks compounded other than monthly or counted by days");
+    if (terms.compounding != Compounding::Monthly && (terms.ratePerMillion < 0 || terms.ratePerMillion > 1'000'000))
+        refuse("a rate outside 0 to 100 % compounded other than monthly");
     if (terms.compounding != Compounding::Monthly && terms.dayCount != DayCount::Thirty360)
         refuse("a day count with compounding other than at the payments");
     if (terms.amortizationMonths != 0 && terms.amortizationMonths != terms.months)

@@ -78,6 +78,10 @@ private slots:
         terms.dayCount = DayCount::Actual365;
         QTest::newRow("a day count with half-yearly compounding") << terms;
         terms = Plain();
+        terms.compounding = Compounding::HalfYearly;
+        terms.ratePerMillion = 1'000'001;
+        QTest::newRow("above 100 % compounded half-yearly") << terms;
+        terms = Plain();
         terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
         terms.compounding = Compounding::Yearly;
         QTest::newRow("every two weeks compounded yearly") << terms;
