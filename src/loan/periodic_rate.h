@@ -29,7 +29,7 @@ struct PeriodicRate {
 
 // The rate of one of paymentsPerYear periods of the nominal yearly rate (in millionths, 0 to 100 %)
 // compounded as given: (1 + j/f)^(f/f′) − 1. Exact to the last bit when f = f′ (j/f′), otherwise
-// within 10^-36.
+// within 10^-36. Expects 1 to 52 payments a year.
 PeriodicRate PeriodicRateOf(std::int64_t ratePerMillion, Compounding compounding, int paymentsPerYear);
 
 // balance × i rounded to the cent with halves away from zero.
