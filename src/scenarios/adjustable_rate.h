@@ -58,7 +58,7 @@ inline constexpr int kMaxFixedYears = 30;
 inline constexpr int kMaxAdjustEveryMonths = 120;
 
 // The rate of every payment from the first one that differs from payment 1: the steps of the
-// schedule, rates in millionths (as schedule/payment_schedule.h counts them). A plan whose every
+// schedule, rates in millionths (as loan/loan_terms.h counts them). A plan whose every
 // rate is the start rate still has its hybrid adjustments as steps, since a payment is worked out
 // again at each. The rates of a list of changes are taken as they are, in order of payment; a change from a payment
 // past the term is left out. Expects a term of at least 1 month and valid inputs.

@@ -69,9 +69,9 @@ QString Month(int month, const QDate &firstPayment)
 
 }  // namespace
 
-LoanToday LoanTodayFromOriginal(const ScheduleLoan &original, const QDate &today)
+LoanToday LoanTodayFromOriginal(const LoanTerms &original, const QDate &today)
 {
-    const PaymentSchedule schedule = BuildMonthlySchedule(original);
+    const PaymentSchedule schedule = BuildPayments(original);
     int made = 0;
     while (made < schedule.paymentCount() && schedule.rows[static_cast<std::size_t>(made)].date <= today)
         ++made;
@@ -94,8 +94,7 @@ Refinance CompareRefinance(const LoanToday &current, const RefinanceTerms &terms
     // balance, the payment could differ from it by a cent.
     PaymentSchedule old;
     if (current.remainingSchedule.empty())
-        old = BuildMonthlySchedule(
-            ScheduleLoan {current.balance, current.ratePerMillion, current.remainingMonths, start, {}});
+        old = BuildPayments(LoanTerms {current.balance, current.ratePerMillion, current.remainingMonths, start, {}});
     else {
         old.rows = current.remainingSchedule;
         old.regularPayment = old.rows.front().payment;
@@ -117,17 +116,16 @@ Refinance CompareRefinance(const LoanToday &current, const RefinanceTerms &terms
     if (refinance.newLoan > kMaxScheduleCents)
         throw TooLargeLoan();
 
-    const ScheduleLoan loan {refinance.newLoan, terms.ratePerMillion, terms.months, start, {}};
-    const PaymentSchedule plain = BuildMonthlySchedule(loan);
+    LoanTerms loan {refinance.newLoan, terms.ratePerMillion, terms.months, start, {}};
+    const PaymentSchedule plain = BuildPayments(loan);
     refinance.monthlySaving = refinance.oldPayment - plain.regularPayment;
     const PaymentStream oldStream = StreamOf(old, 0, current.balance);
     // Cash taken out is money in hand at the start, as costs paid in cash are money gone.
     const Cents upfront = refinance.costsInCash - refinance.cashOut;
     refinance.plain = PathOf(oldStream, plain, upfront, refinance.newLoan, terms.horizonMonths);
-    ExtraPayments extra;
-    extra.monthly = std::max<Cents>(0, refinance.monthlySaving);
+    loan.extras.monthly = std::max<Cents>(0, refinance.monthlySaving);
     refinance.keepingOldPayment
-        = PathOf(oldStream, BuildMonthlySchedule(loan, extra), upfront, refinance.newLoan, terms.horizonMonths);
+        = PathOf(oldStream, BuildPayments(loan), upfront, refinance.newLoan, terms.horizonMonths);
     return refinance;
 }
 

@@ -25,7 +25,7 @@ struct LoanToday {
 
 // The loan today from its original terms: the payments whose dates are not after today are made, the
 // rate is that of the next payment, and the rest of its own schedule is still to pay.
-LoanToday LoanTodayFromOriginal(const ScheduleLoan &original, const QDate &today);
+LoanToday LoanTodayFromOriginal(const LoanTerms &original, const QDate &today);
 
 struct RefinanceTerms {
     Cents closingCosts = 0;

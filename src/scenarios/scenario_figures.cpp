@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "loan/annuity.h"
 #include "scenarios/annual_percentage_rate.h"
 #include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_texts.h"
@@ -154,7 +155,7 @@ std::vector<PaymentChange> PathOf(const PaymentSchedule &schedule, const std::ve
 PaymentSchedule ScheduleOn(const Scenario &scenario, Cents loan, IndexPath path)
 {
     try {
-        return BuildMonthlySchedule(ScheduleLoanOf(scenario, loan, path));
+        return BuildPayments(LoanTermsOf(scenario, loan, path));
     } catch (const ScheduleProblem &problem) {
         throw ScenarioProblem {problem.message};
     }
@@ -294,12 +295,12 @@ LoanBasics LoanBasicsOf(const Scenario &scenario)
     return basics;
 }
 
-ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan)
+LoanTerms LoanTermsOf(const Scenario &scenario, Cents loan)
 {
-    return ScheduleLoanOf(scenario, loan, IndexPath::AtClosing);
+    return LoanTermsOf(scenario, loan, IndexPath::AtClosing);
 }
 
-ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan, IndexPath path)
+LoanTerms LoanTermsOf(const Scenario &scenario, Cents loan, IndexPath path)
 {
     return {loan, RatePerMillion(scenario.rate), TermMonths(scenario), scenario.firstPayment.addMonths(-1),
         RateSteps(scenario.rate, scenario.ratePlan, TermMonths(scenario), path)};

@@ -167,10 +167,10 @@ LoanBasics LoanBasicsOf(const Scenario &scenario);
 // The scenario's loan for the schedule: principal, rate in millionths, months, starting one month
 // before the first payment, and its rate steps with the index held at its value at closing (the
 // schedule in effect, from which mortgage insurance, the totals and the APR are worked out).
-ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan);
+LoanTerms LoanTermsOf(const Scenario &scenario, Cents loan);
 
 // The same loan with its rate following the given index path.
-ScheduleLoan ScheduleLoanOf(const Scenario &scenario, Cents loan, IndexPath path);
+LoanTerms LoanTermsOf(const Scenario &scenario, Cents loan, IndexPath path);
 
 // Every figure of the scenario. Throws ScenarioProblem when a figure is outside the range its box
 // takes (ScenarioFault's words), there is no house price, the down payment is above the price, or

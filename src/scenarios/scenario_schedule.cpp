@@ -18,12 +18,9 @@ ScenarioScheduleTerms ScheduleTermsOf(const Scenario &scenario)
             QStringLiteral("This scenario has nothing to repay: the down payment is the whole price.")};
     ScenarioScheduleTerms terms;
     terms.name = scenario.name;
-    terms.loan = ScheduleLoanOf(scenario, figures.loan);
-    terms.monthlyEscrow = figures.monthlyTax + figures.monthlyInsurance;
-    terms.monthlyMortgageInsurance = figures.mortgageInsurance.monthly;
-    terms.insuranceLastPayment = figures.mortgageInsurance.lastPayment;
-    terms.originalValue = figures.originalValue;
-    terms.hoa = figures.hoa;
+    terms.loan = LoanTermsOf(scenario, figures.loan);
+    terms.costs = {figures.monthlyTax + figures.monthlyInsurance, figures.mortgageInsurance.monthly,
+        figures.mortgageInsurance.lastPayment, figures.originalValue, figures.hoa};
     return terms;
 }
 

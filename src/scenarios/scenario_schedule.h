@@ -3,18 +3,17 @@
 #pragma once
 
 #include "scenarios/scenario.h"
+#include "schedule/schedule_plan.h"
 
 namespace quorvel::scenarios {
 
 struct ScenarioScheduleTerms {
     QString name;  // the scenario's, for the schedule's heading
-    ScheduleLoan loan;  // principal, rate, months; start one month before the first payment
-    Cents monthlyEscrow = 0;  // property tax + home insurance, each rounded to the cent on its own
-    Cents monthlyMortgageInsurance = 0;  // 0 when none is charged
-    int insuranceLastPayment = 0;  // the last payment that carries mortgage insurance (0 for none):
-                                   // the automatic end on the original schedule, or the midpoint
-    Cents originalValue = 0;  // for the 80 % the borrower may ask to cancel at (on the actual balance)
-    Cents hoa = 0;  // a month
+    LoanTerms loan;  // principal, rate, months, rate steps; start one month before the first payment
+    // Escrow is property tax + home insurance, each rounded to the cent on its own; the last payment
+    // that carries mortgage insurance (0 for none) is the automatic end on the original schedule, or
+    // the midpoint; the borrower may ask to cancel at 80 % of the original value (on the actual balance).
+    MonthlyCosts costs;
 };
 
 // The terms of scenario's loan. Throws ScheduleProblem with the text the schedule window shows in

@@ -12,7 +12,7 @@ namespace {
 PaymentSchedule ScheduleOf(const Scenario &scenario, Cents loan)
 {
     try {
-        return BuildMonthlySchedule(ScheduleLoanOf(scenario, loan));
+        return BuildPayments(LoanTermsOf(scenario, loan));
     } catch (const ScheduleProblem &problem) {
         throw ScenarioProblem {problem.message};
     }
@@ -41,7 +41,7 @@ LoanToday CurrentLoanOf(const Scenario &current, const QDate &today)
     if (basics.loan <= 0)
         throw ScenarioProblem {QStringLiteral("The current loan has nothing to repay.")};
     try {
-        const LoanToday standing = LoanTodayFromOriginal(ScheduleLoanOf(current, basics.loan), today);
+        const LoanToday standing = LoanTodayFromOriginal(LoanTermsOf(current, basics.loan), today);
         if (standing.remainingMonths <= 0 || standing.balance <= 0)
             throw ScenarioProblem {QStringLiteral("The current loan is repaid by today.")};
         return standing;

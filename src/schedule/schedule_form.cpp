@@ -533,20 +533,18 @@ void frmPaymentSchedule::recompute(const TextBox *edited)
     keepEveryCaptionWhole();
 }
 
-void frmPaymentSchedule::showScenario(const scenarios::ScenarioScheduleTerms &terms)
+void frmPaymentSchedule::showScenario(const QString &name, const OwnLoan &loan)
 {
     const QDate calculatorStart = scenario_ ? scenario_->calculatorStart : dtpStart->date();
-    const MonthlyCosts costs {terms.monthlyEscrow, terms.monthlyMortgageInsurance, terms.insuranceLastPayment,
-        terms.originalValue, terms.hoa};
-    scenario_ = ShownScenario {terms.name, OwnLoan {terms.loan, costs}, calculatorStart};
-    lblHeading->setText(OwnLoanHeading(terms.name, terms.loan, locale()));
+    scenario_ = ShownScenario {name, loan, calculatorStart};
+    lblHeading->setText(OwnLoanHeading(name, loan.loan, locale()));
     for (QWidget *scenarioOnly : std::initializer_list<QWidget *> {lblHeading, cmdFollowCalculator})
         scenarioOnly->show();
     {
         // The scenario's own first payment; the box shows it and waits for the calculator again.
         const QSignalBlocker blockDate(dtpStart);
-        if (terms.loan.start.isValid())
-            dtpStart->setDate(terms.loan.start);
+        if (loan.loan.start.isValid())
+            dtpStart->setDate(loan.loan.start);
         dtpStart->setEnabled(false);
     }
     recompute();

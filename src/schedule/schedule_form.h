@@ -15,7 +15,6 @@
 #include "common/child_form.h"
 #include "common/form_controls.h"
 #include "printing/print_commands.h"
-#include "scenarios/scenario_schedule.h"
 #include "schedule/schedule_chart.h"
 #include "schedule/schedule_model.h"
 #include "schedule/schedule_plan.h"
@@ -37,11 +36,11 @@ public:
     // edit of an amount box (edited), the message line says how its amount was read.
     void recompute(const TextBox *edited = nullptr);
 
-    // The scenario's schedule instead of the last Calculate's: its loan from its first payment, with
+    // A scenario's schedule instead of the last Calculate's: the loan's terms from its first payment, with
     // escrow, mortgage insurance and HOA columns and totals, the insurance's months, and the heading
     // naming it; the extras and every two weeks as the boxes say. A Calculate changes nothing until
     // followCalculator.
-    void showScenario(const scenarios::ScenarioScheduleTerms &terms);
+    void showScenario(const QString &name, const OwnLoan &loan);
     // Back to following each Calculate, with the start date it had before.
     void followCalculator();
     bool showsScenario() const { return scenario_.has_value(); }

@@ -16,7 +16,7 @@ bool HasCalculation(const MortgageFigures &figures)
         && figures.dblInterestRate <= 100;
 }
 
-ScheduleLoan LoanOfLastCalculation(const MortgageFigures &figures, const QDate &start)
+LoanTerms LoanOfLastCalculation(const MortgageFigures &figures, const QDate &start)
 {
     if (!HasCalculation(figures))
         throw ScheduleProblem {
@@ -27,7 +27,7 @@ ScheduleLoan LoanOfLastCalculation(const MortgageFigures &figures, const QDate &
     const double cents = figures.dblLoanAmount * 100;
     if (!(cents <= static_cast<double>(kMaxScheduleCents)))
         throw TooLargeLoan();
-    ScheduleLoan result;
+    LoanTerms result;
     result.principal = cents > 0 ? std::llround(RoundTo15Digits(cents)) : 0;
     if (result.principal <= 0)  // also a loan below half a cent
         throw ScheduleProblem {QStringLiteral("There is nothing to repay: the deposit covers the whole house price.")};
@@ -82,7 +82,7 @@ Cents CostPerPayment(Cents monthly, int periodsPerYear)
 }
 
 // A loan typed in full, as the schedule builders take it.
-const ScheduleLoan &CheckedOwnLoan(const ScheduleLoan &loan)
+const LoanTerms &CheckedOwnLoan(const LoanTerms &loan)
 {
     if (!loan.start.isValid())
         throw ScheduleProblem {QStringLiteral("Choose the date the loan starts.")};
@@ -149,12 +149,16 @@ SchedulePlan PlanSchedule(const MortgageFigures &figures, const ScheduleInputs &
         extras.yearlyMonth = inputs.yearlyMonth;
         extras.oneOffs = inputs.oneOffs;
     }
-    plan.plain = BuildMonthlySchedule(plan.loan);
+    plan.plain = BuildPayments(plan.loan);
     if (inputs.everyTwoWeeks) {
         plan.kind = ScheduleKind::EveryTwoWeeks;
-        plan.chosen = BuildEveryTwoWeeksSchedule(plan.loan);
+        LoanTerms everyTwoWeeks = plan.loan;
+        everyTwoWeeks.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+        plan.chosen = BuildPayments(everyTwoWeeks);
     } else if (extras.any()) {
-        plan.chosen = BuildMonthlySchedule(plan.loan, extras);
+        LoanTerms withExtras = plan.loan;
+        withExtras.extras = std::move(extras);
+        plan.chosen = BuildPayments(withExtras);
         // Extras that no payment carries (all of them after the last one) change nothing.
         plan.kind = plan.chosen.totalExtra > 0 ? ScheduleKind::WithExtras : ScheduleKind::Plain;
         plan.extrasUnused = plan.chosen.totalExtra == 0;

@@ -22,7 +22,7 @@ struct MonthlyCosts {
 
 // A loan shown on its own terms instead of the last Calculate's.
 struct OwnLoan {
-    ScheduleLoan loan;
+    LoanTerms loan;
     MonthlyCosts costs;
 };
 
@@ -41,7 +41,7 @@ struct ScheduleInputs {
 enum class ScheduleKind { Plain, WithExtras, EveryTwoWeeks };
 
 struct SchedulePlan {
-    ScheduleLoan loan;
+    LoanTerms loan;
     ScheduleKind kind = ScheduleKind::Plain;
     PaymentSchedule plain;  // monthly, without extras
     PaymentSchedule chosen;  // with the extras or every two weeks; the plain one again for Plain
@@ -96,7 +96,7 @@ bool LoanAgreesWithPrice(const MortgageFigures &figures);
 // finite) that it is too large; for a loan that does not agree with the price and deposit
 // (LoanAgreesWithPrice) that the last Calculate could not work it out; for a loan of 0 or below
 // that there is nothing to repay.
-ScheduleLoan LoanOfLastCalculation(const MortgageFigures &figures, const QDate &start);
+LoanTerms LoanOfLastCalculation(const MortgageFigures &figures, const QDate &start);
 
 // An extra amount typed by the user, in cents (halves of a cent away from zero), read strictly as
 // the added windows read numbers (ReadTypedNumber: "100,50" is no amount in English, "1,00,000"

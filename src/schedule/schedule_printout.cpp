@@ -43,7 +43,7 @@ bool inYears(int year, const std::optional<YearRange> &years)
 
 QList<WorkbookFact> ScheduleFacts(const SchedulePlan &plan, const ScheduleInputs &inputs, const QLocale &locale)
 {
-    const ScheduleLoan &loan = plan.loan;
+    const LoanTerms &loan = plan.loan;
     if (loan.months == 0)
         return {};
     QList<WorkbookFact> facts {

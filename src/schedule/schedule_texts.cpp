@@ -22,7 +22,7 @@ QString RateText(std::int64_t ratePerMillion, const QLocale &locale)
     return FormatPlainNumber(static_cast<double>(ratePerMillion) / 10'000, locale) + QStringLiteral(" %");
 }
 
-QString RateText(const ScheduleLoan &loan, const QLocale &locale)
+QString RateText(const LoanTerms &loan, const QLocale &locale)
 {
     return RateText(loan.ratePerMillion, locale);
 }
@@ -145,7 +145,7 @@ QString TotalsText(const PaymentSchedule &schedule, const QLocale &locale)
             PayoffMonthText(schedule.payoffDate()));
 }
 
-QString OwnLoanHeading(const QString &name, const ScheduleLoan &loan, const QLocale &locale)
+QString OwnLoanHeading(const QString &name, const LoanTerms &loan, const QLocale &locale)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QString title = name.trimmed().isEmpty() ? QStringLiteral("Scenario")

@@ -46,7 +46,7 @@ QString TotalsText(const PaymentSchedule &schedule, const QLocale &locale = QLoc
 
 // The heading of an own loan's schedule: "Scenario “Quote”: $285,000.00 at 6.875 % over 180 months,
 // first payment January 1, 2027" (just "Scenario" for an empty name).
-QString OwnLoanHeading(const QString &name, const ScheduleLoan &loan, const QLocale &locale = QLocale::system());
+QString OwnLoanHeading(const QString &name, const LoanTerms &loan, const QLocale &locale = QLocale::system());
 
 // For a plan with costs: what comes with each payment and its sum with it, then the payments after
 // which the mortgage insurance ends and from which its cancellation may be asked (when that comes

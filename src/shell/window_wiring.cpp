@@ -73,7 +73,7 @@ void WireWindow(WindowHost &host, ChildForm &form)
                 frmPaymentSchedule &schedule = host.showForm<frmPaymentSchedule>();
                 host.setMarked(MenuItem::PaymentSchedule, true);
                 schedule.setReturnWindow(scenarios);
-                schedule.showScenario(terms);
+                schedule.showScenario(terms.name, {terms.loan, terms.costs});
             });
 
     // The explorer's cells calculate with their rate and length; before any Calculate it offers

@@ -8,6 +8,7 @@
 #include "common/help_window.h"
 #include "gui_support.h"
 #include "mortgage/mortgage_input_form.h"
+#include "scenarios/scenario_schedule.h"
 #include "schedule/schedule_form.h"
 #include "schedule/schedule_printout.h"
 #include "shown_texts.h"
@@ -95,12 +96,14 @@ scenarios::ScenarioScheduleTerms QuoteTerms()
     scenarios::ScenarioScheduleTerms terms;
     terms.name = "The quote";
     terms.loan = {28'500'000, 68'750, 180, QDate(2026, 12, 1)};
-    terms.monthlyEscrow = 37'500;
-    terms.monthlyMortgageInsurance = 11'875;
-    terms.insuranceLastPayment = 49;
-    terms.originalValue = 30'000'000;
-    terms.hoa = 15'000;
+    terms.costs = {37'500, 11'875, 49, 30'000'000, 15'000};
     return terms;
+}
+
+// A scenario's terms shown as the loan scenarios hand them to the window.
+void Show(frmPaymentSchedule &form, const scenarios::ScenarioScheduleTerms &terms)
+{
+    form.showScenario(terms.name, {terms.loan, terms.costs});
 }
 
 }  // namespace
@@ -394,7 +397,7 @@ private slots:
         QVERIFY(!form.cmdFollowCalculator->isVisible());
         const QRect inputsBefore = form.fraLoan->geometry();
 
-        form.showScenario(QuoteTerms());
+        Show(form, QuoteTerms());
         QVERIFY(form.showsScenario());
         QVERIFY(form.lblHeading->isVisible());
         QCOMPARE(form.lblHeading->text(),
@@ -474,7 +477,7 @@ private slots:
         // A scenario that cannot be scheduled says so in the message line.
         scenarios::ScenarioScheduleTerms none = QuoteTerms();
         none.loan.principal = 0;
-        form.showScenario(none);
+        Show(form, none);
         QVERIFY(form.lblMessage->text().contains("nothing to repay"));
         QCOMPARE(form.model->rowCount(), 0);
         QVERIFY(!form.cmdOpenMortgage->isVisible());
@@ -485,11 +488,11 @@ private slots:
         // The scenarios' own terms of the same quote give the same schedule as the terms by hand.
         Program p;
         frmPaymentSchedule &form = openSchedule(p);
-        form.showScenario(scenarios::ScheduleTermsOf(UsersQuote("The quote")));
+        Show(form, scenarios::ScheduleTermsOf(UsersQuote("The quote")));
         const QString costs = form.lblTablePayment->text();
         const QString totals = form.lblTotals->text();
         QCOMPARE(form.model->rowCount(), 180);
-        form.showScenario(QuoteTerms());
+        Show(form, QuoteTerms());
         QCOMPARE(form.lblTablePayment->text(), costs);
         QCOMPARE(form.lblTotals->text(), totals);
         QVERIFY(form.lblMessage->text().isEmpty());
@@ -551,7 +554,7 @@ private slots:
             QVERIFY2(rows >= leastRows, qPrintable(name + ": " + QString::number(rows)));
         };
         check("calculator", 8);
-        form.showScenario(QuoteTerms());
+        Show(form, QuoteTerms());
         TypeInto(form.txtMonthlyExtra, "100");
         check("scenario", 6);
         window->resize(window->minimumSize());

@@ -146,9 +146,9 @@ private slots:
     // payment is worked out again from the balance at each adjustment.
     void scheduleFollowsTheSteps()
     {
-        ScheduleLoan loan {20'000'000, RatePerMillion(6000), 360, QDate(2027, 1, 1), {}};
+        LoanTerms loan {20'000'000, RatePerMillion(6000), 360, QDate(2027, 1, 1), {}};
         loan.rateSteps = RateSteps(6000, Hybrid(5, 2000, 2000, 5000), 360, IndexPath::WorstCase);
-        const PaymentSchedule schedule = BuildMonthlySchedule(loan);
+        const PaymentSchedule schedule = BuildPayments(loan);
         QCOMPARE(schedule.paymentCount(), 360);
         struct Expected {
             int number;

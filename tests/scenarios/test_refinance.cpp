@@ -96,7 +96,7 @@ private slots:
     void balanceTodayFromTheOriginalTerms()
     {
         const LoanToday today = LoanTodayFromOriginal(
-            ScheduleLoan {30'000'000, RatePerMillion(7500), 360, QDate(2020, 1, 1), {}}, QDate(2026, 12, 25));
+            LoanTerms {30'000'000, RatePerMillion(7500), 360, QDate(2020, 1, 1), {}}, QDate(2026, 12, 25));
         QCOMPARE(today.balance, Cents(27'587'597));
         QCOMPARE(today.remainingMonths, 277);
         QCOMPARE(today.ratePerMillion, RatePerMillion(7500));

@@ -103,7 +103,7 @@ private slots:
         QFETCH(qint64, buying);
         QFETCH(qint64, renting);
         const PaymentSchedule schedule
-            = BuildMonthlySchedule(ScheduleLoan {28'500'000, RatePerMillion(6875), 360, QDate(2027, 1, 1), {}});
+            = BuildPayments(LoanTerms {28'500'000, RatePerMillion(6875), 360, QDate(2027, 1, 1), {}});
         OwnerCosts owner = OwnerOf(30'000'000, 2'500'000, schedule);
         owner.yearlyTax = 330'000;
         owner.yearlyInsurance = 120'000;
@@ -174,7 +174,7 @@ private slots:
     void neverAhead()
     {
         const PaymentSchedule schedule
-            = BuildMonthlySchedule(ScheduleLoan {28'500'000, RatePerMillion(6875), 360, QDate(2027, 1, 1), {}});
+            = BuildPayments(LoanTerms {28'500'000, RatePerMillion(6875), 360, QDate(2027, 1, 1), {}});
         OwnerCosts owner = OwnerOf(30'000'000, 2'500'000, schedule);
         owner.yearlyTax = 330'000;
         owner.yearlyInsurance = 120'000;

@@ -309,19 +309,19 @@ private slots:
         QCOMPARE(terms.loan.ratePerMillion, std::int64_t(68'750));
         QCOMPARE(terms.loan.months, 180);
         QCOMPARE(terms.loan.start, QDate(2026, 12, 1));
-        QCOMPARE(terms.monthlyEscrow, Cents(37'500));
-        QCOMPARE(terms.monthlyMortgageInsurance, Cents(11'875));
-        QCOMPARE(terms.insuranceLastPayment, 49);
-        QCOMPARE(terms.originalValue, Cents(30'000'000));
-        QCOMPARE(terms.hoa, Cents(15'000));
+        QCOMPARE(terms.costs.escrow, Cents(37'500));
+        QCOMPARE(terms.costs.mortgageInsurance, Cents(11'875));
+        QCOMPARE(terms.costs.insuranceLastPayment, 49);
+        QCOMPARE(terms.costs.originalValue, Cents(30'000'000));
+        QCOMPARE(terms.costs.hoa, Cents(15'000));
         // The schedule's first payment falls on the scenario's first payment date.
-        QCOMPARE(BuildMonthlySchedule(terms.loan).rows.front().date, QDate(2027, 1, 1));
+        QCOMPARE(BuildPayments(terms.loan).rows.front().date, QDate(2027, 1, 1));
         // With 500 more every month the borrower may ask to cancel after payment 30 (on the actual
         // balance) instead of 44; the automatic end stays on the original schedule's payment 49.
-        ExtraPayments extras;
-        extras.monthly = 50'000;
-        QCOMPARE(FirstPaymentAtOrBelow(BuildMonthlySchedule(terms.loan, extras), terms.originalValue, 80), 30);
-        QCOMPARE(ScheduleTermsOf(UsersQuote()).insuranceLastPayment, 49);
+        LoanTerms withExtras = terms.loan;
+        withExtras.extras.monthly = 50'000;
+        QCOMPARE(FirstPaymentAtOrBelow(BuildPayments(withExtras), terms.costs.originalValue, 80), 30);
+        QCOMPARE(ScheduleTermsOf(UsersQuote()).costs.insuranceLastPayment, 49);
         QVERIFY_THROWS_EXCEPTION(ScheduleProblem, ScheduleTermsOf(Loan(1'000'000, Percent(100'000), 6'000, 30)));
     }
 };

@@ -184,7 +184,7 @@ private slots:
         current.currentLoan.fromOriginalTerms = true;
         const LoanToday today = CurrentLoanOf(current, QDate(2027, 1, 15));
         QCOMPARE(today.remainingMonths, 276);
-        QCOMPARE(today.balance, BuildMonthlySchedule(ScheduleLoanOf(current, 20'000'000)).rows[83].balance);
+        QCOMPARE(today.balance, BuildPayments(LoanTermsOf(current, 20'000'000)).rows[83].balance);
         QCOMPARE(today.ratePerMillion, std::int64_t(60'000));
         try {
             CurrentLoanOf(current, QDate(2051, 1, 15));

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <cmath>
 
+#include "loan/annuity.h"
+#include "loan/periodic_rate.h"
 #include "schedule/payment_schedule.h"
 #include "schedule/schedule_plan.h"
 
@@ -15,9 +17,21 @@ namespace {
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
 const QDate kStart(2026, 12, 22);
 
-ScheduleLoan Loan(Cents principal, double ratePercent, int months, QDate start = kStart)
+LoanTerms Loan(Cents principal, double ratePercent, int months, QDate start = kStart)
 {
     return {principal, std::llround(ratePercent * 10'000), months, start};
+}
+
+PaymentSchedule Monthly(LoanTerms loan, const ExtraPayments &extras = {})
+{
+    loan.extras = extras;
+    return BuildPayments(loan);
+}
+
+PaymentSchedule EveryTwoWeeks(LoanTerms loan)
+{
+    loan.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+    return BuildPayments(loan);
 }
 
 // Interest of payments first to last (from 1) by the unrounded convention: the balance of the
@@ -46,7 +60,7 @@ Cents Sum(const PaymentSchedule &schedule, Cents ScheduleRow::*field, int first,
 
 // Every schedule: numbered from 1, each balance the last less principal and extra, the sum of
 // principal and extra the loan, the totals the sums of the rows, ending at exactly 0.
-void CheckBalances(const ScheduleLoan &loan, const PaymentSchedule &schedule)
+void CheckBalances(const LoanTerms &loan, const PaymentSchedule &schedule)
 {
     Cents balance = loan.principal, paid = 0, interest = 0, extra = 0;
     for (const ScheduleRow &row : schedule.rows) {
@@ -115,8 +129,8 @@ private slots:
         QFETCH(qint64, principal);
         QFETCH(double, rate);
         QFETCH(int, months);
-        const ScheduleLoan loan = Loan(principal, rate, months);
-        const PaymentSchedule schedule = BuildMonthlySchedule(loan);
+        const LoanTerms loan = Loan(principal, rate, months);
+        const PaymentSchedule schedule = Monthly(loan);
         QFETCH(qint64, payment);
         QCOMPARE(schedule.regularPayment, payment);
         QCOMPARE(schedule.paymentCount(), months);
@@ -139,7 +153,7 @@ private slots:
         // 125,000 at 9 % for 30 years, interest in payments 13 to 24: 11,135.23 by the unrounded
         // convention; the cent convention pins its own figure, a few cents away.
         QCOMPARE(std::round(UnroundedInterest(125000, 9, 360, 13, 24) * 100) / 100, 11135.23);
-        const PaymentSchedule schedule = BuildMonthlySchedule(Loan(12500000, 9, 360));
+        const PaymentSchedule schedule = Monthly(Loan(12500000, 9, 360));
         QCOMPARE(Sum(schedule, &ScheduleRow::interest, 13, 24), Cents(1113521));
     }
 
@@ -180,12 +194,12 @@ private slots:
         QFETCH(qint64, principal);
         QFETCH(double, rate);
         QFETCH(int, months);
-        const ScheduleLoan loan = Loan(principal, rate, months);
-        const PaymentSchedule monthly = BuildMonthlySchedule(loan);
+        const LoanTerms loan = Loan(principal, rate, months);
+        const PaymentSchedule monthly = Monthly(loan);
         QVERIFY(monthly.paymentCount() <= months);
         QVERIFY(monthly.regularPayment > PeriodInterest(principal, loan.ratePerMillion, 12));
         CheckBalances(loan, monthly);
-        const PaymentSchedule twoWeekly = BuildEveryTwoWeeksSchedule(loan);
+        const PaymentSchedule twoWeekly = EveryTwoWeeks(loan);
         CheckBalances(loan, twoWeekly);
     }
 
@@ -193,7 +207,7 @@ private slots:
     {
         // The loan fits, but what it costs over 40 years at 16 % does not.
         try {
-            BuildMonthlySchedule(Loan(kMaxScheduleCents, 16, 480));
+            Monthly(Loan(kMaxScheduleCents, 16, 480));
             QFAIL("no problem reported");
         } catch (const ScheduleProblem &problem) {
             QVERIFY(problem.message.contains(QStringLiteral("too large")));
@@ -214,11 +228,11 @@ private slots:
     {
         QFETCH(QDate, start);
         QFETCH(QList<QDate>, dates);
-        const PaymentSchedule schedule = BuildMonthlySchedule(Loan(1000000, 6, 12, start));
+        const PaymentSchedule schedule = Monthly(Loan(1000000, 6, 12, start));
         for (int k = 0; k < dates.size(); ++k)
             QCOMPARE(schedule.rows[static_cast<std::size_t>(k)].date, dates[k]);
         // Forty years of them, each as the calendar adds months to the start.
-        for (const ScheduleRow &row : BuildMonthlySchedule(Loan(1000000, 6, 480, start)).rows)
+        for (const ScheduleRow &row : Monthly(Loan(1000000, 6, 480, start)).rows)
             QCOMPARE(row.date, start.addMonths(row.number));
     }
 
@@ -258,9 +272,9 @@ private slots:
         if (oneOffMonth > 0)
             extras.oneOffs.push_back({oneOffMonth, oneOff});
         QFETCH(QList<qint64>, expected);
-        const ScheduleLoan loan = Loan(20000000, 6.5, 360);
-        const PaymentSchedule plain = BuildMonthlySchedule(loan);
-        const PaymentSchedule schedule = BuildMonthlySchedule(loan, extras);
+        const LoanTerms loan = Loan(20000000, 6.5, 360);
+        const PaymentSchedule plain = Monthly(loan);
+        const PaymentSchedule schedule = Monthly(loan, extras);
         for (int k = 0; k < expected.size(); ++k)
             QCOMPARE(schedule.rows[static_cast<std::size_t>(k)].extra, expected[k]);
         // The payment stays and the term shortens, with less interest.
@@ -275,7 +289,7 @@ private slots:
         // 200,000 at 6.5 % for 30 years with 200.00 more every month: pinned figures.
         ExtraPayments extras;
         extras.monthly = 20000;
-        const PaymentSchedule schedule = BuildMonthlySchedule(Loan(20000000, 6.5, 360), extras);
+        const PaymentSchedule schedule = Monthly(Loan(20000000, 6.5, 360), extras);
         QCOMPARE(schedule.paymentCount(), 250);
         QCOMPARE(schedule.totalInterest, Cents(16501116));
         QCOMPARE(schedule.payoffDate(), QDate(2047, 10, 22));
@@ -283,10 +297,10 @@ private slots:
 
     void extraAboveTheBalancePaysOff()
     {
-        const ScheduleLoan loan = Loan(1000000, 6, 120);
+        const LoanTerms loan = Loan(1000000, 6, 120);
         ExtraPayments extras;
         extras.oneOffs.push_back({2, kMaxScheduleCents});
-        const PaymentSchedule schedule = BuildMonthlySchedule(loan, extras);
+        const PaymentSchedule schedule = Monthly(loan, extras);
         QCOMPARE(schedule.paymentCount(), 2);
         const ScheduleRow &last = schedule.rows.back();
         QCOMPARE(last.balance, Cents(0));
@@ -297,8 +311,8 @@ private slots:
     void everyTwoWeeks()
     {
         // 200,000 at 6.5 % for 30 years: half of 1,264.14 every 14 days, interest for 1/26 of a year.
-        const ScheduleLoan loan = Loan(20000000, 6.5, 360);
-        const PaymentSchedule schedule = BuildEveryTwoWeeksSchedule(loan);
+        const LoanTerms loan = Loan(20000000, 6.5, 360);
+        const PaymentSchedule schedule = EveryTwoWeeks(loan);
         QCOMPARE(schedule.periodsPerYear, 26);
         QCOMPARE(schedule.regularPayment, Cents(63207));
         QCOMPARE(schedule.rows[0].date, QDate(2027, 1, 5));
@@ -309,13 +323,13 @@ private slots:
         QCOMPARE(schedule.payoffDate(), QDate(2051, 1, 17));
         QCOMPARE(schedule.rows.back().payment, Cents(3147));
         // An odd monthly payment halves upwards: 1,005.78 gives 502.89.
-        QCOMPARE(BuildEveryTwoWeeksSchedule(Loan(12500000, 9, 360)).regularPayment, Cents(50289));
+        QCOMPARE(EveryTwoWeeks(Loan(12500000, 9, 360)).regularPayment, Cents(50289));
     }
 
     void yearlySubtotalsFollowCalendarYears()
     {
-        const ScheduleLoan loan = Loan(20000000, 6.5, 360, QDate(2027, 9, 1));
-        const PaymentSchedule schedule = BuildMonthlySchedule(loan);
+        const LoanTerms loan = Loan(20000000, 6.5, 360, QDate(2027, 9, 1));
+        const PaymentSchedule schedule = Monthly(loan);
         const std::vector<ScheduleYear> years = YearlySubtotals(schedule);
         QCOMPARE(int(years.size()), 31);  // October 2027 to September 2057
         QCOMPARE(years.front().year, 2027);
@@ -387,7 +401,7 @@ private slots:
         QFETCH(qint64, principal);
         QFETCH(QString, problem);
         try {
-            const ScheduleLoan result = LoanOfLastCalculation(Figures(loan, rate, years), kStart);
+            const LoanTerms result = LoanOfLastCalculation(Figures(loan, rate, years), kStart);
             QVERIFY2(problem.isEmpty(), "no problem reported");
             QCOMPARE(result.principal, principal);
             QCOMPARE(result.months, 12 * years);
@@ -577,11 +591,11 @@ private slots:
 
     void ownLoanCostsEdgeCases()
     {
-        const ScheduleLoan loan {28'500'000, 68'750, 180, QDate(2026, 12, 1)};
+        const LoanTerms loan {28'500'000, 68'750, 180, QDate(2026, 12, 1)};
         // Every two weeks: 12/26 of each monthly cost (a year costs twelve months' worth), the
         // insurance until the date of the original schedule's payment 49 (1 January 2031).
-        PaymentSchedule twoWeekly = BuildEveryTwoWeeksSchedule(loan);
-        AddMonthlyCosts(twoWeekly, {37'500, 11'875, 49, 30'000'000, 15'000}, BuildMonthlySchedule(loan));
+        PaymentSchedule twoWeekly = EveryTwoWeeks(loan);
+        AddMonthlyCosts(twoWeekly, {37'500, 11'875, 49, 30'000'000, 15'000}, Monthly(loan));
         QCOMPARE(twoWeekly.rows.front().escrow, Cents(17'308));  // 4,500.00 / 26 = 173.0769...
         QCOMPARE(twoWeekly.rows.front().insurance, Cents(5'481));  // 1,425.00 / 26 = 54.8076...
         QCOMPARE(twoWeekly.rows.front().hoa, Cents(6'923));
@@ -596,7 +610,7 @@ private slots:
         QCOMPARE(plan.insuranceCancelPayment, 0);
         QCOMPARE(EightyPercentPayment(plan.chosen, 0), plan.chosen.paymentCount());
         QCOMPARE(EightyPercentPayment(plan.chosen, 28'500'000 * 5 / 4), 1);  // below 80 % from the first
-        const QList<QPair<ScheduleLoan, QString>> problems {{{0, 68'750, 180, QDate(2026, 12, 1)}, "nothing to repay"},
+        const QList<QPair<LoanTerms, QString>> problems {{{0, 68'750, 180, QDate(2026, 12, 1)}, "nothing to repay"},
             {{100, 68'750, 0, QDate(2026, 12, 1)}, "beyond what a schedule shows"},
             {{100, -1, 12, QDate(2026, 12, 1)}, "beyond what a schedule shows"},
             {{kMaxScheduleCents + 1, 0, 12, QDate(2026, 12, 1)}, "too large"},

@@ -220,7 +220,7 @@ private slots:
     void rateChangesInThePaymentText()
     {
         ScheduleInputs inputs;
-        ScheduleLoan loan {20'000'000, 60'000, 360, QDate(2026, 12, 1)};
+        LoanTerms loan {20'000'000, 60'000, 360, QDate(2026, 12, 1)};
         loan.rateSteps = {{61, 80'000}, {73, 100'000}, {85, 110'000}};
         inputs.ownLoan = OwnLoan {loan, {}};
         const SchedulePlan plan = PlanSchedule(MortgageFigures(), inputs, kLocale);

@@ -1,0 +1,232 @@
+// The loan engine's conventions against a model of the test's own: half-yearly and yearly compounding
+// (Canada's fixed-rate rule), interest by the days of each period, and the terms it does not count
+// yet, which are refused, never counted as another loan.
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "loan/annuity.h"
+#include "loan/day_count.h"
+#include "loan/loan_payments.h"
+#include "loan/periodic_rate.h"
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::LoanTerms)
+
+namespace {
+
+LoanTerms Plain()
+{
+    return {20'000'000, 65'000, 360, QDate(2026, 12, 22), {}};
+}
+
+// (1 + j/f)^(f/12) − 1 to 60 digits, from Python's decimal module:
+// (Decimal('1.025') ** (Decimal(1) / 6)) - 1, and (Decimal('1.05') ** (Decimal(1) / 12)) - 1 and 1.06's.
+const char *const kHalfYearlyFivePercent = "0.00412391546514427140109357868868730708326364432935585171669";
+const char *const kYearlyFivePercent = "0.00407412378364830160541960267210716358657952940979410986933";
+const char *const kYearlySixPercent = "0.00486755056534303754119894558750599505744315839772741806510";
+
+// A loan of the test's own: each month's interest by interestOf(balance, month), the payment of
+// paymentOf(balance, month) takes it and principal, and the last month clears the balance.
+struct ModelRow {
+    Cents interest = 0;
+    Cents balance = 0;
+};
+
+using ModelRule = std::function<Cents(Cents balance, int month)>;
+
+std::vector<ModelRow> ModelLoan(Cents principal, const ModelRule &paymentOf, int months, const ModelRule &interestOf)
+{
+    std::vector<ModelRow> rows;
+    Cents balance = principal;
+    for (int month = 1; month <= months && balance > 0; ++month) {
+        const Cents interest = interestOf(balance, month);
+        const Cents payment = paymentOf(balance, month);
+        const Cents due = balance + interest;
+        balance = month == months || due <= payment ? 0 : due - payment;
+        rows.push_back({interest, balance});
+    }
+    return rows;
+}
+
+ModelRule Level(Cents payment)
+{
+    return [payment](Cents, int) { return payment; };
+}
+
+void CompareWithModel(const PaymentSchedule &schedule, const std::vector<ModelRow> &model)
+{
+    QCOMPARE(schedule.paymentCount(), static_cast<int>(model.size()));
+    for (std::size_t k = 0; k < model.size(); ++k) {
+        QCOMPARE(schedule.rows[k].interest, model[k].interest);
+        QCOMPARE(schedule.rows[k].balance, model[k].balance);
+    }
+}
+
+}  // namespace
+
+class TestLoanPayments : public QObject {
+    Q_OBJECT
+
+private slots:
+    void uncountedTermsAreRefused_data()
+    {
+        QTest::addColumn<LoanTerms>("terms");
+        LoanTerms terms = Plain();
+        terms.compounding = Compounding::HalfYearly;
+        terms.dayCount = DayCount::Actual365;
+        QTest::newRow("a day count with half-yearly compounding") << terms;
+        terms = Plain();
+        terms.compounding = Compounding::HalfYearly;
+        terms.ratePerMillion = 1'000'001;
+        QTest::newRow("above 100 % compounded half-yearly") << terms;
+        terms = Plain();
+        terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+        terms.compounding = Compounding::Yearly;
+        QTest::newRow("every two weeks compounded yearly") << terms;
+        terms = Plain();
+        terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+        terms.dayCount = DayCount::ActualActual;
+        QTest::newRow("every two weeks by days") << terms;
+        terms = Plain();
+        terms.amortizationMonths = 300;
+        QTest::newRow("amortization apart from the term") << terms;
+        terms = Plain();
+        terms.interestOnlyPayments = 12;
+        QTest::newRow("interest only") << terms;
+        terms = Plain();
+        terms.offsetBalance = 1'000'000;
+        QTest::newRow("offset balance") << terms;
+        terms = Plain();
+        terms.offsetMonthlyAddition = 10'000;
+        QTest::newRow("offset addition") << terms;
+        terms = Plain();
+        terms.firstPayment = QDate(2027, 2, 1);
+        QTest::newRow("first payment not a month after the start") << terms;
+        terms = Plain();
+        terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+        terms.firstPayment = QDate(2027, 1, 22);
+        QTest::newRow("first payment not 14 days after the start") << terms;
+        terms = Plain();
+        terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+        terms.extras.monthly = 10'000;
+        QTest::newRow("extras every two weeks") << terms;
+    }
+    void uncountedTermsAreRefused()
+    {
+        QFETCH(LoanTerms, terms);
+        QVERIFY_THROWS_EXCEPTION(ScheduleProblem, BuildPayments(terms));
+    }
+
+    // The equivalent monthly rate to 33 decimals (31 significant digits); compounded monthly it is
+    // j / 12 to the last of its 124 bits.
+    void periodicRate()
+    {
+        QCOMPARE(PeriodicRateOf(50'000, Compounding::HalfYearly, 12).decimals(33),
+            QString::fromLatin1(kHalfYearlyFivePercent).left(35));
+        QCOMPARE(PeriodicRateOf(50'000, Compounding::Yearly, 12).decimals(33),
+            QString::fromLatin1(kYearlyFivePercent).left(35));
+        QCOMPARE(PeriodicRateOf(60'000, Compounding::Yearly, 12).decimals(33),
+            QString::fromLatin1(kYearlySixPercent).left(35));
+        // 0.005 in binary, rounded down: below it by less than 10^-37.
+        QCOMPARE(PeriodicRateOf(60'000, Compounding::Monthly, 12).decimals(37),
+            QStringLiteral("0.0049999999999999999999999999999999999"));
+        QCOMPARE(PeriodicRateOf(0, Compounding::HalfYearly, 12).fixed, PeriodicRate::Fixed(0));
+    }
+
+    // Canada: 300,000 at 5 % compounded half-yearly over 25 years is 1,744.81 a month (the US rule
+    // gives 1,753.77); every month's interest and balance as the model counts them.
+    void canadianHalfYearlyCompounding()
+    {
+        LoanTerms terms {30'000'000, 50'000, 300, QDate(2027, 1, 1), {}};
+        QCOMPARE(BuildPayments(terms).regularPayment, Cents(175'377));
+        terms.compounding = Compounding::HalfYearly;
+        const PaymentSchedule schedule = BuildPayments(terms);
+        QCOMPARE(schedule.regularPayment, Cents(174'481));
+        const long double i = std::strtold(kHalfYearlyFivePercent, nullptr);
+        CompareWithModel(schedule, ModelLoan(terms.principal, Level(174'481), 300, [&](Cents balance, int) {
+            return static_cast<Cents>(std::llround(balance * i));
+        }));
+        QCOMPARE(schedule.rows.front().interest, Cents(123'717));  // 300,000 × 0.004123915…
+    }
+
+    // Yearly compounding, and a rate step to 6 % worked out again at its own equivalent rate: the
+    // payment from the step is the annuity of the balance over the 240 months left.
+    void yearlyCompoundingWithARateStep()
+    {
+        LoanTerms terms {30'000'000, 50'000, 300, QDate(2027, 1, 1), {{61, 60'000}}};
+        terms.compounding = Compounding::Yearly;
+        const PaymentSchedule schedule = BuildPayments(terms);
+        const long double five = std::strtold(kYearlyFivePercent, nullptr);
+        const long double six = std::strtold(kYearlySixPercent, nullptr);
+        const auto annuity = [](Cents balance, long double i, int months) {
+            return static_cast<Cents>(
+                std::llround(balance * i / (1 - std::pow(1 + i, -static_cast<long double>(months)))));
+        };
+        QCOMPARE(schedule.regularPayment, annuity(30'000'000, five, 300));
+        Cents payment = schedule.regularPayment;
+        const ModelRule paymentOf = [&](Cents balance, int month) {
+            if (month == 61)
+                payment = annuity(balance, six, 240);
+            return payment;
+        };
+        CompareWithModel(schedule, ModelLoan(terms.principal, paymentOf, 300, [&](Cents balance, int month) {
+            return static_cast<Cents>(std::llround(balance * (month < 61 ? five : six)));
+        }));
+        QCOMPARE(schedule.rows[60].ratePerMillion, std::int64_t(60'000));
+    }
+
+    // Interest by the days of each period: actual/365, and actual/actual split at the year's end
+    // (17 days of 2027 over 365 and 14 of 2028 over 366); the payment stays the annuity at j / 12.
+    void dayCounts_data()
+    {
+        QTest::addColumn<int>("basis");
+        QTest::newRow("actual/365") << static_cast<int>(DayCount::Actual365);
+        QTest::newRow("actual/actual") << static_cast<int>(DayCount::ActualActual);
+    }
+    void dayCounts()
+    {
+        QFETCH(int, basis);
+        LoanTerms terms {10'000'000, 50'000, 24, QDate(2027, 11, 15), {}};
+        const Cents usPayment = BuildPayments(terms).regularPayment;
+        terms.dayCount = static_cast<DayCount>(basis);
+        const PaymentSchedule schedule = BuildPayments(terms);
+        QCOMPARE(schedule.regularPayment, usPayment);
+        // The model: the days of payment k's period, each day a 365th (or a 366th in 2028 for actual/actual).
+        const auto interestOf = [&](Cents balance, int month) {
+            long double share = 0;
+            for (QDate day = terms.start.addMonths(month - 1); day < terms.start.addMonths(month); day = day.addDays(1))
+                share += terms.dayCount == DayCount::ActualActual && day.year() == 2028 ? 1.0L / 366 : 1.0L / 365;
+            return static_cast<Cents>(std::llround(balance * 0.05L * share));
+        };
+        CompareWithModel(schedule, ModelLoan(terms.principal, Level(usPayment), 24, interestOf));
+        // 15 November to 15 December: 30 days; the last payment clears.
+        QCOMPARE(schedule.rows.front().interest, Cents(41'096));  // 100,000 × 5 % × 30 / 365
+        QCOMPARE(schedule.rows.back().balance, Cents(0));
+        QCOMPARE(
+            DayCountInterest(10'000'000, 50'000, DayCount::ActualActual, QDate(2027, 12, 15), QDate(2028, 1, 15), 12),
+            Cents(42'413));  // 500,000 × (17/365 + 14/366) = 42,413.35
+        QCOMPARE(DayCountInterest(10'000'000, 50'000, DayCount::Thirty360, QDate(2027, 1, 31), QDate(2027, 2, 28), 12),
+            Cents(41'667));  // a twelfth of the year whatever the days
+    }
+
+    void statedDefaultsChangeNothing()
+    {
+        for (const PaymentFrequency frequency :
+            {PaymentFrequency::Monthly, PaymentFrequency::AcceleratedEveryTwoWeeks}) {
+            LoanTerms terms = Plain();
+            terms.frequency = frequency;
+            const PaymentSchedule unstated = BuildPayments(terms);
+            terms.firstPayment = unstated.rows.front().date;
+            terms.amortizationMonths = terms.months;
+            const PaymentSchedule stated = BuildPayments(terms);
+            QCOMPARE(stated.paymentCount(), unstated.paymentCount());
+            QCOMPARE(stated.totalInterest, unstated.totalInterest);
+            QCOMPARE(stated.rows.back().date, unstated.rows.back().date);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoanPayments)
+#include "test_loan_payments.moc"
