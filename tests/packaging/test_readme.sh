@@ -76,8 +76,8 @@ faults=(
     "a second summary line|summary lines, not one|echo '\`1 passed, 0 failed (stages: setup)\`' >>README.md"
     "a failing summary line|shows a failure|sed -i -E 's/([0-9]+) passed, 0 failed \\(stages/\\1 passed, 2 failed (stages/' README.md"
     "a picture without alt text|has no alt text|sed -i -E '0,/!\\[[^]]+\\]/s//![]/' README.md"
-    "a picture that is missing|is not in the repository|rm docs/first_steps_2_verdict.png"
-    "a picture shown nowhere|is shown nowhere|cp docs/first_steps_2_verdict.png docs/stray.png"
+    "a picture that is missing|is not in the repository|rm docs/first_steps_4_verdict.png"
+    "a picture shown nowhere|is shown nowhere|cp docs/first_steps_4_verdict.png docs/stray.png"
 )
 for fault in "${faults[@]}"; do
     IFS='|' read -r name expected edit <<<"$fault"
