@@ -37,8 +37,11 @@ int main(int argc, char *argv[])
         home.setGeometry(screen->availableGeometry());
     home.showMaximized();
     quorvel::WarmUpToolkitAfterShowing(home);
+    // The toolkit ends the program at once when the display goes away: a save in progress is finished.
+    quorvel::RunWhenDisplayIsLost(&state.scenarios.store, [&state] { state.scenarios.store.savePending(); });
     const int code = application.exec();
-    // However the program ended (Exit, its window closed, the letters box, SIGTERM), nothing taken is lost.
+    // However the program ended (Exit, its window closed, the letters box, a signal, the session's
+    // end), nothing taken is lost.
     state.scenarios.store.savePending();
     return code;
 }

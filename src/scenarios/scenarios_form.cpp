@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "common/messages.h"
 #include "common/platform.h"
 #include "common/print_dialogs.h"
+#include "common/termination_signal.h"
 #include "common/twips.h"
 #include "common/whole_file.h"
 #include "common/window_host.h"
@@ -310,12 +312,15 @@ void frmLoanScenarios::buildCommands()
     connect(&store_, &scenarios::ScenarioStore::saveFailed, this, [this](const QString &message) {
         home_.context().messages.show({MessageIcon::Critical, kTitle, message});
     });
-    // The program may end without closing this window (the letters box ends it at once): what was
-    // typed is taken and written first.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+    // The program may end without closing this window (the letters box ends it at once, the session
+    // ends, the display goes away): what was typed is taken and written first.
+    const auto writeEverything = [this] {
         commitTyping();
         store_.savePending();
-    });
+    };
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, writeEverything);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, writeEverything);
+    RunWhenDisplayIsLost(this, writeEverything);
 
     QMenu *mnuScenario = mnbScenarios->addMenu(QStringLiteral("&Scenario"));
     mnuScenario->setObjectName(QStringLiteral("mnuScenario"));
