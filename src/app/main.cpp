@@ -2,12 +2,12 @@
 // See shell/main_window.h for how data flows through the program.
 #include <QApplication>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include "common/app_identity.h"
 #include "common/desktop_platform.h"
 #include "common/termination_signal.h"
 #include "printing/desktop_print_dialogs.h"
+#include "scenarios/scenario_store.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/toolkit_warm_up.h"
@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 
     quorvel::AppState state;
     // The loan scenarios are kept in that folder (read when first shown).
-    state.scenarios.store.setFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    state.scenarios.store.setFolder(quorvel::scenarios::ScenarioDataFolder());
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;
     quorvel::DesktopPrintDialogs printDialogs;

@@ -148,6 +148,10 @@ void frmLoanScenarios::buildControls()
 
     lblReadOnly = AddLaidOut<Label>(this, "lblReadOnly", kReadOnlyText);
     lblReadOnly->setVisible(false);
+    lblNotSaved = AddLaidOut<Label>(this, "lblNotSaved", QString());
+    lblNotSaved->setWordWrap(true);
+    cmdNotSavedSaveAs = AddLaidOut<CommandButton>(this, "cmdNotSavedSaveAs", QStringLiteral("Save As..."));
+    cmdNotSavedSaveAs->setAccessibleDescription(QStringLiteral("Saves the scenarios in a file of your own"));
 
     lblScenarios = heading(AddLaidOut<Label>(this, "lblScenarios", QStringLiteral("Scenarios")));
     lstScenarios = new QListWidget(this);
@@ -238,6 +242,10 @@ void frmLoanScenarios::buildControls()
     SetAddedWindowLook(this, layout);
     layout->setMenuBar(mnbScenarios);
     layout->addWidget(lblReadOnly);
+    auto *notSaved = new QHBoxLayout;
+    notSaved->addWidget(lblNotSaved, 1);
+    notSaved->addWidget(cmdNotSavedSaveAs);
+    layout->addLayout(notSaved);
     auto *top = new QHBoxLayout;
     auto *list = new QVBoxLayout;
     list->addWidget(lblScenarios);
@@ -312,6 +320,8 @@ void frmLoanScenarios::buildCommands()
     connect(&store_, &scenarios::ScenarioStore::saveFailed, this, [this](const QString &message) {
         home_.context().messages.show({MessageIcon::Critical, kTitle, message});
     });
+    connect(&store_, &scenarios::ScenarioStore::notSavedChanged, this, &frmLoanScenarios::showSavingState);
+    connect(cmdNotSavedSaveAs, &QPushButton::clicked, this, &frmLoanScenarios::mnuSaveAs_Click);
     // The program may end without closing this window (the letters box ends it at once, the session
     // ends, the display goes away): what was typed is taken and written first.
     const auto writeEverything = [this] {
@@ -448,7 +458,7 @@ void frmLoanScenarios::formLoad()
 {
     placeInArea(TwipsPoint(360, 360), TwipsSize(16500, 11500), TwipsSize(9000, 6000));
     ScenarioBook &book = store_.book();
-    lblReadOnly->setVisible(store_.isReadOnly());
+    showSavingState();
     if (book.scenarios.empty())
         book.scenarios.push_back(
             scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today()));
@@ -460,6 +470,15 @@ void frmLoanScenarios::formLoad()
     txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
     if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
         home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
+}
+
+void frmLoanScenarios::showSavingState()
+{
+    lblReadOnly->setVisible(store_.isHeldElsewhere());
+    const QString reason = store_.notSavedReason();
+    lblNotSaved->setText(reason.isEmpty() ? QString() : QStringLiteral("Not saved: ") + reason);
+    lblNotSaved->setVisible(!reason.isEmpty());
+    cmdNotSavedSaveAs->setVisible(!reason.isEmpty());
 }
 
 int frmLoanScenarios::currentScenario() const

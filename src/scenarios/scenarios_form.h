@@ -70,6 +70,9 @@ public:
     // The scenario being edited, and the one shown in the boxes.
     int currentScenario() const;
 
+    // "Not saved: <folder>: <reason>" while the scenarios cannot be saved, with its Save As... button.
+    Label *lblNotSaved;
+    CommandButton *cmdNotSavedSaveAs;
     Label *lblReadOnly, *lblScenarios, *lblFromCalculate, *lblComparison, *lblClosingCosts, *lblClosingCostsMessage,
         *lblGuideline;
     QListWidget *lstScenarios;
@@ -111,6 +114,8 @@ private:
     // Beside the down payment, its other form: the amount of a percent, the percent of an amount.
     void showDownPaymentAside();
     void updateCommands();
+    // The read-only line and the "Not saved" line follow the store.
+    void showSavingState();
     // Takes the box's text; leaving: the box then shows the text of what was taken.
     void commitField(int field, bool leaving);
     void commitClosingCost(int row, int column);

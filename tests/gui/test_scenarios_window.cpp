@@ -338,6 +338,45 @@ private slots:
         QCOMPARE(scenarios::ReadScenarioFile(FileBytes(path)).scenarios[0].price, Cents(41'000'000));
     }
 
+    // A data folder that takes no lock is not another program: the window says what is wrong, keeps
+    // saying it beside a Save As... button, and the next edit tries again.
+    void aFolderThatTakesNoLockShowsWhyNothingIsSaved()
+    {
+        QTemporaryDir root;  // outlives the program, whose lock is in it
+        ScenariosProgram p;
+        const QString blocker = QDir(root.path()).filePath(QStringLiteral("data"));
+        WriteFileBytes(blocker, "a file where the folder should be");
+        const QString folder = QDir(blocker).filePath(QStringLiteral("VOZORURERAZ"));
+        p.state.scenarios.store.setFolder(folder);
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].prompt,
+            QStringLiteral("The scenarios cannot be saved automatically in %1: Not a directory. Each change tries "
+                           "again; until one succeeds, Save As... keeps them in a file of your own.")
+                .arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(!form->lblReadOnly->isVisibleTo(form));
+        QVERIFY(form->lblNotSaved->isVisibleTo(form));
+        QCOMPARE(form->lblNotSaved->text(),
+            QStringLiteral("Not saved: %1: Not a directory").arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(form->cmdNotSavedSaveAs->isVisibleTo(form));
+
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        p.state.scenarios.store.savePending();
+        QCOMPARE(p.messages.shown.size(), 1);  // told once
+        const QString path = QDir(p.dir.path()).filePath(QStringLiteral("mine.json"));
+        p.printDialogs.saveAnswer = FileChoice {path, 0};
+        ClickInto(form->cmdNotSavedSaveAs);
+        QCOMPARE(scenarios::ReadScenarioFile(FileBytes(path)).scenarios[0].price, Cents(41'000'000));
+
+        QVERIFY(QFile::remove(blocker));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("420000"));
+        p.state.scenarios.store.savePending();
+        QVERIFY(!form->lblNotSaved->isVisibleTo(form));
+        QVERIFY(!form->cmdNotSavedSaveAs->isVisibleTo(form));
+        QCOMPARE(scenarios::ReadScenarioFile(FileBytes(p.state.scenarios.store.autosavePath())).scenarios[0].price,
+            Cents(42'000'000));
+    }
+
     // A damaged autosave is named once, when the window first opens; the scenarios start afresh.
     void aDamagedAutosaveIsNamedOnce()
     {
