@@ -285,6 +285,7 @@ void ScenarioStore::reload()
     open();
     book_ = ScenarioBook();
     pending_ = false;
+    inOwnFile_ = false;
     damagedPath_.clear();
     opening_ = true;
     readAutosave();
@@ -294,6 +295,7 @@ void ScenarioStore::reload()
 void ScenarioStore::changed()
 {
     pending_ = true;
+    inOwnFile_ = false;
 }
 
 void ScenarioStore::saveInBackground()

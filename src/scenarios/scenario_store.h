@@ -77,8 +77,12 @@ public:
     QString notSavedReason();
 
     // The book was changed: a save is pending until the next saveInBackground() or savePending().
+    // It is then no longer the book of a file of the user's.
     void changed();
     bool hasPendingSave() const { return pending_; }
+    // The book as it is now is also in a file of the user's (just opened from one, or saved as one).
+    void keptInOwnFile() { inOwnFile_ = true; }
+    bool isInOwnFile() const { return inOwnFile_; }
 
     // Hands the pending save (or one that failed before) to the store's writer and returns at once;
     // a later save waits for the one in progress and only the newest book is written. Without the
@@ -131,6 +135,7 @@ private:
     QString damagedPath_;
     ScenarioBook book_;
     bool pending_ = false;
+    bool inOwnFile_ = false;
 
     // The writer: one thread, started with the first save, that writes the newest queued bytes.
     std::mutex mutex_;

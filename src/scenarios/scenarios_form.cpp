@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -317,6 +318,11 @@ void frmLoanScenarios::buildCommands()
     saveTimer->setSingleShot(true);
     saveTimer->setInterval(kSaveDelayMs);
     connect(saveTimer, &QTimer::timeout, this, [this] { store_.saveInBackground(); });
+    // While another program holds the scenarios: they are taken over once it has ended.
+    lockTimer = new QTimer(this);
+    lockTimer->setObjectName(QStringLiteral("lockTimer"));
+    lockTimer->setInterval(kLockWatchMs);
+    connect(lockTimer, &QTimer::timeout, this, &frmLoanScenarios::takeOverWhenFree);
     connect(&store_, &scenarios::ScenarioStore::saveFailed, this, [this](const QString &message) {
         home_.context().messages.show({MessageIcon::Critical, kTitle, message});
     });
@@ -457,8 +463,19 @@ void frmLoanScenarios::wireHelp()
 void frmLoanScenarios::formLoad()
 {
     placeInArea(TwipsPoint(360, 360), TwipsSize(16500, 11500), TwipsSize(9000, 6000));
-    ScenarioBook &book = store_.book();
     showSavingState();
+    showWholeBook();
+    calculationChanged();
+    if (store_.isHeldElsewhere())
+        lockTimer->start();
+    txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
+    if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
+        home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
+}
+
+void frmLoanScenarios::showWholeBook()
+{
+    ScenarioBook &book = store_.book();
     if (book.scenarios.empty())
         book.scenarios.push_back(
             scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today()));
@@ -466,10 +483,93 @@ void frmLoanScenarios::formLoad()
     showScenarioList();
     showScenario(book.current);
     refreshComparison();
-    calculationChanged();
-    txtField[int(ScenarioField::Price)]->setFocus(Qt::OtherFocusReason);
+    updateCommands();
+}
+
+void frmLoanScenarios::takeOverWhenFree()
+{
+    if (!store_.takeLockWhenFree())
+        return;
+    lockTimer->stop();
+    commitTyping();
+    MessageBoxText told {MessageIcon::Information, kTitle, QString()};
+    if (!store_.hasPendingSave()) {
+        store_.reload();
+        told.prompt = QStringLiteral("The other Quorvel Mortgage Calculator has ended: the scenarios it saved are "
+                                     "shown, and changes here are saved automatically again.");
+    } else {
+        // Neither copy is written over without the user's word.
+        for (;;) {
+            const int answer
+                = home_.context().messages.choose({MessageIcon::Information, kTitle,
+                                                      QStringLiteral("The other Quorvel Mortgage Calculator has "
+                                                                     "ended, and you have changed the scenarios "
+                                                                     "here. Which scenarios should be kept?")},
+                    {QStringLiteral("Keep the saved scenarios"), QStringLiteral("Save mine as..."),
+                        QStringLiteral("Replace them with mine")},
+                    -1);
+            if (answer == 1) {
+                const std::optional<QString> path = saveAs();
+                if (!path)
+                    continue;
+                store_.reload();
+                told.prompt = QStringLiteral("Yours are saved as %1; the saved scenarios are shown, and changes "
+                                             "here are saved automatically again.")
+                                  .arg(QDir::toNativeSeparators(*path));
+            } else if (answer == 2) {
+                store_.changed();
+                store_.saveInBackground();
+                told.prompt = QStringLiteral(
+                    "Yours have replaced the saved scenarios, and changes here are saved automatically again.");
+            } else {
+                store_.reload();
+                told.prompt = QStringLiteral("The saved scenarios are shown and yours were let go; changes here are "
+                                             "saved automatically again.");
+            }
+            break;
+        }
+    }
+    showSavingState();
+    showWholeBook();
     if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
-        home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
+        told.prompt += QStringLiteral("\n\n") + problem;
+    home_.context().messages.show(told);
+}
+
+bool frmLoanScenarios::keepOrLetGo(const QString &question)
+{
+    const int answer = home_.context().messages.choose({MessageIcon::Information, kTitle, question},
+        {QStringLiteral("Save As..."), QStringLiteral("Discard"), QStringLiteral("Cancel")}, 2);
+    if (answer == 0)
+        return saveAs().has_value();
+    return answer == 1;
+}
+
+bool frmLoanScenarios::mayClose()
+{
+    commitTyping();
+    if (!store_.isHeldElsewhere() || !store_.hasPendingSave())
+        return true;
+    if (!keepOrLetGo(QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open, so your changes "
+                                    "here are not saved. Save them in a file of your own before they are lost?")))
+        return false;
+    // Let go: the window shows the saved scenarios when it opens again.
+    store_.reload();
+    return true;
+}
+
+bool frmLoanScenarios::mayReplaceScenarios()
+{
+    commitTyping();
+    const ScenarioBook &book = store_.book();
+    // Nothing to lose: the scenarios are in a file of the user's, or are the untouched first one.
+    if (store_.isInOwnFile()
+        || (book.scenarios.size() == 1
+            && book.scenarios[0]
+                == scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today())))
+        return true;
+    return keepOrLetGo(QStringLiteral("The scenarios here are not in a file of your own. Save them before the file "
+                                      "you open takes their place?"));
 }
 
 void frmLoanScenarios::showSavingState()
@@ -780,6 +880,8 @@ void frmLoanScenarios::cmdShowSchedule_Click()
 
 void frmLoanScenarios::mnuOpen_Click()
 {
+    if (!mayReplaceScenarios())
+        return;
     const std::optional<QString> path
         = home_.context().printDialogs.chooseOpenFile(this, QStringLiteral("Open Loan Scenarios"), {kFileFilter});
     if (path)
@@ -806,25 +908,33 @@ void frmLoanScenarios::openFile(const QString &path)
     showScenarioList();
     showScenario(book.current);
     bookChanged();
+    store_.keptInOwnFile();
 }
 
 void frmLoanScenarios::mnuSaveAs_Click()
+{
+    saveAs();
+}
+
+std::optional<QString> frmLoanScenarios::saveAs()
 {
     commitTyping();
     const std::optional<FileChoice> choice = home_.context().printDialogs.chooseSaveFile(
         this, QStringLiteral("Save Loan Scenarios As"), QStringLiteral("Loan scenarios.json"), {kFileFilter});
     if (!choice)
-        return;
+        return std::nullopt;
     const QString path = WithDefaultSuffix(choice->path, QStringLiteral("json"));
     ScenarioBook saved = store_.book();
     saved.recentFiles.clear();  // the list of recent files is the autosave's alone
     const bool done = guarded(home_.context().messages, NumberedErrorForm(QStringLiteral("Save As")),
         [&] { SaveChosenFile(path, scenarios::WriteScenarioFile(saved)); });
     if (!done)
-        return;
+        return std::nullopt;
     store_.addRecentFile(path);
+    store_.keptInOwnFile();
     if (!saveTimer->isActive())
         saveTimer->start();
+    return path;
 }
 
 void frmLoanScenarios::rebuildRecentMenu()
@@ -838,7 +948,10 @@ void frmLoanScenarios::rebuildRecentMenu()
     for (int i = 0; i < recent.size(); ++i) {
         QAction *action = mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(recent.at(i)));
         action->setObjectName(QStringLiteral("actRecent(%1)").arg(i));
-        connect(action, &QAction::triggered, this, [this, path = recent.at(i)] { openFile(path); });
+        connect(action, &QAction::triggered, this, [this, path = recent.at(i)] {
+            if (mayReplaceScenarios())
+                openFile(path);
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include <array>
+#include <optional>
 
 #include "common/child_form.h"
 #include "common/form_controls.h"
@@ -43,6 +44,8 @@ public:
     // How long typing may pause before what was typed is taken, and how soon a taken edit is saved.
     static constexpr int kTypingPauseMs = 1000;
     static constexpr int kSaveDelayMs = 200;
+    // How often a read-only window looks whether the program holding the scenarios has ended.
+    static constexpr int kLockWatchMs = 1000;
 
     explicit frmLoanScenarios(WindowHost &home);
 
@@ -58,8 +61,15 @@ public:
     void cmdShowSchedule_Click();
     // Opens the What If window on the scenario being edited: adjustable rate, refinance, rent or buy.
     void cmdWhatIf_Click();
+    // Asks first (Save As... / Discard / Cancel) when the scenarios here are in no file of the user's.
     void mnuOpen_Click();
     void mnuSaveAs_Click();
+    // Save As...: the file the scenarios were saved as, or nothing when cancelled or refused.
+    std::optional<QString> saveAs();
+    // Once the program holding the scenarios has ended: the lock is taken, and the scenarios it saved
+    // are read again, or, with edits here, the user chooses which are kept (never written over
+    // without that answer); a box says which happened.
+    void takeOverWhenFree();
     // Opens the scenarios file at path instead of those open; a file refused changes nothing.
     void openFile(const QString &path);
     // The mortgage calculator calculated: From the last Calculate follows.
@@ -90,7 +100,7 @@ public:
         *actSaveAs;
     // Print... (Ctrl+P), Print Preview, Export as PDF..., Export as CSV... and Copy of the comparison.
     PrintCommands *commands;
-    QTimer *typingTimer, *saveTimer;
+    QTimer *typingTimer, *saveTimer, *lockTimer;
 
     scenarios::ScenarioComparisonModel &comparison() const { return *comparison_; }
     // The window on paper: the comparison with its figures' names.
@@ -102,6 +112,8 @@ signals:
 
 protected:
     void closeSteps() override;
+    // A read-only window holding edits asks Save As... / Discard / Cancel before they are lost.
+    bool mayClose() override;
 
 private:
     void buildControls();
@@ -116,6 +128,11 @@ private:
     void updateCommands();
     // The read-only line and the "Not saved" line follow the store.
     void showSavingState();
+    // The store's book in the list, the boxes and the comparison (a first scenario when it has none).
+    void showWholeBook();
+    // Asks question with Save As... / Discard / Cancel: true when the scenarios were saved or let go.
+    bool keepOrLetGo(const QString &question);
+    bool mayReplaceScenarios();
     // Takes the box's text; leaving: the box then shows the text of what was taken.
     void commitField(int field, bool leaving);
     void commitClosingCost(int row, int column);
