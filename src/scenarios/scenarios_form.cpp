@@ -298,7 +298,7 @@ void frmLoanScenarios::buildControls()
     closing->addWidget(cmdClose);
     layout->addLayout(closing);
 
-    QList<QWidget *> chain {lstScenarios};
+    QList<QWidget *> chain {cmdNotSavedSaveAs, lstScenarios};
     for (TextBox *box : txtField)
         chain << box;
     chain << cmbGuideline << tblClosingCosts << cmdAddCost << cmdRemoveCost << cmdNew << cmdDuplicate << cmdRename

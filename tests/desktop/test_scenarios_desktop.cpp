@@ -51,7 +51,8 @@ public:
         QProcess search;
         const QString pid = QString::number(process.processId());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", pid, "--name", "."});
+            // --all: the program's windows, not every named one.
+            search.start(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid", pid, "--name", "."});
             search.waitForFinished(5000);
             const QStringList windows
                 = QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -111,6 +112,16 @@ void TypePriceAndStay(RunningProgram &program, const QString &price)
     OpenScenarios();
     Keys({"ctrl+a"});
     Type(price);
+}
+
+// The program's visible top-level windows: a message box adds one.
+int WindowsOf(RunningProgram &program)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+        {"search", "--all", "--onlyvisible", "--pid", QString::number(program.process.processId()), "--name", "."});
+    search.waitForFinished(5000);
+    return int(QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size());
 }
 
 // An X server of the test's own, to be ended under the program; DISPLAY names it while it lives.
@@ -357,6 +368,39 @@ private slots:
         SmsDie(manager.client);
         QVERIFY(program.process.waitForFinished(10000));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    }
+
+    // A second program holding edits asks before its window closes (a real modal box, Esc is
+    // Cancel); when the first ends it takes over, asks whose scenarios are kept, and keeps the answer.
+    void aSecondProgramAsksAndTakesOverWhenTheFirstEnds()
+    {
+        QTemporaryDir dataHome;
+        RunningProgram first(dataHome.path());
+        QVERIFY(!first.focusMainWindow().isEmpty());
+        OpenScenarios();  // the first holds the scenarios
+        RunningProgram second(dataHome.path());
+        TypePriceAndStay(second, QStringLiteral("456,123"));
+        Keys({"Tab"});
+        const int windows = WindowsOf(second);
+        Keys({"Escape"});  // the window's Close
+        QTRY_COMPARE_WITH_TIMEOUT(WindowsOf(second), windows + 1, 5000);
+        Keys({"Escape"});  // Cancel: the window stays
+        QTRY_COMPARE_WITH_TIMEOUT(WindowsOf(second), windows, 5000);
+
+        ::kill(pid_t(first.process.processId()), SIGTERM);
+        QVERIFY(first.process.waitForFinished(10000));
+        QCOMPARE(SavedPrice(dataHome.path()), Cents(-1));  // the first had nothing to save
+        // Keep the saved scenarios / Save mine as... / Replace them with mine.
+        QTRY_COMPARE_WITH_TIMEOUT(WindowsOf(second), windows + 1, 5000);
+        Keys({"Tab", "Tab", "space"});
+        QTest::qWait(500);
+        QCOMPARE(SavedPrice(dataHome.path()), Cents(45'612'300));
+        QCOMPARE(WindowsOf(second), windows + 1);  // which happened
+        Keys({"Return"});
+        QTRY_COMPARE_WITH_TIMEOUT(WindowsOf(second), windows, 5000);
+        ::kill(pid_t(second.process.processId()), SIGTERM);
+        QVERIFY(second.process.waitForFinished(10000));
+        QCOMPARE(SavedPrice(dataHome.path()), Cents(45'612'300));
     }
 
     // The X server ends 0.2 s after the last key, with the text still in the box: the toolkit ends the
