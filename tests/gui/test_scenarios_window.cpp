@@ -406,18 +406,20 @@ private slots:
     // and at Exit; Cancel keeps the window and the program.
     void aSecondProgramAsksBeforeItsEditsAreLost_data()
     {
-        QTest::addColumn<bool>("byExit");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("close, Save As...") << false << 0 << true;
-        QTest::newRow("close, Discard") << false << 1 << true;
-        QTest::newRow("close, Cancel") << false << 2 << false;
-        QTest::newRow("Exit, Save As...") << true << 0 << true;
-        QTest::newRow("Exit, Cancel") << true << 2 << false;
+        QTest::newRow("close, Save As...") << "close" << 0 << true;
+        QTest::newRow("close, Discard") << "close" << 1 << true;
+        QTest::newRow("close, Cancel") << "close" << 2 << false;
+        QTest::newRow("Exit, Save As...") << "Exit" << 0 << true;
+        QTest::newRow("Exit, Cancel") << "Exit" << 2 << false;
+        QTest::newRow("main window closed, Discard") << "main window" << 1 << true;
+        QTest::newRow("main window closed, Cancel") << "main window" << 2 << false;
     }
     void aSecondProgramAsksBeforeItsEditsAreLost()
     {
-        QFETCH(bool, byExit);
+        QFETCH(QString, how);
         QFETCH(int, answer);
         QFETCH(bool, closed);
         QTemporaryDir shared;
@@ -438,8 +440,11 @@ private slots:
         const QString mine = QDir(p.dir.path()).filePath(QStringLiteral("mine.json"));
         p.printDialogs.saveAnswer = FileChoice {mine, 0};
         p.messages.answers = {answer};
-        if (byExit)
+        bool mainWindowClosed = false;
+        if (how == "Exit")
             p.home.mnuMC_Click(3);
+        else if (how == "main window")
+            mainWindowClosed = p.home.close();
         else
             ClickInto(form->cmdClose);
         QCOMPARE(p.messages.choices.size(), 1);
@@ -447,8 +452,10 @@ private slots:
             QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open, so your changes here are "
                            "not saved. Save them in a file of your own before they are lost?"));
         QCOMPARE(!alive || alive->isClosed(), closed);
-        if (byExit)
+        if (how == "Exit")
             QCOMPARE(p.platform.endCount, closed ? 1 : 0);
+        if (how == "main window")
+            QCOMPARE(mainWindowClosed, closed);
         QCOMPARE(QFileInfo::exists(mine), answer == 0);
         QVERIFY(!QFileInfo::exists(p.state.scenarios.store.autosavePath()));
     }
