@@ -548,14 +548,29 @@ bool frmLoanScenarios::keepOrLetGo(const QString &question)
 bool frmLoanScenarios::mayClose()
 {
     commitTyping();
-    if (!store_.isHeldElsewhere() || !store_.hasPendingSave())
+    if (store_.isReadOnly()) {
+        if (!store_.hasPendingSave())
+            return true;
+        const QString why = store_.isHeldElsewhere()
+            ? QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open")
+            : QStringLiteral("The saved scenarios are of a newer version of the program");
+        if (!keepOrLetGo(why
+                + QStringLiteral(", so your changes here are not saved. Save them in a file of your own before "
+                                 "they are lost?")))
+            return false;
+        // Let go: the window shows the saved scenarios when it opens again.
+        store_.reload();
         return true;
-    if (!keepOrLetGo(QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open, so your changes "
-                                    "here are not saved. Save them in a file of your own before they are lost?")))
-        return false;
-    // Let go: the window shows the saved scenarios when it opens again.
-    store_.reload();
-    return true;
+    }
+    // A folder that takes no autosave: one more try, then the user's word before the scenarios go.
+    if (store_.notSavedReason().isEmpty() || store_.isInOwnFile())
+        return true;
+    store_.savePending();
+    const QString reason = store_.notSavedReason();
+    return reason.isEmpty()
+        || keepOrLetGo(QStringLiteral("The scenarios could not be saved (%1). Save them in a file of your own "
+                                      "before they are lost?")
+                           .arg(reason));
 }
 
 bool frmLoanScenarios::mayReplaceScenarios()

@@ -112,7 +112,8 @@ signals:
 
 protected:
     void closeSteps() override;
-    // A read-only window holding edits asks Save As... / Discard / Cancel before they are lost.
+    // A read-only window holding edits, or one whose folder takes no autosave, asks Save As... /
+    // Discard / Cancel before the scenarios are lost.
     bool mayClose() override;
 
 private:

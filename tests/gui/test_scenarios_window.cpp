@@ -560,6 +560,17 @@ private slots:
         ClickInto(form->cmdNotSavedSaveAs);
         QCOMPARE(scenarios::ReadScenarioFile(FileBytes(path)).scenarios[0].price, Cents(41'000'000));
 
+        // Closing now would leave the last edit nowhere: asked first, and Cancel keeps the window.
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("415000"));
+        p.messages.answers = {2};
+        ClickInto(form->cmdClose);
+        QCOMPARE(p.messages.choices.size(), 1);
+        QCOMPARE(p.messages.shown.constLast().prompt,
+            QStringLiteral("The scenarios could not be saved (%1: Not a directory). Save them in a file of your own "
+                           "before they are lost?")
+                .arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(!form->isClosed());
+
         QVERIFY(QFile::remove(blocker));
         typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("420000"));
         p.state.scenarios.store.savePending();
@@ -567,6 +578,33 @@ private slots:
         QVERIFY(!form->cmdNotSavedSaveAs->isVisibleTo(form));
         QCOMPARE(scenarios::ReadScenarioFile(FileBytes(p.state.scenarios.store.autosavePath())).scenarios[0].price,
             Cents(42'000'000));
+    }
+
+    // An autosave of a newer version is opened read-only and left alone; edits here are asked about.
+    void aNewerAutosaveIsLeftAloneAndEditsAreAskedAbout()
+    {
+        ScenariosProgram p;
+        scenarios::ScenarioBook book;
+        book.scenarios = {scenarios::NewScenario(QStringLiteral("Newer"), p.platform.date)};
+        QByteArray newer = scenarios::WriteScenarioFile(book);
+        newer.replace("\"version\": 2", "\"version\": 3");
+        WriteFileBytes(p.state.scenarios.store.autosavePath(), newer);
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].prompt.contains(QStringLiteral("newer version")),
+            qPrintable(p.messages.shown[0].prompt));
+        QVERIFY(form->lblNotSaved->isVisibleTo(form));
+        QVERIFY(!form->lblReadOnly->isVisibleTo(form));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        p.messages.answers = {1};
+        const QPointer<frmLoanScenarios> alive(form);
+        ClickInto(form->cmdClose);
+        QCOMPARE(p.messages.choices.size(), 1);
+        QVERIFY(p.messages.shown.constLast().prompt.startsWith(
+            QStringLiteral("The saved scenarios are of a newer version of the program, so your changes")));
+        QVERIFY(!alive || alive->isClosed());
+        p.state.scenarios.store.savePending();
+        QCOMPARE(FileBytes(p.state.scenarios.store.autosavePath()), newer);
     }
 
     // A damaged autosave is named once, when the window first opens; the scenarios start afresh.
