@@ -176,26 +176,28 @@ void ScenarioStore::readAutosave()
     try {
         book_ = ReadScenarioFileAt(path, *calls_);
     } catch (const ScenarioFileProblem &problem) {
-        const auto tell = [this](const QString &text) {
-            openingProblem_ += (openingProblem_.isEmpty() ? QString() : QStringLiteral("\n\n")) + text;
-        };
         if (problem.newerVersion) {
             // Not damaged: the newer program reads it again, so it is never renamed or written over here.
             newerFile_ = true;
-            tell(problem.fault
+            tellAtOpening(problem.fault
                 + QStringLiteral(" It is left as it is, and changes here are not saved automatically (Save As... "
                                  "keeps them in a file of your own)."));
         } else if (lockHeld_) {
             keepDamagedCopy(path);
-            tell(problem.fault
+            tellAtOpening(problem.fault
                 + (damagedPath_.isEmpty() ? QStringLiteral(" The scenarios start afresh.")
                                           : QStringLiteral(" It is kept as %1; the scenarios start afresh.")
                                                 .arg(QDir::toNativeSeparators(damagedPath_))));
         } else {
-            tell(problem.fault);
+            tellAtOpening(problem.fault);
         }
         emit notSavedChanged();
     }
+}
+
+void ScenarioStore::tellAtOpening(const QString &text)
+{
+    openingProblem_ += (openingProblem_.isEmpty() ? QString() : QStringLiteral("\n\n")) + text;
 }
 
 // Kept for the user (or for help) before the next save replaces it, under the time it was found, with
@@ -265,7 +267,7 @@ void ScenarioStore::failToKeep(const QString &reason)
             "succeeds, Save As... keeps them in a file of your own.")
                                     .arg(shownFolder, reason);
         if (opening_)
-            openingProblem_ += (openingProblem_.isEmpty() ? QString() : QStringLiteral("\n\n")) + message;
+            tellAtOpening(message);
         else
             emit saveFailed(message);
     }

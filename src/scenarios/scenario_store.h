@@ -119,6 +119,8 @@ private:
     // The folder takes no autosave for reason: kept for notSavedReason(), told once in the run.
     void failToKeep(const QString &reason);
     void keepDamagedCopy(const QString &path);
+    // Adds text to what takeOpeningProblem() tells.
+    void tellAtOpening(const QString &text);
     void writeLoop();
     void waitUntilWritten();
 

@@ -185,6 +185,8 @@ public:
     ~SessionManager()
     {
         notifiers.clear();
+        while (!connections.empty())
+            close(connections.back());
         if (listeners)
             IceFreeListenObjs(listenCount, listeners);
     }
@@ -204,6 +206,18 @@ public:
 private:
     static Bool anyHost(char *) { return True; }
 
+    void close(IceConn connection)
+    {
+        std::erase(connections, connection);
+        // A client gone without saying so still holds its protocol on the connection.
+        if (client && SmsGetIceConnection(client) == connection) {
+            SmsCleanUp(client);
+            client = nullptr;
+        }
+        IceSetShutdownNegotiation(connection, False);
+        IceCloseConnection(connection);
+    }
+
     void accept(IceListenObj listener)
     {
         IceAcceptStatus status;
@@ -212,11 +226,11 @@ private:
             return;
         auto *notifier = new QSocketNotifier(IceConnectionNumber(connection), QSocketNotifier::Read);
         notifiers.emplace_back(notifier);
-        QObject::connect(notifier, &QSocketNotifier::activated, [connection, notifier] {
+        connections.push_back(connection);
+        QObject::connect(notifier, &QSocketNotifier::activated, [this, connection, notifier] {
             if (IceProcessMessages(connection, nullptr, nullptr) == IceProcessMessagesIOError) {
                 notifier->setEnabled(false);
-                IceSetShutdownNegotiation(connection, False);
-                IceCloseConnection(connection);
+                close(connection);
             }
         });
     }
@@ -231,7 +245,10 @@ private:
             | SmsGetPropertiesProcMask;
         calls->register_client = {[](SmsConn c, SmPointer, char *previous) -> Status {
                                       free(previous);
-                                      return SmsRegisterClientReply(c, SmsGenerateClientID(c));
+                                      char *id = SmsGenerateClientID(c);
+                                      const Status replied = SmsRegisterClientReply(c, id);
+                                      free(id);
+                                      return replied;
                                   },
             self};
         calls->interact_request = {[](SmsConn c, SmPointer, int) { SmsInteract(c); }, self};
@@ -268,6 +285,7 @@ private:
     int listenCount = 0;
     IceListenObj *listeners = nullptr;
     std::vector<std::unique_ptr<QSocketNotifier>> notifiers;
+    std::vector<IceConn> connections;
 };
 
 }  // namespace
