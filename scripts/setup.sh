@@ -22,7 +22,7 @@ package_packages=(
 )
 test_packages=(
   clang-14 clang-format-14 libclang-rt-14-dev libfuzzer-14-dev
-  libbenchmark-dev libxtst-dev libxdamage-dev
+  libbenchmark-dev libxtst-dev libxdamage-dev libsm-dev
   xvfb xauth openbox xdotool dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream
   poppler-utils cups printer-driver-cups-pdf

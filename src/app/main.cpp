@@ -2,12 +2,12 @@
 // See shell/main_window.h for how data flows through the program.
 #include <QApplication>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include "common/app_identity.h"
 #include "common/desktop_platform.h"
 #include "common/termination_signal.h"
 #include "printing/desktop_print_dialogs.h"
+#include "scenarios/scenario_store.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/toolkit_warm_up.h"
@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 
     quorvel::AppState state;
     // The loan scenarios are kept in that folder (read when first shown).
-    state.scenarios.store.setFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    state.scenarios.store.setFolder(quorvel::scenarios::ScenarioDataFolder());
     quorvel::DesktopMessages messages;
     quorvel::DesktopPlatform platform;
     quorvel::DesktopPrintDialogs printDialogs;
@@ -37,8 +37,11 @@ int main(int argc, char *argv[])
         home.setGeometry(screen->availableGeometry());
     home.showMaximized();
     quorvel::WarmUpToolkitAfterShowing(home);
+    // The toolkit ends the program at once when the display goes away: a save in progress is finished.
+    quorvel::RunWhenDisplayIsLost(&state.scenarios.store, [&state] { state.scenarios.store.savePending(); });
     const int code = application.exec();
-    // However the program ended (Exit, its window closed, the letters box, SIGTERM), nothing taken is lost.
+    // However the program ended (Exit, its window closed, the letters box, a signal, the session's
+    // end), nothing taken is lost.
     state.scenarios.store.savePending();
     return code;
 }

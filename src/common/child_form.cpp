@@ -105,6 +105,10 @@ void ChildForm::closeWindow()
 
 void ChildForm::closeEvent(QCloseEvent *event)
 {
+    if (!closed_ && !mayClose()) {
+        event->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         emit formClosing();

@@ -75,6 +75,9 @@ signals:
 protected:
     // The form's close steps (Form_Unload), run on every close whatever its cause.
     virtual void closeSteps() { }
+    // Asked first on every close through the window (its button, its close box, Exit, the main
+    // window closing): false keeps it open, and the close that asked does not happen.
+    virtual bool mayClose() { return true; }
 
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -17,26 +17,36 @@ namespace quorvel {
 
 namespace {
 
-// Shows the box, with a button captioned action when one is given; true when that was pressed.
-bool showBox(const MessageBoxText &box, const QString &action)
+// The program's box for box, belonging to the active window; buttons are added by the caller.
+// Shows it and waits, then hands the focus back to the window.
+void runBox(QMessageBox &message, const MessageBoxText &box)
 {
-    const QPointer<QWidget> owner = QApplication::activeWindow();
-    QMessageBox message(box.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, box.title,
-        box.prompt, QMessageBox::Ok, owner);
-    QPushButton *actionButton = action.isEmpty() ? nullptr : message.addButton(action, QMessageBox::ActionRole);
-    message.setDefaultButton(QMessageBox::Ok);
+    const QPointer<QWidget> owner = message.parentWidget();
+    message.setIcon(box.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information);
+    message.setWindowTitle(box.title);
+    message.setText(box.prompt);
     message.setTextFormat(Qt::PlainText);
-    // A screen reader names the icon; the OK button carries its caption alone.
+    // A screen reader names the icon; the buttons carry their captions alone.
     if (auto *icon = message.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
         icon->setAccessibleName(
             box.icon == MessageIcon::Critical ? QStringLiteral("Error") : QStringLiteral("Information"));
-    if (QAbstractButton *ok = message.button(QMessageBox::Ok))
-        ok->setIcon(QIcon());
+    for (QAbstractButton *button : message.buttons())
+        button->setIcon(QIcon());
     message.exec();
     // A window manager gives the focus back to the window the box belonged to; without one
     // nobody does, and the program's focus moves would wait for it.
     if (owner && owner->isVisible())
         owner->activateWindow();
+}
+
+// Shows the box, with a button captioned action when one is given; true when that was pressed.
+bool showBox(const MessageBoxText &box, const QString &action)
+{
+    QMessageBox message(QApplication::activeWindow());
+    message.setStandardButtons(QMessageBox::Ok);
+    QPushButton *actionButton = action.isEmpty() ? nullptr : message.addButton(action, QMessageBox::ActionRole);
+    message.setDefaultButton(QMessageBox::Ok);
+    runBox(message, box);
     return actionButton && message.clickedButton() == actionButton;
 }
 
@@ -50,6 +60,21 @@ void DesktopMessages::show(const MessageBoxText &box)
 bool DesktopMessages::showWithAction(const MessageBoxText &box, const QString &action)
 {
     return showBox(box, action);
+}
+
+int DesktopMessages::choose(const MessageBoxText &box, const QStringList &buttons, int escape)
+{
+    QMessageBox message(QApplication::activeWindow());
+    QList<QPushButton *> pressed;
+    for (int i = 0; i < buttons.size(); ++i)
+        pressed << message.addButton(buttons.at(i), i == escape ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    if (!pressed.isEmpty())
+        message.setDefaultButton(pressed.first());
+    if (escape >= 0 && escape < pressed.size())
+        message.setEscapeButton(pressed.at(escape));
+    runBox(message, box);
+    const auto index = pressed.indexOf(qobject_cast<QPushButton *>(message.clickedButton()));
+    return index >= 0 ? int(index) : escape;
 }
 
 void DesktopPlatform::endProgram()

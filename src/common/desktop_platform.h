@@ -11,6 +11,7 @@ class DesktopMessages : public Messages {
 public:
     void show(const MessageBoxText &box) override;
     bool showWithAction(const MessageBoxText &box, const QString &action) override;
+    int choose(const MessageBoxText &box, const QStringList &buttons, int escape) override;
 };
 
 class DesktopPlatform : public Platform {

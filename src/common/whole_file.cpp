@@ -32,6 +32,12 @@ constexpr qint64 kLeftOverAfterSeconds = 2;
     RaiseError(FileErrorNumber(systemError));
 }
 
+// A folder, a FIFO or a device where the user's chosen file should be: error 75 in words that say so.
+[[noreturn]] void raiseNotRegularFile()
+{
+    throw AppError {ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file")};
+}
+
 // ".<name>." for the temporary files of name; the random letters and ".tmp" follow.
 QString temporaryPrefix(const QString &name)
 {
@@ -246,7 +252,7 @@ void writeInPlace(const QByteArray &path, const QByteArray &bytes, FileCalls &ca
         if (::fstat(fd, &info) != 0)
             raiseSystemError(errno);
         if (!S_ISREG(info.st_mode))
-            RaiseError(ErrorNumber::PathFileAccessError);
+            raiseNotRegularFile();
         truncated = true;
         if (::ftruncate(fd, 0) != 0)
             raiseSystemError(errno);
@@ -281,8 +287,9 @@ bool checkWritable(const QByteArray &target)
             return false;
         raiseSystemError(errno);
     }
-    if (S_ISDIR(info.st_mode))
-        RaiseError(ErrorNumber::PathFileAccessError);
+    // Never replaced by a regular file: the user meant the file, not whatever was put in its place.
+    if (!S_ISREG(info.st_mode))
+        raiseNotRegularFile();
     // A file nobody may write was made read-only on purpose, even for a user whom the system lets write it.
     if ((info.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0)
         RaiseError(ErrorNumber::PermissionDenied);
@@ -355,6 +362,12 @@ void SaveChosenFile(const QString &path, const std::function<void(const QString 
         return ReadRegularFile(file, std::numeric_limits<qint64>::max());
     };
     saveChosen(path, fill, inMemory, calls);
+}
+
+bool IsNoRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
 }
 
 QByteArray ReadRegularFile(const QString &path, qint64 maxBytes, FileCalls &calls)

@@ -46,7 +46,8 @@ void ReplaceFile(const QString &path, const QByteArray &bytes, FileCalls &calls 
 // Writes a file the user chose (Save As, an export) as desktop programs do. A symbolic link at path
 // is followed to the file it names (through every link of a chain, a dangling one included), and
 // that file is the one replaced, beside-and-rename as ReplaceFile does, so the link stays a link. A
-// file its owner made read-only (no write permission for anyone) or that the user may not write is
+// folder, FIFO or device there is refused (never replaced) with 75, described as "Not a regular
+// file". A file its owner made read-only (no write permission for anyone) or that the user may not write is
 // refused with 70 (permission denied), as writing it would be. When the folder takes no new file
 // but the file is there and may be written, the file is written in place: truncated, written whole
 // from bytes and flushed (fsync). A new file gets the permissions the user's umask gives (0644
@@ -73,5 +74,8 @@ QString ChosenFileTarget(const QString &path);
 // empty path; 75 (path/file access error) for anything but a regular file, or one longer than
 // maxBytes; otherwise FileErrorNumber of the failing call's errno.
 QByteArray ReadRegularFile(const QString &path, qint64 maxBytes, FileCalls &calls = SystemFileCalls());
+
+// Something is at path (links followed) that is no regular file: a folder, a FIFO, a device.
+bool IsNoRegularFile(const QString &path);
 
 }  // namespace quorvel

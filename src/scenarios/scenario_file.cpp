@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 #include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_what_if.h"
 
@@ -191,10 +193,11 @@ public:
     std::int64_t whole(const QString &key)
     {
         const QJsonValue value = take(key);
-        // Within 2^53 a double holds every whole number exactly; larger ones are out of any range.
-        if (!value.isDouble() || value.toDouble() != static_cast<double>(value.toInteger())
-            || std::abs(value.toDouble()) > 9e15)
+        if (!value.isDouble() || value.toDouble() != std::trunc(value.toDouble()))
             Refuse(QStringLiteral("%1\"%2\" is not a whole number").arg(where, key));
+        // Within 2^53 a double holds every whole number exactly; larger ones are out of any range.
+        if (std::abs(value.toDouble()) > 9e15)
+            Refuse(QStringLiteral("%1\"%2\" is out of range").arg(where, key));
         return value.toInteger();
     }
 
@@ -452,9 +455,11 @@ ScenarioBook ReadScenarioFile(const QByteArray &bytes)
         Refuse(QStringLiteral("not a loan scenarios file"));
     const std::int64_t version = entries.whole(QStringLiteral("version"));
     if (version > kScenarioFileVersion)
-        Refuse(QStringLiteral("written by a newer version of the program (format version %1; this one reads %2)")
-                   .arg(version)
-                   .arg(kScenarioFileVersion));
+        throw ScenarioFileProblem {
+            QStringLiteral("written by a newer version of the program (format version %1; this one reads %2)")
+                .arg(version)
+                .arg(kScenarioFileVersion),
+            true};
     if (version < 1)
         Refuse(QStringLiteral("format version %1 is not one this program wrote").arg(version));
     ScenarioBook book;

@@ -101,6 +101,8 @@ struct ScenarioBook {
 // above 30 %", "line 12: unterminated object (damaged or cut short)"), without the file's name.
 struct ScenarioFileProblem {
     QString fault;
+    // The file is of a version newer than kScenarioFileVersion: not damaged, only not readable here.
+    bool newerVersion = false;
 };
 
 // The file's bytes for book, with its newest kMaxRecentFiles recent files. Deterministic: the

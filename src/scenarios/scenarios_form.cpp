@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -29,6 +31,7 @@
 #include "common/messages.h"
 #include "common/platform.h"
 #include "common/print_dialogs.h"
+#include "common/termination_signal.h"
 #include "common/twips.h"
 #include "common/whole_file.h"
 #include "common/window_host.h"
@@ -160,6 +163,10 @@ void frmLoanScenarios::buildControls()
 
     lblReadOnly = AddLaidOut<Label>(this, "lblReadOnly", kReadOnlyText);
     lblReadOnly->setVisible(false);
+    lblNotSaved = AddLaidOut<Label>(this, "lblNotSaved", QString());
+    lblNotSaved->setWordWrap(true);
+    cmdNotSavedSaveAs = AddLaidOut<CommandButton>(this, "cmdNotSavedSaveAs", QStringLiteral("Save As..."));
+    cmdNotSavedSaveAs->setAccessibleDescription(QStringLiteral("Saves the scenarios in a file of your own"));
 
     lblScenarios = heading(AddLaidOut<Label>(this, "lblScenarios", QStringLiteral("Scenarios")));
     lstScenarios = new QListWidget(this);
@@ -268,6 +275,10 @@ void frmLoanScenarios::buildControls()
     SetAddedWindowLook(this, layout);
     layout->setMenuBar(mnbScenarios);
     layout->addWidget(lblReadOnly);
+    auto *notSaved = new QHBoxLayout;
+    notSaved->addWidget(lblNotSaved, 1);
+    notSaved->addWidget(cmdNotSavedSaveAs);
+    layout->addLayout(notSaved);
     auto *top = new QHBoxLayout;
     auto *list = new QVBoxLayout;
     list->addWidget(lblScenarios);
@@ -322,7 +333,7 @@ void frmLoanScenarios::buildControls()
     closing->addWidget(cmdClose);
     layout->addLayout(closing);
 
-    QList<QWidget *> chain {lstScenarios};
+    QList<QWidget *> chain {cmdNotSavedSaveAs, lstScenarios};
     for (TextBox *box : txtField)
         chain << box;
     chain << cmbGuideline << tblClosingCosts << cmdAddCost << cmdRemoveCost << cmdNew << cmdDuplicate << cmdRename
@@ -343,15 +354,25 @@ void frmLoanScenarios::buildCommands()
     saveTimer->setSingleShot(true);
     saveTimer->setInterval(kSaveDelayMs);
     connect(saveTimer, &QTimer::timeout, this, [this] { store_.saveInBackground(); });
+    // While another program holds the scenarios: they are taken over once it has ended.
+    lockTimer = new QTimer(this);
+    lockTimer->setObjectName(QStringLiteral("lockTimer"));
+    lockTimer->setInterval(kLockWatchMs);
+    connect(lockTimer, &QTimer::timeout, this, &frmLoanScenarios::takeOverWhenFree);
     connect(&store_, &scenarios::ScenarioStore::saveFailed, this, [this](const QString &message) {
         home_.context().messages.show({MessageIcon::Critical, kTitle, message});
     });
-    // The program may end without closing this window (the letters box ends it at once): what was
-    // typed is taken and written first.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+    connect(&store_, &scenarios::ScenarioStore::notSavedChanged, this, &frmLoanScenarios::showSavingState);
+    connect(cmdNotSavedSaveAs, &QPushButton::clicked, this, &frmLoanScenarios::mnuSaveAs_Click);
+    // The program may end without closing this window (the letters box ends it at once, the session
+    // ends, the display goes away): what was typed is taken and written first.
+    const auto writeEverything = [this] {
         commitTyping();
         store_.savePending();
-    });
+    };
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, writeEverything);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, writeEverything);
+    RunWhenDisplayIsLost(this, writeEverything);
 
     QMenu *mnuScenario = mnbScenarios->addMenu(QStringLiteral("&Scenario"));
     mnuScenario->setObjectName(QStringLiteral("mnuScenario"));
@@ -513,8 +534,19 @@ void frmLoanScenarios::placeWindow()
 void frmLoanScenarios::formLoad()
 {
     placeWindow();
+    showSavingState();
+    showWholeBook();
+    calculationChanged();
+    if (store_.isHeldElsewhere())
+        lockTimer->start();
+    txtField[int(ScenarioField::Price)]->enter();
+    if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
+        home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
+}
+
+void frmLoanScenarios::showWholeBook()
+{
     ScenarioBook &book = store_.book();
-    lblReadOnly->setVisible(store_.isReadOnly());
     if (book.scenarios.empty())
         book.scenarios.push_back(
             scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today()));
@@ -523,10 +555,117 @@ void frmLoanScenarios::formLoad()
     showScenario(book.current);
     showEveryRowChoice();
     refreshComparison();
-    calculationChanged();
-    txtField[int(ScenarioField::Price)]->enter();
+    updateCommands();
+}
+
+void frmLoanScenarios::takeOverWhenFree()
+{
+    if (!store_.takeLockWhenFree())
+        return;
+    lockTimer->stop();
+    commitTyping();
+    MessageBoxText told {MessageIcon::Information, kTitle, QString()};
+    if (!store_.hasPendingSave()) {
+        store_.reload();
+        told.prompt = QStringLiteral("The other Quorvel Mortgage Calculator has ended: the scenarios it saved are "
+                                     "shown, and changes here are saved automatically again.");
+    } else {
+        // Neither copy is written over without the user's word.
+        for (;;) {
+            const int answer
+                = home_.context().messages.choose({MessageIcon::Information, kTitle,
+                                                      QStringLiteral("The other Quorvel Mortgage Calculator has "
+                                                                     "ended, and you have changed the scenarios "
+                                                                     "here. Which scenarios should be kept?")},
+                    {QStringLiteral("Keep the saved scenarios"), QStringLiteral("Save mine as..."),
+                        QStringLiteral("Replace them with mine")},
+                    -1);
+            if (answer == 1) {
+                const std::optional<QString> path = saveAs();
+                if (!path)
+                    continue;
+                store_.reload();
+                told.prompt = QStringLiteral("Yours are saved as %1; the saved scenarios are shown, and changes "
+                                             "here are saved automatically again.")
+                                  .arg(QDir::toNativeSeparators(*path));
+            } else if (answer == 2) {
+                store_.changed();
+                store_.saveInBackground();
+                told.prompt = QStringLiteral(
+                    "Yours have replaced the saved scenarios, and changes here are saved automatically again.");
+            } else {
+                store_.reload();
+                told.prompt = QStringLiteral("The saved scenarios are shown and yours were let go; changes here are "
+                                             "saved automatically again.");
+            }
+            break;
+        }
+    }
+    showSavingState();
+    showWholeBook();
     if (const QString problem = store_.takeOpeningProblem(); !problem.isEmpty())
-        home_.context().messages.show({MessageIcon::Critical, kTitle, problem});
+        told.prompt += QStringLiteral("\n\n") + problem;
+    home_.context().messages.show(told);
+}
+
+bool frmLoanScenarios::keepOrLetGo(const QString &question)
+{
+    const int answer = home_.context().messages.choose({MessageIcon::Information, kTitle, question},
+        {QStringLiteral("Save As..."), QStringLiteral("Discard"), QStringLiteral("Cancel")}, 2);
+    if (answer == 0)
+        return saveAs().has_value();
+    return answer == 1;
+}
+
+bool frmLoanScenarios::mayClose()
+{
+    commitTyping();
+    if (store_.isReadOnly()) {
+        if (!store_.hasPendingSave())
+            return true;
+        const QString why = store_.isHeldElsewhere()
+            ? QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open")
+            : QStringLiteral("The saved scenarios are of a newer version of the program");
+        if (!keepOrLetGo(why
+                + QStringLiteral(", so your changes here are not saved. Save them in a file of your own before "
+                                 "they are lost?")))
+            return false;
+        // Let go: the window shows the saved scenarios when it opens again.
+        store_.reload();
+        return true;
+    }
+    // A folder that takes no autosave: one more try, then the user's word before the scenarios go.
+    if (store_.notSavedReason().isEmpty() || store_.isInOwnFile())
+        return true;
+    store_.savePending();
+    const QString reason = store_.notSavedReason();
+    return reason.isEmpty()
+        || keepOrLetGo(QStringLiteral("The scenarios could not be saved (%1). Save them in a file of your own "
+                                      "before they are lost?")
+                           .arg(reason));
+}
+
+bool frmLoanScenarios::mayReplaceScenarios()
+{
+    commitTyping();
+    const ScenarioBook &book = store_.book();
+    // Nothing to lose: the scenarios are in a file of the user's, or are the untouched first one.
+    if (store_.isInOwnFile()
+        || (book.scenarios.size() == 1
+            && book.scenarios[0]
+                == scenarios::NewScenario(QStringLiteral("Scenario 1"), home_.context().platform.today())))
+        return true;
+    return keepOrLetGo(QStringLiteral("The scenarios here are not in a file of your own. Save them before the file "
+                                      "you open takes their place?"));
+}
+
+void frmLoanScenarios::showSavingState()
+{
+    lblReadOnly->setVisible(store_.isHeldElsewhere());
+    const QString reason = store_.notSavedReason();
+    lblNotSaved->setText(reason.isEmpty() ? QString() : QStringLiteral("Not saved: ") + reason);
+    lblNotSaved->setVisible(!reason.isEmpty());
+    cmdNotSavedSaveAs->setVisible(!reason.isEmpty());
 }
 
 int frmLoanScenarios::currentScenario() const
@@ -856,6 +995,8 @@ void frmLoanScenarios::cmdShowSchedule_Click()
 
 void frmLoanScenarios::mnuOpen_Click()
 {
+    if (!mayReplaceScenarios())
+        return;
     const std::optional<QString> path
         = home_.context().printDialogs.chooseOpenFile(this, QStringLiteral("Open Loan Scenarios"), {kFileFilter});
     if (path)
@@ -884,25 +1025,33 @@ void frmLoanScenarios::openFile(const QString &path)
     showScenario(book.current);
     showEveryRowChoice();
     bookChanged();
+    store_.keptInOwnFile();
 }
 
 void frmLoanScenarios::mnuSaveAs_Click()
+{
+    saveAs();
+}
+
+std::optional<QString> frmLoanScenarios::saveAs()
 {
     commitTyping();
     const std::optional<FileChoice> choice = home_.context().printDialogs.chooseSaveFile(
         this, QStringLiteral("Save Loan Scenarios As"), QStringLiteral("Loan scenarios.json"), {kFileFilter});
     if (!choice)
-        return;
+        return std::nullopt;
     const QString path = WithDefaultSuffix(choice->path, QStringLiteral("json"));
     ScenarioBook saved = store_.book();
     saved.recentFiles.clear();  // the list of recent files is the autosave's alone
     const bool done = guarded(home_.context().messages, NumberedErrorForm(QStringLiteral("Save As")),
         [&] { SaveChosenFile(path, scenarios::WriteScenarioFile(saved)); });
     if (!done)
-        return;
+        return std::nullopt;
     store_.addRecentFile(path);
+    store_.keptInOwnFile();
     if (!saveTimer->isActive())
         saveTimer->start();
+    return path;
 }
 
 void frmLoanScenarios::rebuildRecentMenu()
@@ -916,7 +1065,10 @@ void frmLoanScenarios::rebuildRecentMenu()
     for (int i = 0; i < recent.size(); ++i) {
         QAction *action = mnuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(recent.at(i)));
         action->setObjectName(QStringLiteral("actRecent(%1)").arg(i));
-        connect(action, &QAction::triggered, this, [this, path = recent.at(i)] { openFile(path); });
+        connect(action, &QAction::triggered, this, [this, path = recent.at(i)] {
+            if (mayReplaceScenarios())
+                openFile(path);
+        });
     }
 }
 

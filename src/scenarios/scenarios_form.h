@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 
 #include "common/child_form.h"
@@ -48,6 +49,8 @@ public:
     // How long typing may pause before what was typed is taken, and how soon a taken edit is saved.
     static constexpr int kTypingPauseMs = 1000;
     static constexpr int kSaveDelayMs = 200;
+    // How often a read-only window looks whether the program holding the scenarios has ended.
+    static constexpr int kLockWatchMs = 1000;
 
     explicit frmLoanScenarios(WindowHost &home);
 
@@ -63,8 +66,15 @@ public:
     void cmdShowSchedule_Click();
     // Opens the What If window on the scenario being edited: adjustable rate, refinance, rent or buy.
     void cmdWhatIf_Click();
+    // Asks first (Save As... / Discard / Cancel) when the scenarios here are in no file of the user's.
     void mnuOpen_Click();
     void mnuSaveAs_Click();
+    // Save As...: the file the scenarios were saved as, or nothing when cancelled or refused.
+    std::optional<QString> saveAs();
+    // Once the program holding the scenarios has ended: the lock is taken, and the scenarios it saved
+    // are read again, or, with edits here, the user chooses which are kept (never written over
+    // without that answer); a box says which happened.
+    void takeOverWhenFree();
     // Opens the scenarios file at path instead of those open; a file refused changes nothing.
     void openFile(const QString &path);
     // The mortgage calculator calculated: From the last Calculate follows.
@@ -75,6 +85,9 @@ public:
     // The scenario being edited, and the one shown in the boxes.
     int currentScenario() const;
 
+    // "Not saved: <folder>: <reason>" while the scenarios cannot be saved, with its Save As... button.
+    Label *lblNotSaved;
+    CommandButton *cmdNotSavedSaveAs;
     Label *lblReadOnly, *lblScenarios, *lblFromCalculate, *lblComparison, *lblClosingCosts, *lblGuideline;
     FieldMessage *lblClosingCostsMessage;
     QListWidget *lstScenarios;
@@ -98,7 +111,7 @@ public:
         *actSaveAs;
     // Print... (Ctrl+P), Print Preview, Export as PDF..., Export as CSV... and Copy of the comparison.
     PrintCommands *commands;
-    QTimer *typingTimer, *saveTimer;
+    QTimer *typingTimer, *saveTimer, *lockTimer;
 
     scenarios::ScenarioComparisonModel &comparison() const { return *comparison_; }
     // The window on paper: the comparison with its figures' names.
@@ -110,6 +123,9 @@ signals:
 
 protected:
     void closeSteps() override;
+    // A read-only window holding edits, or one whose folder takes no autosave, asks Save As... /
+    // Discard / Cancel before the scenarios are lost.
+    bool mayClose() override;
 
 private:
     void buildControls();
@@ -126,6 +142,13 @@ private:
     // Beside the down payment, its other form: the amount of a percent, the percent of an amount.
     void showDownPaymentAside();
     void updateCommands();
+    // The read-only line and the "Not saved" line follow the store.
+    void showSavingState();
+    // The store's book in the list, the boxes and the comparison (a first scenario when it has none).
+    void showWholeBook();
+    // Asks question with Save As... / Discard / Cancel: true when the scenarios were saved or let go.
+    bool keepOrLetGo(const QString &question);
+    bool mayReplaceScenarios();
     // Takes the box's text; leaving: the box then shows the text of what was taken.
     void commitField(int field, bool leaving);
     // Takes this window's boxes changed since they were last taken.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include "common/added_window_look.h"
 #include "common/help_window.h"
 #include "common/platform.h"
+#include "common/termination_signal.h"
 #include "common/twips.h"
 #include "common/window_host.h"
 #include "scenarios/rent_or_buy_chart.h"
@@ -211,6 +213,14 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     typingTimer->setInterval(kTypingPauseMs);
     connect(typingTimer, &QTimer::timeout, this, &frmWhatIf::commitTyping);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmWhatIf::commitTyping);
+    // The session's end and the display's loss end the program with no quit: what was typed is taken
+    // and written at once.
+    const auto writeEverything = [this] {
+        commitTyping();
+        store_.savePending();
+    };
+    connect(qApp, &QGuiApplication::commitDataRequest, this, writeEverything);
+    RunWhenDisplayIsLost(this, writeEverything);
     for (const auto &[field, box] : txtField) {
         // Any change the window did not make itself counts, typed or set by a screen reader.
         connect(box, &FigureBox::userChanged, this, [this, field = field] {

@@ -259,12 +259,18 @@ void mdiQUORVELHome::mnuMC_Click(int index)
     case 0: frmVOZORURErazgageInput::Open(*this); return;
     case 1: showMarked<frmQUORVELCalculator>(MenuItem::QuickCalculator); return;
     case 3: {
+        // The loan scenarios may ask about edits they cannot save: a Cancel there keeps the program.
+        if (ChildForm *scenarios = findForm<frmLoanScenarios>(); scenarios && !scenarios->isClosed()) {
+            scenarios->closeWindow();
+            if (!scenarios->isClosed())
+                return;
+        }
         setMarked(MenuItem::MortgageCalculator, false);
         setMarked(MenuItem::QuickCalculator, false);
         // The payment schedule and the explorer follow the mortgage windows, so they go first.
-        const QList<ChildForm *> inOrder {findForm<frmLoanScenarios>(), findForm<frmPaymentSchedule>(),
-            findForm<frmAffordabilityExplorer>(), findForm<frmQUORVELAbout>(), findForm<frmQUORVELBudget>(),
-            findForm<frmQuorvelHelp>(), findForm<frmQUORVELDisplayInfo>(), findForm<frmVOZORURErazgageInput>()};
+        const QList<ChildForm *> inOrder {findForm<frmPaymentSchedule>(), findForm<frmAffordabilityExplorer>(),
+            findForm<frmQUORVELAbout>(), findForm<frmQUORVELBudget>(), findForm<frmQuorvelHelp>(),
+            findForm<frmQUORVELDisplayInfo>(), findForm<frmVOZORURErazgageInput>()};
         for (ChildForm *form : inOrder)
             if (form && !form->isClosed())
                 form->closeWindow();
@@ -454,6 +460,12 @@ void mdiQUORVELHome::keepRestoredOnScreen()
 void mdiQUORVELHome::closeEvent(QCloseEvent *event)
 {
     mdiArea_->closeAllSubWindows();
+    // A window whose user chose Cancel when asked about its edits stays open, and so does the program.
+    const QList<QMdiSubWindow *> windows = mdiArea_->subWindowList();
+    if (std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow *window) { return window->isVisible(); })) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -319,6 +319,35 @@ private slots:
             "Permission denied\r\n\r\n\"" + path + "\" was not saved.");
     }
 
+    // A folder, a FIFO or a device where the chosen file should be is left as it is and said to be
+    // no regular file, behind a link too.
+    void chosenPlaceThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a device") << "link to device";
+    }
+    void chosenPlaceThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString path = folder.filePath(name);
+        if (name == "folder")
+            QVERIFY(folder.mkdir(name));
+        else if (name == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        QCOMPARE(errorOf([&] { SaveChosenFile(path, "new"); }), ErrorNumber::PathFileAccessError);
+        const QString shown = name == "link to device" ? QStringLiteral("/dev/null") : path;
+        QCOMPARE(descriptionOf([&] { SaveChosenFile(path, "new"); }),
+            "Not a regular file\r\n\r\n\"" + shown + "\" was not saved.");
+        const QFileInfo info(name == "link to device" ? QStringLiteral("/dev/null") : path);
+        QVERIFY(info.exists() && !info.isFile());
+    }
+
     // A link the user chose stays a link; the file it names (through a chain, relative or not, or
     // one still to be made) gets the bytes, beside-and-rename in its own folder.
     void chosenLinkIsWrittenThrough_data()

@@ -365,7 +365,10 @@ private slots:
             + (QFileInfo(target).suffix().isEmpty()
                     ? (command == "mnuSaveAs" ? QStringLiteral(".txt") : QStringLiteral(".pdf"))
                     : QString());
-        QCOMPARE(p.messages.shown, QList {notSavedBox(title, error, path)});
+        MessageBoxText expected = notSavedBox(title, error, path);
+        if (QFileInfo(path).isDir())  // said in words clearer than the standard ones
+            expected.prompt.replace(MakeError(error).description, QStringLiteral("Not a regular file"));
+        QCOMPARE(p.messages.shown, QList {expected});
         QCOMPARE(FileBytes(out.filePath(QStringLiteral("kept.txt"))), QByteArray("previous"));
         QCOMPARE(filesIn(out.path()), QStringList {"kept.txt"});
         QVERIFY(QFileInfo(out.filePath(QStringLiteral("folder.txt"))).isDir());

@@ -6,9 +6,11 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "common/export_role.h"
 #include "scenarios/scenario_file.h"
@@ -395,6 +397,7 @@ private slots:
 
         typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("1"));
         p.printDialogs.openAnswer = saved;
+        p.messages.answers = {1};  // Discard the edit: the file takes its place
         form->actOpen->trigger();
         QCOMPARE(p.book().scenarios[0].price, Cents(41'000'000));
         QCOMPARE(
@@ -405,6 +408,65 @@ private slots:
         QAction *recent = form->mnuRecent->findChild<QAction *>(QStringLiteral("actRecent(0)"));
         QVERIFY(recent);
         QVERIFY(recent->text().contains(saved));
+    }
+
+    // File, Open asks first when the scenarios here are in no file of the user's: Save As... saves
+    // them and then opens, Discard opens, Cancel leaves everything as it was.
+    void openAsksBeforeScenariosInNoFileAreReplaced_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("savedFirst");
+        QTest::newRow("Save As...") << 0 << true << true;
+        QTest::newRow("Discard") << 1 << true << false;
+        QTest::newRow("Cancel") << 2 << false << false;
+    }
+    void openAsksBeforeScenariosInNoFileAreReplaced()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        QFETCH(bool, savedFirst);
+        ScenariosProgram p;
+        const QString other = QDir(p.dir.path()).filePath(QStringLiteral("other.json"));
+        scenarios::ScenarioBook otherBook;
+        otherBook.scenarios = {scenarios::NewScenario(QStringLiteral("Other"), p.platform.date)};
+        WriteFileBytes(other, scenarios::WriteScenarioFile(otherBook));
+        frmLoanScenarios *form = p.open();
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        const QString mine = QDir(p.dir.path()).filePath(QStringLiteral("mine.json"));
+        p.printDialogs.saveAnswer = FileChoice {mine, 0};
+        p.printDialogs.openAnswer = other;
+        p.messages.answers = {answer};
+        form->actOpen->trigger();
+        const QStringList question {QStringLiteral("Save As..."), QStringLiteral("Discard"), QStringLiteral("Cancel")};
+        QCOMPARE(p.messages.choices, QList<QStringList> {question});
+        QCOMPARE(p.messages.shown.constFirst().prompt,
+            QStringLiteral("The scenarios here are not in a file of your own. Save them before the file you open "
+                           "takes their place?"));
+        QCOMPARE(p.book().scenarios[0].name, opened ? QStringLiteral("Other") : QStringLiteral("Scenario 1"));
+        QCOMPARE(QFileInfo::exists(mine), savedFirst);
+        if (savedFirst)
+            QCOMPARE(scenarios::ReadScenarioFile(FileBytes(mine)).scenarios[0].price, Cents(41'000'000));
+
+        // Just opened, they are in a file of the user's: the next Open does not ask.
+        p.messages.choices.clear();
+        form->actOpen->trigger();
+        QCOMPARE(p.messages.choices.size(), opened ? 0 : 1);
+    }
+
+    // Nothing to lose, nothing asked: the untouched first scenario.
+    void openAsksNothingOfTheUntouchedFirstScenario()
+    {
+        ScenariosProgram p;
+        frmLoanScenarios *form = p.open();
+        const QString other = QDir(p.dir.path()).filePath(QStringLiteral("other.json"));
+        scenarios::ScenarioBook otherBook;
+        otherBook.scenarios = {scenarios::NewScenario(QStringLiteral("Other"), p.platform.date)};
+        WriteFileBytes(other, scenarios::WriteScenarioFile(otherBook));
+        p.printDialogs.openAnswer = other;
+        form->actOpen->trigger();
+        QVERIFY(p.messages.choices.isEmpty());
+        QCOMPARE(p.book().scenarios[0].name, QStringLiteral("Other"));
     }
 
     void aBadFileIsRefusedAndChangesNothing_data()
@@ -423,7 +485,9 @@ private slots:
         const QString path = QDir(p.dir.path()).filePath(QStringLiteral("bad.json"));
         WriteFileBytes(path, bytes);
         p.printDialogs.openAnswer = path;
+        p.messages.answers = {1};
         form->actOpen->trigger();
+        p.messages.shown.removeFirst();  // the question
         QCOMPARE(p.messages.shown.size(), 1);
         QVERIFY2(p.messages.shown[0].prompt.startsWith(QDir::toNativeSeparators(path) + " was not opened: "),
             qPrintable(p.messages.shown[0].prompt));
@@ -451,6 +515,211 @@ private slots:
         p.printDialogs.saveAnswer = FileChoice {path, 0};
         form->actSaveAs->trigger();
         QCOMPARE(scenarios::ReadScenarioFile(FileBytes(path)).scenarios[0].price, Cents(41'000'000));
+    }
+
+    // A read-only second program asks before edits it cannot save are lost, when its window closes
+    // and at Exit; Cancel keeps the window and the program.
+    void aSecondProgramAsksBeforeItsEditsAreLost_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("close, Save As...") << "close" << 0 << true;
+        QTest::newRow("close, Discard") << "close" << 1 << true;
+        QTest::newRow("close, Cancel") << "close" << 2 << false;
+        QTest::newRow("Exit, Save As...") << "Exit" << 0 << true;
+        QTest::newRow("Exit, Cancel") << "Exit" << 2 << false;
+        QTest::newRow("main window closed, Discard") << "main window" << 1 << true;
+        QTest::newRow("main window closed, Cancel") << "main window" << 2 << false;
+    }
+    void aSecondProgramAsksBeforeItsEditsAreLost()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QTemporaryDir shared;
+        scenarios::ScenarioStore first;
+        first.setFolder(shared.path());
+        QVERIFY(!first.isReadOnly());
+        ScenariosProgram p;
+        p.state.scenarios.store.setFolder(shared.path());
+        frmLoanScenarios *form = p.open();
+        QPointer<frmLoanScenarios> alive(form);
+        // Without an edit nothing is asked.
+        ClickInto(form->cmdClose);
+        QVERIFY(p.messages.choices.isEmpty());
+        form = p.open();
+        alive = form;
+
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        const QString mine = QDir(p.dir.path()).filePath(QStringLiteral("mine.json"));
+        p.printDialogs.saveAnswer = FileChoice {mine, 0};
+        p.messages.answers = {answer};
+        bool mainWindowClosed = false;
+        if (how == "Exit")
+            p.home.mnuMC_Click(3);
+        else if (how == "main window")
+            mainWindowClosed = p.home.close();
+        else
+            ClickInto(form->cmdClose);
+        QCOMPARE(p.messages.choices.size(), 1);
+        QCOMPARE(p.messages.shown.constLast().prompt,
+            QStringLiteral("Another Quorvel Mortgage Calculator has these scenarios open, so your changes here are "
+                           "not saved. Save them in a file of your own before they are lost?"));
+        QCOMPARE(!alive || alive->isClosed(), closed);
+        if (how == "Exit")
+            QCOMPARE(p.platform.endCount, closed ? 1 : 0);
+        if (how == "main window")
+            QCOMPARE(mainWindowClosed, closed);
+        QCOMPARE(QFileInfo::exists(mine), answer == 0);
+        QVERIFY(!QFileInfo::exists(p.state.scenarios.store.autosavePath()));
+    }
+
+    // When the first program ends, the second takes the lock. With no edits it reads what the first
+    // saved; with edits it asks, and neither copy is written over without that answer.
+    void aSecondProgramTakesOverWhenTheFirstEnds_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<Cents>("shownPrice");
+        QTest::addColumn<Cents>("savedPrice");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no edits") << false << QList<int> {} << Cents(30'000'000) << Cents(30'000'000)
+                                  << "The other Quorvel Mortgage Calculator has ended: the scenarios it saved are "
+                                     "shown, and changes here are saved automatically again.";
+        QTest::newRow("keep the saved ones") << true << QList<int> {0} << Cents(30'000'000) << Cents(30'000'000)
+                                             << "The saved scenarios are shown and yours were let go; changes here "
+                                                "are saved automatically again.";
+        QTest::newRow("save mine as") << true << QList<int> {1} << Cents(30'000'000) << Cents(30'000'000)
+                                      << "Yours are saved as %1; the saved scenarios are shown, and changes here "
+                                         "are saved automatically again.";
+        QTest::newRow("replace them with mine")
+            << true << QList<int> {2} << Cents(41'000'000) << Cents(41'000'000)
+            << "Yours have replaced the saved scenarios, and changes here are saved automatically again.";
+    }
+    void aSecondProgramTakesOverWhenTheFirstEnds()
+    {
+        QFETCH(bool, edited);
+        QFETCH(QList<int>, answers);
+        QFETCH(Cents, shownPrice);
+        QFETCH(Cents, savedPrice);
+        QFETCH(QString, told);
+        QTemporaryDir shared;
+        auto first = std::make_unique<scenarios::ScenarioStore>();
+        first->setFolder(shared.path());
+        QVERIFY(!first->isReadOnly());
+        ScenariosProgram p;
+        p.state.scenarios.store.setFolder(shared.path());
+        frmLoanScenarios *form = p.open();
+        QVERIFY(form->lockTimer->isActive());
+        if (edited)
+            typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        // Nothing happens while the first still runs.
+        form->takeOverWhenFree();  // as the watch does each second
+        QVERIFY(p.messages.shown.isEmpty());
+
+        scenarios::Scenario saved = scenarios::NewScenario(QStringLiteral("Saved"), p.platform.date);
+        saved.price = 30'000'000;
+        first->book().scenarios = {saved};
+        first->changed();
+        first.reset();
+        const QString mine = QDir(p.dir.path()).filePath(QStringLiteral("mine.json"));
+        p.printDialogs.saveAnswer = FileChoice {mine, 0};
+        p.messages.answers = answers;
+        form->takeOverWhenFree();  // as the watch does each second
+        QVERIFY(!form->lockTimer->isActive());
+        QCOMPARE(p.messages.choices.size(), edited ? 1 : 0);
+        if (edited)
+            QCOMPARE(p.messages.choices[0],
+                (QStringList {QStringLiteral("Keep the saved scenarios"), QStringLiteral("Save mine as..."),
+                    QStringLiteral("Replace them with mine")}));
+        QCOMPARE(p.messages.shown.constLast().prompt,
+            told.contains(QStringLiteral("%1")) ? told.arg(QDir::toNativeSeparators(mine)) : told);
+        QVERIFY(!form->lblReadOnly->isVisibleTo(form));
+        QCOMPARE(p.book().scenarios[0].price, shownPrice);
+        QCOMPARE(
+            box(form, ScenarioField::Price)->text(), scenarios::FieldText(p.book().scenarios[0], ScenarioField::Price));
+        p.state.scenarios.store.savePending();
+        QCOMPARE(p.onDisk().scenarios[0].price, savedPrice);
+        if (answers == QList<int> {1})
+            QCOMPARE(scenarios::ReadScenarioFile(FileBytes(mine)).scenarios[0].price, Cents(41'000'000));
+    }
+
+    // A data folder that takes no lock is not another program: the window says what is wrong, keeps
+    // saying it beside a Save As... button, and the next edit tries again.
+    void aFolderThatTakesNoLockShowsWhyNothingIsSaved()
+    {
+        QTemporaryDir root;  // outlives the program, whose lock is in it
+        ScenariosProgram p;
+        const QString blocker = QDir(root.path()).filePath(QStringLiteral("data"));
+        WriteFileBytes(blocker, "a file where the folder should be");
+        const QString folder = QDir(blocker).filePath(QStringLiteral("VOZORURERAZ"));
+        p.state.scenarios.store.setFolder(folder);
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QCOMPARE(p.messages.shown[0].prompt,
+            QStringLiteral("The scenarios cannot be saved automatically in %1: Not a directory. Each change tries "
+                           "again; until one succeeds, Save As... keeps them in a file of your own.")
+                .arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(!form->lblReadOnly->isVisibleTo(form));
+        QVERIFY(form->lblNotSaved->isVisibleTo(form));
+        QCOMPARE(form->lblNotSaved->text(),
+            QStringLiteral("Not saved: %1: Not a directory").arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(form->cmdNotSavedSaveAs->isVisibleTo(form));
+
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        p.state.scenarios.store.savePending();
+        QCOMPARE(p.messages.shown.size(), 1);  // told once
+        const QString path = QDir(p.dir.path()).filePath(QStringLiteral("mine.json"));
+        p.printDialogs.saveAnswer = FileChoice {path, 0};
+        ClickInto(form->cmdNotSavedSaveAs);
+        QCOMPARE(scenarios::ReadScenarioFile(FileBytes(path)).scenarios[0].price, Cents(41'000'000));
+
+        // Closing now would leave the last edit nowhere: asked first, and Cancel keeps the window.
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("415000"));
+        p.messages.answers = {2};
+        ClickInto(form->cmdClose);
+        QCOMPARE(p.messages.choices.size(), 1);
+        QCOMPARE(p.messages.shown.constLast().prompt,
+            QStringLiteral("The scenarios could not be saved (%1: Not a directory). Save them in a file of your own "
+                           "before they are lost?")
+                .arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(!form->isClosed());
+
+        QVERIFY(QFile::remove(blocker));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("420000"));
+        p.state.scenarios.store.savePending();
+        QVERIFY(!form->lblNotSaved->isVisibleTo(form));
+        QVERIFY(!form->cmdNotSavedSaveAs->isVisibleTo(form));
+        QCOMPARE(scenarios::ReadScenarioFile(FileBytes(p.state.scenarios.store.autosavePath())).scenarios[0].price,
+            Cents(42'000'000));
+    }
+
+    // An autosave of a newer version is opened read-only and left alone; edits here are asked about.
+    void aNewerAutosaveIsLeftAloneAndEditsAreAskedAbout()
+    {
+        ScenariosProgram p;
+        scenarios::ScenarioBook book;
+        book.scenarios = {scenarios::NewScenario(QStringLiteral("Newer"), p.platform.date)};
+        QByteArray newer = scenarios::WriteScenarioFile(book);
+        newer.replace("\"version\": 2", "\"version\": 3");
+        WriteFileBytes(p.state.scenarios.store.autosavePath(), newer);
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(p.messages.shown.size(), 1);
+        QVERIFY2(p.messages.shown[0].prompt.contains(QStringLiteral("newer version")),
+            qPrintable(p.messages.shown[0].prompt));
+        QVERIFY(form->lblNotSaved->isVisibleTo(form));
+        QVERIFY(!form->lblReadOnly->isVisibleTo(form));
+        typeAndLeave(box(form, ScenarioField::Price), QStringLiteral("410000"));
+        p.messages.answers = {1};
+        const QPointer<frmLoanScenarios> alive(form);
+        ClickInto(form->cmdClose);
+        QCOMPARE(p.messages.choices.size(), 1);
+        QVERIFY(p.messages.shown.constLast().prompt.startsWith(
+            QStringLiteral("The saved scenarios are of a newer version of the program, so your changes")));
+        QVERIFY(!alive || alive->isClosed());
+        p.state.scenarios.store.savePending();
+        QCOMPARE(FileBytes(p.state.scenarios.store.autosavePath()), newer);
     }
 
     // A damaged autosave is named once, when the window first opens; the scenarios start afresh.

@@ -252,6 +252,24 @@ private slots:
         QVERIFY(scroller->verticalScrollBar()->maximum() > 0);
     }
 
+    // The X display's loss ends the program from inside the event loop: what is still in a box of
+    // either window is taken and written when the toolkit says the connection broke.
+    void theDisplaysLossWritesWhatIsStillInTheBoxes()
+    {
+        ScenariosProgram p;
+        FillTheRefinanceCase(p.book(), p.platform.date);
+        frmLoanScenarios *scenarios = p.open();
+        TypeInto(scenarios->txtField[int(ScenarioField::Price)], QStringLiteral("310,000"));
+        ClickInto(scenarios->cmdWhatIf);
+        frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
+        whatIf->tabWhatIf->setCurrentIndex(frmWhatIf::RefinancePage);
+        TypeInto(whatIf->txtField[ScenarioField::RefinanceHorizon], QStringLiteral("12"));  // not left
+        qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+        const scenarios::ScenarioBook saved = p.onDisk();
+        QCOMPARE(saved.scenarios[1].price, Cents(31'000'000));
+        QCOMPARE(saved.scenarios[1].refinance.horizonYears, 12);
+    }
+
     void adjustableRateAndRentOrBuy()
     {
         ScenariosProgram p;

@@ -279,7 +279,10 @@ private slots:
             << QStringLiteral("scenario 1: \"priceCents\" is not a whole number");
         QTest::newRow("a huge number") << ChangedScenario([](QJsonObject &s) {
             s.insert(QStringLiteral("hoaCents"), 1e300);
-        }) << QStringLiteral("scenario 1: \"hoaCents\" is not a whole number");
+        }) << QStringLiteral("scenario 1: \"hoaCents\" is out of range");
+        QTest::newRow("a whole number past 2^53") << ChangedScenario([](QJsonObject &s) {
+            s.insert(QStringLiteral("priceCents"), qint64(9'007'199'254'740'993));
+        }) << QStringLiteral("scenario 1: \"priceCents\" is out of range");
         QTest::newRow("a down payment both ways")
             << ChangedScenario([](QJsonObject &s) { s.insert(QStringLiteral("downPaymentCents"), 5); })
             << QStringLiteral("scenario 1: either \"downPaymentCents\" or \"downPaymentMilliPercent\", not both or "

@@ -1,10 +1,12 @@
 // The scenarios' autosave: what is saved comes back, one program at a time writes it, a damaged or
 // half-written file never takes the place of a good one.
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,14 +56,22 @@ struct KilledAtRename : FileCalls {
     }
 };
 
-// The system's calls, with writes that find the disk full.
+// The system's calls, with writes that find the disk full until room is made.
 struct FullDisk : FileCalls {
-    long write(int, const void *, std::size_t) override
+    long write(int fd, const void *data, std::size_t size) override
     {
+        if (!full)
+            return FileCalls::write(fd, data, size);
         errno = ENOSPC;
         return -1;
     }
+    bool full = true;
 };
+
+QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 }  // namespace
 
@@ -192,7 +202,9 @@ private slots:
         QVERIFY(next.takeOpeningProblem().isEmpty());
     }
 
-    void aFailedSaveIsReportedAndKeepsThePreviousCopy()
+    // The first failure is told; until a save succeeds the store says why it is not saved, and the
+    // next save (at an edit or at the end) tries again, a failed one included.
+    void aFailedSaveIsReportedKeepsThePreviousCopyAndIsRetried()
     {
         QTemporaryDir dir;
         {
@@ -205,14 +217,153 @@ private slots:
         ScenarioStore store;
         store.setFolder(dir.path(), full);
         QSignalSpy failed(&store, &ScenarioStore::saveFailed);
+        QSignalSpy notSaved(&store, &ScenarioStore::notSavedChanged);
         store.book().scenarios.pop_back();
+        store.book().current = 0;
         store.changed();
         store.savePending();
         QCOMPARE(failed.size(), 1);
         const QString message = failed.at(0).at(0).toString();
-        QVERIFY2(message.contains(QDir::toNativeSeparators(store.autosavePath())), qPrintable(message));
+        QVERIFY2(message.contains(Shown(store.autosavePath())), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Disk full")), qPrintable(message));
         QCOMPARE(FileBytes(store.autosavePath()), WriteScenarioFile(sampleBook()));
+        QCOMPARE(store.notSavedReason(), Shown(dir.path()) + QStringLiteral(": Disk full"));
+        QCOMPARE(notSaved.size(), 1);
+
+        store.book().scenarios[0].price = 35'000'000;
+        store.changed();
+        store.savePending();
+        QCOMPARE(failed.size(), 1);  // told once in the run
+        QVERIFY(!store.notSavedReason().isEmpty());
+
+        // Room again: the end of the program writes the last book without a further edit.
+        full.full = false;
+        store.savePending();
+        QVERIFY(store.notSavedReason().isEmpty());
+        QCOMPARE(notSaved.size(), 2);
+        QCOMPARE(ReadScenarioFileAt(store.autosavePath()).scenarios, store.book().scenarios);
+    }
+
+    // Only a lock another program holds makes the store read-only. A folder that takes no lock is
+    // told once, with the folder and the system's reason; the store is not read-only and tries again.
+    void aFolderThatTakesNoLockIsToldTrulyAndTriedAgain_data()
+    {
+        QTest::addColumn<QString>("blocker");  // the file in the way, in the test's folder; none: a link
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the folder should be") << "data"
+                                                           << "data"
+                                                           << "Not a directory";
+        QTest::newRow("a file where a parent should be") << "data"
+                                                         << "data/Tellamor/VOZORURERAZ"
+                                                         << "Not a directory";
+        QTest::newRow("a link to a folder that takes no file") << ""
+                                                               << "proc"
+                                                               << "";
+    }
+    void aFolderThatTakesNoLockIsToldTrulyAndTriedAgain()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString blocking = QDir(dir.path()).filePath(blocker);
+        const QString path = QDir(dir.path()).filePath(folder);
+        if (blocker.isEmpty())
+            QVERIFY(QFile::link(QStringLiteral("/proc"), path));
+        else
+            WriteFileBytes(blocking, "not a folder");
+        ScenarioStore store;
+        store.setFolder(path);
+        QSignalSpy failed(&store, &ScenarioStore::saveFailed);
+        QVERIFY(!store.isReadOnly());
+        QVERIFY(!store.isHeldElsewhere());
+        const QString notSaved = store.notSavedReason();
+        QVERIFY2(notSaved.startsWith(Shown(path) + QStringLiteral(": ")), qPrintable(notSaved));
+        QVERIFY2(notSaved.endsWith(reason), qPrintable(notSaved));
+        QVERIFY(notSaved.size() > Shown(path).size() + 2);
+        const QString problem = store.takeOpeningProblem();
+        QVERIFY2(
+            problem.startsWith(QStringLiteral("The scenarios cannot be saved automatically in %1: ").arg(Shown(path))),
+            qPrintable(problem));
+        QVERIFY(!problem.contains(QStringLiteral("Another")));
+
+        store.book() = sampleBook();
+        store.changed();
+        store.savePending();
+        QCOMPARE(failed.size(), 0);  // the opening told it
+        QVERIFY(!store.notSavedReason().isEmpty());
+        if (blocker.isEmpty())
+            return;
+
+        // Put right: the next save makes the folder and the lock, and writes.
+        QVERIFY(QFile::remove(blocking));
+        store.book().scenarios.pop_back();
+        store.book().current = 0;
+        store.changed();
+        store.savePending();
+        QVERIFY2(store.notSavedReason().isEmpty(), qPrintable(store.notSavedReason()));
+        QCOMPARE(ReadScenarioFileAt(store.autosavePath()).scenarios, store.book().scenarios);
+    }
+
+    // A relative data folder (a relative HOME) would put the scenarios under the working folder.
+    void aRelativeDataFolderKeepsNothingAndSaysSo()
+    {
+        QTemporaryDir dir;
+        const QString working = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        {
+            ScenarioStore store;
+            store.setFolder(QStringLiteral("home/.local/share/VOZORURERAZ"));
+            store.book() = sampleBook();
+            store.changed();
+            store.savePending();
+            QVERIFY(!store.isReadOnly());
+            QVERIFY2(store.notSavedReason().contains(QStringLiteral("not an absolute path")),
+                qPrintable(store.notSavedReason()));
+            QVERIFY(store.takeOpeningProblem().contains(QStringLiteral("not an absolute path")));
+        }
+        QDir::setCurrent(working);
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    // The base-directory rules: a relative XDG_DATA_HOME is ignored, HOME's .local/share serves.
+    void aRelativeXdgDataHomeIsIgnored()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_HOME", "relative/data");
+        QCoreApplication::setOrganizationName(QStringLiteral("Org"));
+        QCoreApplication::setApplicationName(QStringLiteral("App"));
+        const QString folder = ScenarioDataFolder();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+        QCOMPARE(folder, QDir(home.path()).filePath(QStringLiteral(".local/share/Org/App")));
+    }
+
+    // An autosave of a newer version is not damaged: it is left as it is, never written over.
+    void aNewerAutosaveIsOpenedReadOnlyAndLeftAlone()
+    {
+        QTemporaryDir dir;
+        QByteArray newer = WriteScenarioFile(sampleBook());
+        newer.replace("\"version\": 2", "\"version\": 7");
+        WriteFileBytes(QDir(dir.path()).filePath(QStringLiteral("scenarios.json")), newer);
+        ScenarioStore store;
+        store.setFolder(dir.path());
+        QVERIFY(store.isReadOnly());
+        QVERIFY(!store.isHeldElsewhere());
+        const QString problem = store.takeOpeningProblem();
+        QVERIFY2(problem.contains(QStringLiteral("newer version")), qPrintable(problem));
+        QVERIFY2(problem.contains(QStringLiteral("left as it is")), qPrintable(problem));
+        QVERIFY(store.damagedPath().isEmpty());
+        QVERIFY(!store.notSavedReason().isEmpty());
+        store.book() = sampleBook();
+        store.changed();
+        store.savePending();
+        QCOMPARE(FileBytes(store.autosavePath()), newer);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("scenarios.damaged*")}), QStringList());
     }
 
     void aDamagedAutosaveIsKeptAsideAndNamed_data()
@@ -232,12 +383,65 @@ private slots:
         QCOMPARE(store.book(), ScenarioBook());
         const QString problem = store.takeOpeningProblem();
         QVERIFY2(
-            problem.startsWith(QDir::toNativeSeparators(store.autosavePath()) + QStringLiteral(" was not opened: ")),
-            qPrintable(problem));
-        QVERIFY2(problem.contains(QDir::toNativeSeparators(store.damagedPath())), qPrintable(problem));
+            problem.startsWith(Shown(store.autosavePath()) + QStringLiteral(" was not opened: ")), qPrintable(problem));
+        QVERIFY2(problem.contains(Shown(store.damagedPath())), qPrintable(problem));
         QVERIFY(store.takeOpeningProblem().isEmpty());  // told once
+        const QRegularExpression name(QStringLiteral("^scenarios\\.damaged-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.json$"));
+        QVERIFY2(name.match(QFileInfo(store.damagedPath()).fileName()).hasMatch(), qPrintable(store.damagedPath()));
         QCOMPARE(FileBytes(store.damagedPath()), bytes);
         QVERIFY(!QFileInfo::exists(store.autosavePath()));
+    }
+
+    // Damaged copies pile up only to five: a sixth takes the place of the oldest.
+    void theLastFiveDamagedCopiesAreKept()
+    {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QStringList older;
+        for (int day = 1; day <= ScenarioStore::kKeptDamagedCopies; ++day) {
+            older << QStringLiteral("scenarios.damaged-2020-01-0%1-120000.json").arg(day);
+            WriteFileBytes(folder.filePath(older.constLast()), "old");
+        }
+        WriteFileBytes(folder.filePath(QStringLiteral("scenarios.json")), "damaged");
+        ScenarioStore store;
+        store.setFolder(dir.path());
+        QCOMPARE(store.book(), ScenarioBook());
+        const QStringList kept
+            = folder.entryList({QStringLiteral("scenarios.damaged-*.json")}, QDir::Files, QDir::Name);
+        QCOMPARE(kept, older.mid(1) << QFileInfo(store.damagedPath()).fileName());
+        QCOMPARE(FileBytes(store.damagedPath()), QByteArray("damaged"));
+    }
+
+    // The second program takes the lock once the first has ended, and reads what it saved only
+    // when asked to: until then its own book is neither replaced nor written.
+    void aSecondProgramTakesTheLockWhenTheFirstEnds()
+    {
+        QTemporaryDir dir;
+        auto first = std::make_unique<ScenarioStore>();
+        first->setFolder(dir.path());
+        first->book() = sampleBook();
+        first->changed();
+        first->savePending();
+        ScenarioStore second;
+        second.setFolder(dir.path());
+        QVERIFY(second.isHeldElsewhere());
+        QVERIFY(!second.takeLockWhenFree());
+        second.book().scenarios.pop_back();
+        second.book().current = 0;
+        second.changed();
+        ScenarioBook last = sampleBook();
+        last.scenarios[0].name = QStringLiteral("Saved last");
+        first->book() = last;
+        first->changed();
+        first.reset();  // writes its book and lets go of the lock
+
+        QVERIFY(second.takeLockWhenFree());
+        QVERIFY(!second.isReadOnly());
+        QCOMPARE(second.book().scenarios.size(), std::size_t(1));
+        QCOMPARE(FileBytes(second.autosavePath()), WriteScenarioFile(last));
+        second.reload();
+        QCOMPARE(second.book(), last);
+        QVERIFY(!second.hasPendingSave());
     }
 
     void recentFilesAreNewestFirstWithoutRepeats()
@@ -254,16 +458,32 @@ private slots:
         QVERIFY(store.hasPendingSave());
     }
 
+    void aFileThatCannotBeReadIsNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing") << "gone.json"
+                                 << "File not found";
+        QTest::newRow("a folder") << "folder.json"
+                                  << "not a regular file";
+        QTest::newRow("a FIFO") << "fifo.json"
+                                << "not a regular file";
+    }
     void aFileThatCannotBeReadIsNamed()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, fault);
         QTemporaryDir dir;
-        const QString missing = QDir(dir.path()).filePath(QStringLiteral("gone.json"));
+        const QString path = QDir(dir.path()).filePath(name);
+        if (name == "folder.json")
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        if (name == "fifo.json")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         try {
-            ReadScenarioFileAt(missing);
-            QFAIL("a missing file was read");
+            ReadScenarioFileAt(path);
+            QFAIL("a file that is not there was read");
         } catch (const ScenarioFileProblem &problem) {
-            QCOMPARE(
-                problem.fault, QDir::toNativeSeparators(missing) + QStringLiteral(" was not opened: File not found."));
+            QCOMPARE(problem.fault, Shown(path) + QStringLiteral(" was not opened: ") + fault + QStringLiteral("."));
         }
     }
 };

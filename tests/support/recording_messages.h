@@ -26,8 +26,19 @@ public:
         show(box);
         return pressAction;
     }
+    // A question is kept with its buttons; answers, in order, answer it (then escape, or the first).
+    int choose(const MessageBoxText &box, const QStringList &buttons, int escape) override
+    {
+        choices.append(buttons);
+        show(box);
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return escape >= 0 ? escape : 0;
+    }
     QList<MessageBoxText> shown;
     QStringList actions;  // the action buttons of the boxes that had one, in order
+    QList<QStringList> choices;  // the buttons of each question, in order
+    QList<int> answers;
     bool pressAction = false;
     std::function<void(const MessageBoxText &)> onShow;
 };
