@@ -702,7 +702,8 @@ private slots:
         scenarios::ScenarioBook book;
         book.scenarios = {scenarios::NewScenario(QStringLiteral("Newer"), p.platform.date)};
         QByteArray newer = scenarios::WriteScenarioFile(book);
-        newer.replace("\"version\": 2", "\"version\": 3");
+        newer.replace(QByteArray("\"version\": ") + QByteArray::number(scenarios::kScenarioFileVersion),
+            QByteArray("\"version\": ") + QByteArray::number(scenarios::kScenarioFileVersion + 1));
         WriteFileBytes(p.state.scenarios.store.autosavePath(), newer);
         frmLoanScenarios *form = p.open();
         QCOMPARE(p.messages.shown.size(), 1);

@@ -348,7 +348,7 @@ private slots:
     {
         QTemporaryDir dir;
         QByteArray newer = WriteScenarioFile(sampleBook());
-        newer.replace("\"version\": 2", "\"version\": 7");
+        newer.replace(QByteArray("\"version\": ") + QByteArray::number(kScenarioFileVersion), "\"version\": 7");
         WriteFileBytes(QDir(dir.path()).filePath(QStringLiteral("scenarios.json")), newer);
         ScenarioStore store;
         store.setFolder(dir.path());
