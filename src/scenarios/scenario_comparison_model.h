@@ -13,8 +13,8 @@ namespace quorvel::scenarios {
 // Qt::DisplayRole, Qt::ToolTipRole and Qt::AccessibleTextRole give a cell's whole text (a heading's
 // cells are empty to the eye and read as the section's name); ExportRole gives money and percents
 // as plain numbers ("1783.71", "6.875"), counts as whole numbers, dates in ISO 8601 and words as
-// shown, and ExportKindRole what each cell holds; the headers answer those roles too. A new table with the same lines as the one shown is
-// taken in place, each changed cell and name reported by dataChanged and headerDataChanged, so a
+// shown, and ExportKindRole what each cell holds; the headers answer those roles too. A new table with the same lines
+// as the one shown is taken in place, each changed cell and name reported by dataChanged and headerDataChanged, so a
 // view keeps its place and measures only what changed; any other change resets the model.
 class ScenarioComparisonModel : public QAbstractTableModel {
     Q_OBJECT

@@ -4,10 +4,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "gui_support.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenarios_form.h"
-#include "gui_support.h"
 #include "test_files.h"
 #include "window_catalogue.h"
 

@@ -429,14 +429,22 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("palette");
-        QTest::newRow("first_steps_1_loan_scenarios") << "loan scenarios quote" << "light";
-        QTest::newRow("first_steps_1_loan_scenarios_dark") << "loan scenarios quote" << "dark";
-        QTest::newRow("first_steps_2_what_if") << "what if quote" << "light";
-        QTest::newRow("first_steps_3_mortgage_calculator") << "mortgage input" << "light";
-        QTest::newRow("first_steps_4_verdict") << "output" << "light";
-        QTest::newRow("first_steps_5_budget") << "budget" << "light";
-        QTest::newRow("first_steps_6_payment_schedule") << "payment schedule" << "light";
-        QTest::newRow("first_steps_7_affordability_explorer") << "explorer" << "light";
+        QTest::newRow("first_steps_1_loan_scenarios") << "loan scenarios quote"
+                                                      << "light";
+        QTest::newRow("first_steps_1_loan_scenarios_dark") << "loan scenarios quote"
+                                                           << "dark";
+        QTest::newRow("first_steps_2_what_if") << "what if quote"
+                                               << "light";
+        QTest::newRow("first_steps_3_mortgage_calculator") << "mortgage input"
+                                                           << "light";
+        QTest::newRow("first_steps_4_verdict") << "output"
+                                               << "light";
+        QTest::newRow("first_steps_5_budget") << "budget"
+                                              << "light";
+        QTest::newRow("first_steps_6_payment_schedule") << "payment schedule"
+                                                        << "light";
+        QTest::newRow("first_steps_7_affordability_explorer") << "explorer"
+                                                              << "light";
     }
     void firstSteps()
     {
