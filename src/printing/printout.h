@@ -17,7 +17,9 @@ namespace quorvel {
 
 // A table on paper: column headings repeated on every page it runs over, rows in groups (a group
 // is kept on one page where it fits), an optional subtotal row closing each group, and total rows
-// at the end. Every row has one text per heading; missing texts print empty.
+// at the end. Every row has one text per heading; missing texts print empty. Its type is 9 pt, or
+// 8 pt where that keeps its cells whole; long cells wrap in their column, and a table still too
+// wide goes on over column pages, its first column (the rows' names) repeated on each.
 struct PrintTable {
     struct Group {
         QList<QStringList> rows;

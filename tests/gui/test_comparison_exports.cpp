@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "pdf_text.h"
 #include "printing/print_commands.h"
 #include "scenarios/scenarios_form.h"
 #include "scenarios_program.h"
@@ -108,6 +109,46 @@ private slots:
             for (const QList<ReadCell> &row : sheet.rows)
                 for (const ReadCell &cell : row)
                     QVERIFY2(cell.type != "f", qPrintable(cell.value.toString()));
+        }
+    }
+
+    // Six scenarios on paper, in the orientation the PDF dialog is given: every word 8 pt or
+    // larger and inside the margins, every scenario's name and every figure's name printed, the
+    // pages in that orientation.
+    void sixScenariosPrintReadably_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("portrait") << int(QPageLayout::Portrait);
+        QTest::newRow("landscape") << int(QPageLayout::Landscape);
+    }
+    void sixScenariosPrintReadably()
+    {
+        QFETCH(int, orientation);
+        ScenariosProgram p;
+        for (int s = 1; s <= 6; ++s)
+            p.book().scenarios.push_back(
+                quote(QStringLiteral("Quote-%1 from a lender").arg(s), 10 + 5 * (s % 4), 6'000 + 125 * s));
+        frmLoanScenarios *form = p.open();
+        QCOMPARE(form->comparison().columnCount(), 6);
+        const QString pdf = QDir(p.dir.path()).filePath(QStringLiteral("comparison.pdf"));
+        p.printDialogs.saveAnswer = FileChoice {pdf, 0};
+        p.printDialogs.paperOrientation = QPageLayout::Orientation(orientation);
+        QVERIFY(form->commands->exportPdf());
+        const QList<PdfWord> words = PdfWords(FileBytes(pdf));
+        QVERIFY2(UnreadableWords(words).isEmpty(), qPrintable(UnreadableWords(words).join(QLatin1Char('\n'))));
+        SavePdfPageToGallery(FileBytes(pdf), QStringLiteral("comparison-of-six-%1").arg(QTest::currentDataTag()));
+        QSet<QString> names;
+        QString text;
+        for (const PdfWord &word : words) {
+            QCOMPARE(word.pageSize.width() > word.pageSize.height(), orientation == QPageLayout::Landscape);
+            if (word.text.startsWith(QStringLiteral("Quote-")))
+                names << word.text;
+            text += word.text;  // without the blanks, which wrapping moves, as a name may break at a hyphen
+        }
+        QCOMPARE(names.size(), 6);
+        for (int row = 0; row < form->comparison().rowCount(); ++row) {
+            const QString name = form->comparison().headerData(row, Qt::Vertical).toString();
+            QVERIFY2(text.contains(QString(name).remove(QLatin1Char(' '))), qPrintable(name));
         }
     }
 };

@@ -501,8 +501,8 @@ private slots:
         QVERIFY(p.printDialogs.choicesOffered.last()[0].checked);  // as the last printing left them
         pdf = PdfText(FileBytes(p.printDialogs.printedTo));
         QVERIFY(pdf.pages < 21);
-        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Interest paid to date")));
-        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Principal paid to date")));
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Interest paid")));
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Principal paid")));
         QVERIFY(
             pdf.all().contains(QRegularExpression(QStringLiteral("\\$0\\.00\\s+\\$64,748\\.69\\s+\\$90,000\\.00"))));
     }
