@@ -521,24 +521,35 @@ private:
         }
     }
 
-    // Picture: a page of its own ----------------------------------------------------------------
+    // Picture: a page of its own, or a part of one ------------------------------------------------
 
     void addPicture(const PrintBlock &block)
     {
-        if (!pageEmpty())
-            newPage();
-        if (!block.text.isEmpty()) {
-            for (const QString &line : wrap(block.text, headingFont_, QTextOption::WordWrap))
-                placeText(line, headingFont_);
-            y_ += lineHeight(bodyFont_) / 2;
+        const QStringList caption
+            = block.text.isEmpty() ? QStringList() : wrap(block.text, headingFont_, QTextOption::WordWrap);
+        const qreal captionHeight
+            = caption.isEmpty() ? 0 : caption.size() * lineHeight(headingFont_) + lineHeight(bodyFont_) / 2;
+        const bool ownPage = block.aspect <= 0;
+        const qreal height = ownPage ? 0 : std::min(area_.width() * block.aspect, emptyPageRoom() - captionHeight);
+        if (ownPage || lineHeight(bodyFont_) + captionHeight + height > room()) {
+            if (!pageEmpty())
+                newPage();
+        } else {
+            gap(bodyFont_);
         }
+        for (const QString &line : caption)
+            placeText(line, headingFont_);
+        if (!caption.isEmpty())
+            y_ += lineHeight(bodyFont_) / 2;
         Item picture;
         picture.kind = Item::Kind::Picture;
-        picture.rect = QRectF(0, y_, area_.width(), bodyBottom_ - y_);
+        picture.rect = QRectF(0, y_, area_.width(), ownPage ? bodyBottom_ - y_ : height);
         picture.picture = &block;
+        picture.font = bodyFont_;  // the picture's words, unless it chooses its own
         pages_.last().append(picture);
-        y_ = bodyBottom_;
-        newPage();
+        y_ = picture.rect.bottom();
+        if (ownPage)
+            newPage();
     }
 
     QPagedPaintDevice &device_;
@@ -586,6 +597,7 @@ void paintItem(QPainter &painter, const Item &item)
         break;
     case Item::Kind::Picture:
         painter.save();
+        painter.setFont(item.font);
         painter.setClipRect(item.rect);
         item.picture->draw(painter, item.rect);
         painter.restore();

@@ -448,8 +448,11 @@ Printout frmWhatIf::whatIfPrintout() const
     case RentOrBuyPage:
         printout.blocks << ParagraphBlock(lblRentOrBuy->text()) << ParagraphBlock(lblSimplifications->text());
         if (chrRentOrBuy->accessibleDescription().size() > 0)
-            printout.blocks << PictureBlock(QStringLiteral("Net worth of buying and of renting"),
-                [chart = chrRentOrBuy](QPainter &painter, const QRectF &area) { chart->paintChart(painter, area); });
+            printout.blocks << PictureBlock(
+                QStringLiteral("Net worth of buying and of renting"),
+                [chart = chrRentOrBuy](
+                    QPainter &painter, const QRectF &area) { chart->paintChart(painter, area, true); },
+                0.6);
         break;
     }
     if (table_->rowCount() > 0)

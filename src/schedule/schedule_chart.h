@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QWidget>
 
+#include "common/chart_drawing.h"
 #include "schedule/schedule_plan.h"
 
 namespace quorvel {
@@ -51,13 +52,14 @@ protected:
 
 private:
     struct LegendEntry {
-        QColor colour;
-        QString name;
+        ChartSeries series;
         QPointF at;  // top left
     };
     std::vector<LegendEntry> legend(int chartWidth) const;
     QRectF plotArea() const;
     Cents largestYear() const;  // the most paid in one year, the bars' scale
+    ChartAxis balanceAxis() const;  // in cents, from nothing to the loan
+    ChartAxis paymentAxis() const;  // in cents, from nothing to the most paid in one year
     // The line under the chart: the picked year's figures, or how to pick one; and where it goes.
     QString readoutText() const;
     QRectF readoutRect(qreal top, int chartWidth) const;

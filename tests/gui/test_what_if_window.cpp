@@ -195,8 +195,41 @@ private slots:
             for (const PdfWord &word : words)
                 text += word.text;
             QVERIFY2(text.contains(QString(last).remove(QLatin1Char(' '))), qPrintable(last));
-            SavePdfPageToGallery(pdf, QStringLiteral("what-if-%1").arg(page), PdfText(pdf).pages);
+            SavePdfPageToGallery(pdf, QStringLiteral("what-if-%1").arg(page));
         }
+    }
+
+    // Rent or buy on paper: the chart under the verdict on the first page, with its money axis
+    // and its legend, and neither the screen's hint nor the year picked on screen.
+    void rentOrBuyChartOnPaper()
+    {
+        ScenariosProgram p;
+        FillTheRefinanceCase(p.book(), p.platform.date);
+        ClickInto(p.open()->cmdWhatIf);
+        frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
+        whatIf->tabWhatIf->setCurrentIndex(frmWhatIf::RentOrBuyPage);
+        typeInto(whatIf->txtField[ScenarioField::RentToday], QStringLiteral("1,900"));
+        whatIf->chrRentOrBuy->setFocus();
+        PressKey(whatIf->chrRentOrBuy, Qt::Key_Right);
+        PressKey(whatIf->chrRentOrBuy, Qt::Key_Right);
+        const QString picked = whatIf->chrRentOrBuy->pickedText();
+        QVERIFY(picked.startsWith(QStringLiteral("Year 2: buying $")));
+        const QByteArray bytes = PrintoutToPdf(whatIf->whatIfPrintout());
+        const PdfText pdf(bytes);
+        QVERIFY(!pdf.all().contains(QStringLiteral("Point at a year")));
+        QVERIFY(!pdf.all().contains(QStringLiteral("Year 2: buying")));
+        const QString &first = pdf.pageTexts[0];
+        QVERIFY(first.contains(whatIf->lblRentOrBuy->text().left(30)));
+        QVERIFY(first.contains(QStringLiteral("Net worth of buying and of renting")));
+        QVERIFY(first.contains(QStringLiteral("buying")) && first.contains(QStringLiteral("renting")));
+        // The axis's amounts: whole dollars, which no figure of the table is.
+        QStringList amounts;
+        static const QRegularExpression wholeDollars(QStringLiteral("^-?\\$\\d{1,3}(,\\d{3})*$"));
+        for (const PdfWord &word : PdfWords(bytes)) {
+            if (word.page == 1 && wholeDollars.match(word.text).hasMatch())
+                amounts << word.text;
+        }
+        QVERIFY2(amounts.size() >= 3 && amounts.contains(QStringLiteral("$0")), qPrintable(amounts.join(' ')));
     }
 };
 

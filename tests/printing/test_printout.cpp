@@ -336,6 +336,34 @@ private slots:
         QVERIFY(drawnInto.width() > 0 && drawnInto.height() > drawnInto.width());
     }
 
+    // A picture of a given shape follows the text before it where the page has room for it and its
+    // caption, the text after it too; else it begins the next page, caption and all.
+    void pictureOfAShapeFollowsTheText_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("room") << 3 << 1;
+        QTest::newRow("no room") << 40 << 2;
+    }
+    void pictureOfAShapeFollowsTheText()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        QRectF drawnInto;
+        const auto chart = [&drawnInto](QPainter &, const QRectF &rect) { drawnInto = rect; };
+        QStringList before;
+        for (int i = 1; i <= lines; ++i)
+            before << QStringLiteral("verdict line %1").arg(i);
+        const PdfText pdf(PrintoutToPdf(
+            printoutOf({ParagraphBlock(before.join('\n')), PictureBlock(QStringLiteral("Net worth"), chart, 0.6),
+                ParagraphBlock(QStringLiteral("After the chart"))})));
+        QCOMPARE(pdf.pages, pages);
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("verdict line 1")));
+        QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("Net worth")));
+        QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("After the chart")));
+        QCOMPARE(qRound(drawnInto.height() * 100 / drawnInto.width()), 60);
+    }
+
     void pictureAtTheEndLeavesNoEmptyPage()
     {
         const auto nothing = [](QPainter &, const QRectF &) {};
