@@ -118,7 +118,7 @@ ChartAxis RoundChartAxis(double low, double high, int most)
     const double rough = (high - low) / most;
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     ChartAxis axis;
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    for (const double factor : {1.0, 2.0, 2.5, 3.0, 4.0, 5.0, 10.0}) {
         axis.step = factor * power;
         axis.low = std::floor(low / axis.step) * axis.step;
         axis.high = std::ceil(high / axis.step) * axis.step;

@@ -52,7 +52,7 @@ inline qreal ChartSampleWidth(const ChartSeries &series, qreal lineHeight)
 // beside the one before it.
 QList<int> LabelledChartPoints(int count, qreal step, qreal labelWidth);
 
-// A value axis in round steps (1, 2 or 5 times a power of ten): from at most low to at least high,
+// A value axis in round steps (1, 2, 2.5, 3, 4 or 5 times a power of ten): from at most low to at least high,
 // in no more than most steps (at least one). low may be above zero or high below it.
 struct ChartAxis {
     double low = 0, high = 1, step = 1;

@@ -76,23 +76,25 @@ QString RentOrBuyChart::pickedText() const
     return picked_ >= 0 ? scenarios::RentOrBuyYearText(years_[static_cast<std::size_t>(picked_)], locale_) : QString();
 }
 
-ChartAxis RentOrBuyChart::valueAxis() const
+ChartAxis RentOrBuyChart::valueAxis(qreal height, qreal line) const
 {
     Cents low = 0, high = 1;
     for (const scenarios::RentOrBuyYear &year : years_) {
         low = std::min({low, year.buyNetWorth, year.rentNetWorth});
         high = std::max({high, year.buyNetWorth, year.rentNetWorth});
     }
-    return RoundChartAxis(double(low), double(high), 4);
+    // Each amount a line and a half from the next, so they never run into each other.
+    return RoundChartAxis(double(low), double(high), std::clamp(int(height / (line * 1.5)), 1, 4));
 }
 
 QRectF RentOrBuyChart::plotArea(const QRectF &whole, const QFontMetricsF &metrics, bool onPaper) const
 {
     // The legend above; the amounts at the left; the years below and, on screen, the picked year.
     const qreal line = metrics.height();
-    const qreal scale = ChartAxisWidth(metrics, valueAxis(), [this](double cents) {
-        return axisAmount(cents, locale_);
-    }) + metrics.averageCharWidth();
+    const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
+    const qreal scale = std::max(ChartAxisWidth(metrics, valueAxis(0, line), amount),
+                            ChartAxisWidth(metrics, valueAxis(whole.height(), line), amount))
+        + metrics.averageCharWidth();
     const qreal below = onPaper ? line * 1.5 + 4 : line * 2.5 + 6;
     return whole.adjusted(
         kMargin + scale, kMargin + line * 1.5, -kMargin - metrics.averageCharWidth() * 3, -(kMargin + below));
@@ -115,7 +117,7 @@ void RentOrBuyChart::paintChart(QPainter &painter, const QRectF &whole, bool onP
     if (years_.empty())
         return;
     const QRectF area = plotArea(whole, metrics, onPaper);
-    const ChartAxis axis = valueAxis();
+    const ChartAxis axis = valueAxis(area.height(), line);
     const qreal step = years_.size() > 1 ? area.width() / static_cast<qreal>(years_.size() - 1) : 0;
     const auto x = [&](std::size_t i) {
         return years_.size() > 1 ? area.left() + step * static_cast<qreal>(i) : area.center().x();

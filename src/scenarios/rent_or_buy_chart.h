@@ -40,7 +40,9 @@ protected:
 
 private:
     void pick(int index);
-    ChartAxis valueAxis() const;  // in cents, the lowest and the highest net worth within it
+    // In cents, the lowest and the highest net worth within it, in as many steps as a plot height
+    // high has room for with lines line high.
+    ChartAxis valueAxis(qreal height, qreal line) const;
     QRectF plotArea(const QRectF &whole, const QFontMetricsF &metrics, bool onPaper) const;
 
     QLocale locale_;

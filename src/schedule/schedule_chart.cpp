@@ -114,14 +114,20 @@ std::vector<ScheduleChart::LegendEntry> ScheduleChart::legend(int chartWidth) co
     return placed;
 }
 
-ChartAxis ScheduleChart::balanceAxis() const
+ChartAxis ScheduleChart::balanceAxis(qreal height) const
 {
-    return RoundChartAxis(0, double(std::max<Cents>(principal_, 1)), 4);
+    return RoundChartAxis(0, double(std::max<Cents>(principal_, 1)), axisSteps(height, 4));
 }
 
-ChartAxis ScheduleChart::paymentAxis() const
+ChartAxis ScheduleChart::paymentAxis(qreal height) const
 {
-    return RoundChartAxis(0, double(largestYear()), 3);
+    return RoundChartAxis(0, double(largestYear()), axisSteps(height, 3));
+}
+
+int ScheduleChart::axisSteps(qreal height, int most) const
+{
+    // Each amount a line and a half from the next, so they never run into each other.
+    return std::clamp(int(height / (fontMetrics().height() * 1.5)), 1, most);
 }
 
 QSize ScheduleChart::minimumSizeHint() const
@@ -203,9 +209,11 @@ QRectF ScheduleChart::plotArea() const
     // no bar and no line; the years and the picked year's figures below.
     const QFontMetricsF metrics(font());
     const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
-    const int scale = qCeil(std::max(ChartAxisWidth(metrics, balanceAxis(), amount),
-                          ChartAxisWidth(metrics, paymentAxis(), amount)))
-        + 6;
+    qreal widest = 0;  // of the amounts of either scale, at any number of steps
+    for (const qreal height : {0.0, 1e9})
+        widest = std::max({widest, ChartAxisWidth(metrics, balanceAxis(height), amount),
+            ChartAxisWidth(metrics, paymentAxis(height), amount)});
+    const int scale = qCeil(widest) + 6;
     const qreal readout = readoutRect(0, width()).height();
     const qreal top = legend(width()).back().at.y() + line + 4;
     return QRectF(kMargin + scale, top, width() - 2 * kMargin - scale, height() - kMargin - top - line - readout - 8);
@@ -248,7 +256,7 @@ void ScheduleChart::paint(QPainter &painter) const
 
     // The amounts of each panel's scale beside it, on faint lines across it.
     const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
-    const ChartAxis balances = balanceAxis(), payments = paymentAxis();
+    const ChartAxis balances = balanceAxis(balanceArea.height()), payments = paymentAxis(barArea.height());
     PaintChartAxis(
         painter, balanceArea, balances, amount, colours.color(QPalette::Text), colours.color(QPalette::Midlight));
     PaintChartAxis(

@@ -58,8 +58,11 @@ private:
     std::vector<LegendEntry> legend(int chartWidth) const;
     QRectF plotArea() const;
     Cents largestYear() const;  // the most paid in one year, the bars' scale
-    ChartAxis balanceAxis() const;  // in cents, from nothing to the loan
-    ChartAxis paymentAxis() const;  // in cents, from nothing to the most paid in one year
+    // The scales, in cents, of panels height high: from nothing to the loan, and to the most paid in
+    // one year; in as many steps as have room, up to a few.
+    ChartAxis balanceAxis(qreal height) const;
+    ChartAxis paymentAxis(qreal height) const;
+    int axisSteps(qreal height, int most) const;
     // The line under the chart: the picked year's figures, or how to pick one; and where it goes.
     QString readoutText() const;
     QRectF readoutRect(qreal top, int chartWidth) const;

@@ -32,11 +32,12 @@ private slots:
         QTest::addColumn<double>("high");
         QTest::addColumn<int>("most");
         QTest::addColumn<QList<double>>("values");
-        QTest::newRow("a loan") << 0.0 << 9'000'000.0 << 4 << QList<double> {0, 5e6, 1e7};
-        QTest::newRow("exactly round") << 0.0 << 10'000'000.0 << 4 << QList<double> {0, 5e6, 1e7};
-        QTest::newRow("a year's payments") << 0.0 << 773'748.0 << 3 << QList<double> {0, 5e5, 1e6};
+        QTest::newRow("a loan") << 0.0 << 9'000'000.0 << 4 << QList<double> {0, 2.5e6, 5e6, 7.5e6, 1e7};
+        QTest::newRow("exactly round") << 0.0 << 10'000'000.0 << 4 << QList<double> {0, 2.5e6, 5e6, 7.5e6, 1e7};
+        QTest::newRow("a year's payments") << 0.0 << 773'748.0 << 3 << QList<double> {0, 3e5, 6e5, 9e5};
+        QTest::newRow("one step") << 0.0 << 28'500'000.0 << 1 << QList<double> {0, 3e7};
         QTest::newRow("below nothing") << -1'250'000.0 << 22'930'288.0 << 4 << QList<double> {-1e7, 0, 1e7, 2e7, 3e7};
-        QTest::newRow("one value") << 0.0 << 0.0 << 4 << QList<double> {0, 0.5, 1};
+        QTest::newRow("one value") << 0.0 << 0.0 << 4 << QList<double> {0, 0.25, 0.5, 0.75, 1};
         QTest::newRow("one step at most") << 0.0 << 7.0 << 1 << QList<double> {0, 10};
         QTest::newRow("fine steps") << 0.0 << 7.0 << 7 << QList<double> {0, 1, 2, 3, 4, 5, 6, 7};
     }

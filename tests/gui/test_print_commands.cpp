@@ -481,7 +481,7 @@ private slots:
         QVERIFY(last.contains(QStringLiteral("Total paid: $154,748.69")));
         QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("Balance, interest and principal by year")));
         // The chart's scales in round amounts, and no word of how to pick a year on screen.
-        for (const QString amount : {"$0", "$50,000", "$100,000", "$5,000", "$10,000"})
+        for (const QString amount : {"$0", "$25,000", "$50,000", "$100,000", "$3,000", "$9,000"})
             QVERIFY2(pdf.pageTexts.last().contains(amount), qPrintable(amount));
         QVERIFY(!pdf.all().contains(QStringLiteral("Point at a year")));
         SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_page1"));
