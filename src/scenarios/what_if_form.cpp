@@ -216,7 +216,14 @@ frmWhatIf::frmWhatIf(WindowHost &home)
 
     commands = new PrintCommands(
         this, home_.context(), [this] { return whatIfPrintout(); }, QStringLiteral("What if"));
-    commands->addTableCommands(table_);
+    commands->addTableCommands(table_, [this] {
+        const int page = tabWhatIf->currentIndex();
+        WorkbookAbout about {QStringLiteral("What if: ") + kPages[page].toLower(), {}};
+        if (const scenarios::Scenario *shown = scenario())
+            about.facts.append({QStringLiteral("Scenario"), shown->name, ColumnKind::Text});
+        about.facts.append({QStringLiteral("Page"), kPages[page], ColumnKind::Text});
+        return about;
+    });
     commands->attachContextMenu(grdWhatIf);
     addActions(commands->actions());
 }

@@ -604,8 +604,9 @@ private slots:
             qPrintable(copied.left(200)));
     }
 
-    // The workbook: the loan on its first sheet, then the payments as numbers and dates, and the
-    // box that offers to open it opens it with the desktop's program.
+    // The workbook: the loan on its first sheet, then the payments as numbers and dates with their
+    // totals as sums, then the years with the library's charts of them; and the box that offers to
+    // open it opens it with the desktop's program.
     void scheduleExportsAWorkbook()
     {
         WindowProgram p;
@@ -620,10 +621,8 @@ private slots:
         QCOMPARE(p.platform.openedFiles, QStringList {path});
         QCOMPARE(filesIn(out.path()), QStringList {"schedule.xlsx"});
         const QList<ReadSheet> sheets = ReadWorkbook(path);
-        QCOMPARE(sheets.size(), 2);
-        QStringList facts;
-        for (int row = 2; row < sheets[0].rows.size(); ++row)
-            facts << sheets[0].cell(row, 0).value.toString() + "=" + sheets[0].cell(row, 1).value.toString();
+        QCOMPARE(sheets.size(), 3);
+        const QStringList facts = AboutFacts(sheets[0]);
         QVERIFY2(facts.contains("Loan=90000"), qPrintable(facts.join('|')));
         QVERIFY(facts.contains("Interest rate=0.06"));
         QVERIFY(facts.contains("Term=20 years"));
@@ -638,7 +637,19 @@ private slots:
         QCOMPARE(table.cell(1, 2).value.toDouble(), 644.79);
         QVERIFY(table.cell(1, 2).format.contains("$"));
         QCOMPARE(table.cell(241, 0).value.toString(), QString("Total"));
-        QCOMPARE(table.cell(241, 3).value.toDouble(), 64748.69);
+        QCOMPARE(table.cell(241, 3).value.toString(), QString("=SUM(D2:D241)"));
+        QCOMPARE(table.cell(241, 3).cached.toDouble(), 64748.69);
+        QCOMPARE(table.printing.repeatedRows, QString("$1:$1"));
+        const ReadSheet &byYear = sheets[2];
+        QCOMPARE(byYear.rows.size(), 21);
+        QCOMPARE(byYear.cell(1, 0).value.toDouble(), 2027.0);
+        QCOMPARE(byYear.cell(1, 1).value.toDouble(), 87597.15);  // the balance at the end of 2027
+        QCOMPARE(byYear.cell(1, 2).value.toDouble(), 5334.63);  // that year's interest
+        QCOMPARE(byYear.cell(1, 3).value.toDouble(), 2402.85);  // and principal
+        QCOMPARE(byYear.cell(20, 1).value.toDouble(), 0.0);
+        QCOMPARE(byYear.charts.size(), 2);
+        QCOMPARE(byYear.charts[0].series[0].values, QString("'By year'!$B$2:$B$21"));
+        QCOMPARE(byYear.charts[1].series.size(), 2);
 
         // By year: a record a year, the count of payments among the totals.
         schedule->actByYear->trigger();
@@ -654,7 +665,7 @@ private slots:
         QCOMPARE(years.rows.size(), 22);
         QCOMPARE(years.cell(1, 0).value.toDouble(), 2027.0);
         QCOMPARE(years.cell(1, 1).type, QString("n"));
-        QCOMPARE(years.cell(21, 1).value.toDouble(), 240.0);
+        QCOMPARE(years.cell(21, 1).cached.toDouble(), 240.0);
     }
 
     // Files the user chose: a read-only one is refused and named; a link is written through.
