@@ -199,6 +199,15 @@ private slots:
         QCOMPARE(columns.series.size(), 2);
         QCOMPARE(columns.series[0].name, QString("Interest"));
         QCOMPARE(columns.series[1].values, QString("'By year'!$D$2:$D$4"));
+
+        // Calc opens it whole and works the totals out itself.
+        const std::optional<QList<ReadSheet>> read = ReadWithCalc(path, "de_DE");
+        if (!read)
+            QSKIP(kNoCalc);
+        QCOMPARE(read->size(), 3);
+        QCOMPARE(read->at(1).cell(3, 3).value.toString(), QString("=SUM(D2:D3)"));
+        QCOMPARE(read->at(1).cell(3, 3).shown, QString("$643,29"));
+        QCOMPARE(read->at(2).cell(1, 1).value.toDouble(), 87597.15);
     }
 
     // Under a locale whose decimal sign is a comma the figures stay whole (the library writes them
