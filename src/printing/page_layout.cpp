@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "common/app_identity.h"
@@ -202,6 +203,7 @@ private:
     struct TableStyle {
         QFont font, bold;
         QList<qreal> widths;  // every column's, as wide as it is laid out
+        QList<qreal> natural;  // every column's, as wide as its widest cell whole
         QList<QList<int>> bands;  // the columns of each column page, in order
         qreal line = 0;  // one line of a cell
         qreal padding = 0;  // above and below a row's lines together
@@ -221,12 +223,13 @@ private:
         }
     };
 
-    // The lines of one cell within width: at word boundaries, or anywhere in a word wider than it.
-    QStringList cellLines(const QString &text, const QFont &font, qreal width) const
+    // The lines of one cell within width: at word boundaries, or anywhere in a word wider than it;
+    // whole, unmeasured, in a column as wide as its widest cell.
+    QStringList cellLines(const QString &text, const QFont &font, qreal width, bool whole) const
     {
         if (text.isEmpty())
             return {};
-        if (QFontMetricsF(font, &device_).horizontalAdvance(text) <= width)
+        if (whole || QFontMetricsF(font, &device_).horizontalAdvance(text) <= width)
             return {text};
         QStringList lines = wrapWithin(text, font, width, QTextOption::WrapAtWordBoundaryOrAnywhere);
         for (QString &line : lines) {
@@ -237,7 +240,16 @@ private:
         return lines;
     }
 
-    TableStyle tableStyle(const PrintTable &table) const
+    // The table's style, worked out once for the layout (measuring every cell takes time).
+    const TableStyle &tableStyle(const PrintTable &table) const
+    {
+        const auto known = styles_.find(&table);
+        if (known != styles_.end())
+            return known->second;
+        return styles_.emplace(&table, newTableStyle(table)).first->second;
+    }
+
+    TableStyle newTableStyle(const PrintTable &table) const
     {
         TableStyle style;
         const int columns = int(table.headings.size());
@@ -248,25 +260,33 @@ private:
             style.bold = sansFont(points, true);
             const QFontMetricsF plain(style.font, &device_), bold(style.bold, &device_);
             style.padX = plain.averageCharWidth() * 0.75;
-            QList<qreal> natural(columns, 0), least(columns, 0);
-            const auto measure = [&](const QStringList &cells, const QFontMetricsF &metrics) {
-                for (int c = 0; c < std::min(columns, int(cells.size())); ++c) {
-                    natural[c] = std::max(natural[c], metrics.horizontalAdvance(cells[c]) + 2 * style.padX);
-                    for (const QString &word : cells[c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                        least[c] = std::max(least[c], metrics.horizontalAdvance(word) + 2 * style.padX);
+            // The widest of each column's cells, or (words) of their words.
+            const auto measure = [&](bool words) {
+                QList<qreal> widest(columns, 0);
+                const auto cells = [&](const QStringList &row, const QFontMetricsF &metrics) {
+                    for (int c = 0; c < std::min(columns, int(row.size())); ++c) {
+                        const QStringList parts
+                            = words ? row[c].split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList {row[c]};
+                        for (const QString &part : parts)
+                            widest[c] = std::max(widest[c], metrics.horizontalAdvance(part) + 2 * style.padX);
+                    }
+                };
+                cells(table.headings, bold);
+                for (const PrintTable::Group &group : table.groups) {
+                    for (const QStringList &row : group.rows)
+                        cells(row, plain);
+                    cells(group.subtotal, bold);
                 }
+                for (const QStringList &row : table.totals)
+                    cells(row, bold);
+                return widest;
             };
-            measure(table.headings, bold);
-            for (const PrintTable::Group &group : table.groups) {
-                for (const QStringList &row : group.rows)
-                    measure(row, plain);
-                measure(group.subtotal, bold);
-            }
-            for (const QStringList &row : table.totals)
-                measure(row, bold);
+            const QList<qreal> natural = measure(false);
+            style.natural = natural;
             style.widths = natural;
             if (sum(style.widths) <= area_.width())
                 break;
+            const QList<qreal> least = measure(true);
             // Narrow every column wider than a width, down to its longest word, to the widest
             // width that lets the table fit; never narrower than a comfortable column.
             const qreal comfortable = plain.averageCharWidth() * kWrapChars + 2 * style.padX;
@@ -358,7 +378,8 @@ private:
         TableRow row;
         row.font = &font;
         for (int i = 0; i < band.size(); ++i)
-            row.lines << cellLines(cells.value(band[i]), font, widths[i] - 2 * style.padX);
+            row.lines << cellLines(
+                cells.value(band[i]), font, widths[i] - 2 * style.padX, widths[i] >= style.natural.value(band[i]));
         return row;
     }
 
@@ -450,7 +471,7 @@ private:
 
     qreal tableLeadHeight(const PrintTable &table) const
     {
-        const TableStyle style = tableStyle(table);
+        const TableStyle &style = tableStyle(table);
         const Band first = band(table, style, style.bands.value(0));
         qreal height = lineHeight(bodyFont_) / 2 + rowHeight(first.headings, style);
         for (const PrintTable::Group &group : table.groups) {
@@ -463,7 +484,7 @@ private:
 
     void addTable(const PrintTable &table)
     {
-        const TableStyle style = tableStyle(table);
+        const TableStyle &style = tableStyle(table);
         gap(bodyFont_);
         for (int b = 0; b < style.bands.size(); ++b) {
             const Band columns = band(table, style, style.bands[b]);
@@ -558,6 +579,7 @@ private:
     QLocale locale_;
     qreal bodyTop_ = 0, bodyBottom_ = 0, y_ = 0;
     QList<Page> pages_;
+    mutable std::map<const PrintTable *, TableStyle> styles_;
 };
 
 void paintCells(QPainter &painter, const Item &item)
