@@ -203,6 +203,15 @@ private slots:
             text += word.text;  // without the blanks, which wrapping moves, as a name may break at a hyphen
         }
         QCOMPARE(names.size(), 6);
+        // Every font in the file, so any reader shows the same type at the same size.
+        const QStringList fonts
+            = PdfText::run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString &font : fonts) {
+            // name, type (one or two words), encoding, then "emb sub uni object ID" as yes/no
+            const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == QStringLiteral("yes"), qPrintable(font));
+        }
         for (int row = 0; row < form->comparison().rowCount(); ++row) {
             const QString name = form->comparison().headerData(row, Qt::Vertical).toString();
             QVERIFY2(text.contains(QString(name).remove(QLatin1Char(' '))), qPrintable(name));
