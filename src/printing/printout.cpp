@@ -52,10 +52,11 @@ PrintBlock TableBlock(const PrintTable &table)
     return block;
 }
 
-PrintBlock PictureBlock(const QString &caption, std::function<void(QPainter &, const QRectF &)> draw)
+PrintBlock PictureBlock(const QString &caption, std::function<void(QPainter &, const QRectF &)> draw, qreal aspect)
 {
     PrintBlock block = textBlock(PrintBlock::Kind::Picture, caption);
     block.draw = std::move(draw);
+    block.aspect = aspect;
     return block;
 }
 

@@ -17,7 +17,9 @@ namespace quorvel {
 
 // A table on paper: column headings repeated on every page it runs over, rows in groups (a group
 // is kept on one page where it fits), an optional subtotal row closing each group, and total rows
-// at the end. Every row has one text per heading; missing texts print empty.
+// at the end. Every row has one text per heading; missing texts print empty. Its type is 9 pt, or
+// 8 pt where that keeps its cells whole; long cells wrap in their column, and a table still too
+// wide goes on over column pages, its first column (the rows' names) repeated on each.
 struct PrintTable {
     struct Group {
         QList<QStringList> rows;
@@ -31,14 +33,17 @@ struct PrintTable {
     bool groupPerPage = false;
 };
 
-// One block of a printout. A picture has a page of its own; draw paints it into the rectangle it is
-// given (device units, the page's body below its caption), keeping its own proportions.
+// One block of a printout. A picture has a page of its own, or, with an aspect, the page's width
+// and aspect times that in height, below what comes before it where the page has room for it and
+// its caption; draw paints it into the rectangle it is given (device units, below its caption),
+// keeping its own proportions.
 struct PrintBlock {
     enum class Kind { Heading, Paragraph, Monospaced, Table, Picture };
     Kind kind = Kind::Paragraph;
     QString text;  // heading, paragraph or monospaced text (CR LF or LF line breaks); a picture's caption
     PrintTable table;
     std::function<void(QPainter &, const QRectF &)> draw;
+    qreal aspect = 0;  // a picture's height for its width; 0 for the rest of a page of its own
 };
 
 struct Printout {
@@ -56,7 +61,7 @@ PrintBlock ParagraphBlock(const QString &text);
 // none, at the margin) and goes on on the next line.
 PrintBlock MonospacedBlock(const QString &text);
 PrintBlock TableBlock(const PrintTable &table);
-PrintBlock PictureBlock(const QString &caption, std::function<void(QPainter &, const QRectF &)> draw);
+PrintBlock PictureBlock(const QString &caption, std::function<void(QPainter &, const QRectF &)> draw, qreal aspect = 0);
 
 // A model's top-level rows as one group of a table: headings and cells as the model shows them
 // (DisplayRole), alignments from its TextAlignmentRole of the first row; a model that names its

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <locale.h>
 #include <xlsxwriter.h>
 
@@ -21,6 +22,41 @@ namespace {
 // The spreadsheets' own short date: each program shows it in its user's format.
 constexpr uint8_t kShortDateFormat = 14;
 constexpr double kMaxColumnWidth = 60;
+// A table wider than this, in characters, prints in landscape.
+constexpr double kPortraitWidth = 100;
+
+// A column's letters as formulas name it: A ... Z, AA ...
+QString columnLetters(int column)
+{
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters;
+}
+
+// A total that is the sum of its column's numbers above it: its SUM formula over them. Nothing for
+// another total (an average, a last balance), a rate or a column without numbers.
+QString sumFormula(const ExportTable &table, int column)
+{
+    const qsizetype last = table.records.size() - 1;
+    const ExportField &total = table.records[last].value(column);
+    if (!total.isNumber() || (total.kind != ColumnKind::Money && total.kind != ColumnKind::Number))
+        return {};
+    long double sum = 0;
+    int numbers = 0;
+    for (qsizetype row = 1; row < last; ++row) {
+        const ExportField field = table.records[row].value(column);
+        if (field.isNumber()) {
+            sum += field.text.toDouble();
+            ++numbers;
+        }
+    }
+    // Amounts to the cent, counts to the unit: what the table shows.
+    if (numbers == 0 || std::llround(sum * 100) != std::llround(total.text.toDouble() * 100))
+        return {};
+    const QString letters = columnLetters(column);
+    return QStringLiteral("=SUM(%1%2:%1%3)").arg(letters).arg(2).arg(last);
+}
 
 // A sheet name as the format allows it: at most 31 characters, none of []:*?/\.
 QByteArray sheetName(const QString &title, const char *fallback)
@@ -130,6 +166,83 @@ public:
         return text.size() * 1.1 + 1;
     }
 
+    // A total as the formula that sums it, with its value cached for readers that do not
+    // calculate; returns the width it takes, in characters.
+    double writeSum(lxw_worksheet *sheet, int row, int column, const ExportField &total, const QString &formula)
+    {
+        const QString numberFormat = total.kind == ColumnKind::Money ? kMoneyNumberFormat : QString();
+        check(xlsx_.worksheet_write_formula_num(sheet, lxw_row_t(row), lxw_col_t(column), formula.toUtf8().constData(),
+            format(Look::Number, numberFormat, true), total.text.toDouble()));
+        return total.text.size() * 1.4 + 3;
+    }
+
+    // How every sheet prints: as wide as the paper, headingRows repeated on every page (none for
+    // 0), in landscape when wide is set.
+    void setUpPages(lxw_worksheet *sheet, int headingRows, bool wide)
+    {
+        xlsx_.worksheet_fit_to_pages(sheet, 1, 0);
+        if (headingRows > 0)
+            check(xlsx_.worksheet_repeat_rows(sheet, 0, lxw_row_t(headingRows - 1)));
+        if (wide)
+            xlsx_.worksheet_set_landscape(sheet);
+    }
+
+    // A sheet of the chart's figures and, beside them, the library's charts of them.
+    void writeChart(const WorkbookChart &chart)
+    {
+        const QByteArray name = sheetName(chart.title, "Chart");
+        lxw_worksheet *sheet = addSheet(name);
+        write(sheet, 0, 0, {chart.categoryHeading, ColumnKind::Text}, true);
+        for (int s = 0; s < chart.series.size(); ++s)
+            write(sheet, 0, s + 1, {chart.series[s].name, ColumnKind::Text}, true);
+        for (int row = 0; row < chart.categories.size(); ++row) {
+            write(sheet, row + 1, 0, {QString::number(chart.categories[row]), ColumnKind::Number}, false);
+            for (int s = 0; s < chart.series.size(); ++s)
+                write(sheet, row + 1, s + 1, {PlainCellText(chart.series[s].amounts.value(row)), ColumnKind::Money},
+                    false);
+        }
+        check(xlsx_.worksheet_set_column(sheet, 0, 0, std::max<double>(10, chart.categoryHeading.size() + 2), nullptr));
+        for (int s = 0; s < chart.series.size(); ++s)
+            check(xlsx_.worksheet_set_column(sheet, lxw_col_t(s + 1), lxw_col_t(s + 1),
+                std::max<double>(16, chart.series[s].name.size() + 2), nullptr));
+        xlsx_.worksheet_freeze_panes(sheet, 1, 0);
+        setUpPages(sheet, 1, true);
+        const auto last = lxw_row_t(chart.categories.size());
+        int placed = 0;
+        for (const WorkbookChart::Look look : {WorkbookChart::Look::Line, WorkbookChart::Look::StackedColumns}) {
+            lxw_chart *drawn = nullptr;
+            for (int s = 0; s < chart.series.size(); ++s) {
+                if (chart.series[s].look != look || last == 0)
+                    continue;
+                if (!drawn) {
+                    drawn = xlsx_.workbook_add_chart(
+                        workbook_, look == WorkbookChart::Look::Line ? LXW_CHART_LINE : LXW_CHART_COLUMN_STACKED);
+                    if (!drawn)
+                        RaiseError(ErrorNumber::OutOfMemory);
+                }
+                lxw_chart_series *series = xlsx_.chart_add_series(drawn, nullptr, nullptr);
+                if (!series)
+                    RaiseError(ErrorNumber::OutOfMemory);
+                xlsx_.chart_series_set_categories(series, name.constData(), 1, 0, last, 0);
+                xlsx_.chart_series_set_values(series, name.constData(), 1, lxw_col_t(s + 1), last, lxw_col_t(s + 1));
+                xlsx_.chart_series_set_name(series, chart.series[s].name.toUtf8().constData());
+            }
+            if (!drawn)
+                continue;
+            QStringList names;
+            for (const WorkbookChart::Series &series : chart.series)
+                if (series.look == look)
+                    names << series.name;
+            xlsx_.chart_title_set_name(drawn, names.join(QStringLiteral(", ")).toUtf8().constData());
+            xlsx_.chart_axis_set_name(drawn->x_axis, chart.categoryHeading.toUtf8().constData());
+            xlsx_.chart_axis_set_num_format(drawn->y_axis, "[$$-409]#,##0");
+            // Beside the figures, one chart under the other (each about fifteen rows high).
+            check(xlsx_.worksheet_insert_chart(
+                sheet, lxw_row_t(1 + 16 * placed), lxw_col_t(chart.series.size() + 2), drawn));
+            ++placed;
+        }
+    }
+
     void writeFact(lxw_worksheet *sheet, int row, const WorkbookFact &fact)
     {
         write(sheet, row, 0, {fact.label, ColumnKind::Text}, true);
@@ -206,6 +319,7 @@ void WriteTableWorkbook(const QString &path, const QAbstractItemModel &model, co
     }
     check(xlsx.worksheet_set_column(aboutSheet, 0, 0, std::min(labelWidth, kMaxColumnWidth), nullptr));
     check(xlsx.worksheet_set_column(aboutSheet, 1, 1, std::min(valueWidth, kMaxColumnWidth), nullptr));
+    book.setUpPages(aboutSheet, 0, false);
 
     lxw_worksheet *sheet = book.addSheet(sheetName(about.title, "Table"));
     const ExportTable table = ExportRecords(model);
@@ -214,15 +328,25 @@ void WriteTableWorkbook(const QString &path, const QAbstractItemModel &model, co
         const QList<ExportField> &record = table.records[row];
         const bool boldRecord = row == 0 || (table.totals && row == table.records.size() - 1);
         widths.resize(std::max(widths.size(), record.size()), 4);
+        const bool totals = table.totals && row == table.records.size() - 1 && row > 1;
         for (int column = 0; column < record.size(); ++column) {
             const bool isBold = boldRecord || (table.rowHeadings && column == 0);
-            widths[column] = std::max(widths[column], book.write(sheet, row, column, record[column], isBold));
+            const QString sum = totals ? sumFormula(table, column) : QString();
+            const double width = sum.isEmpty() ? book.write(sheet, row, column, record[column], isBold)
+                                               : book.writeSum(sheet, row, column, record[column], sum);
+            widths[column] = std::max(widths[column], width);
         }
     }
-    for (int column = 0; column < widths.size(); ++column)
-        check(xlsx.worksheet_set_column(
-            sheet, lxw_col_t(column), lxw_col_t(column), std::min(widths[column] + 1, kMaxColumnWidth), nullptr));
+    double tableWidth = 0;
+    for (int column = 0; column < widths.size(); ++column) {
+        const double width = std::min(widths[column] + 1, kMaxColumnWidth);
+        check(xlsx.worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), width, nullptr));
+        tableWidth += width;
+    }
     xlsx.worksheet_freeze_panes(sheet, 1, lxw_col_t(table.rowHeadings ? 1 : 0));
+    book.setUpPages(sheet, 1, tableWidth > kPortraitWidth);
+    for (const WorkbookChart &chart : about.charts)
+        book.writeChart(chart);
     book.close();
 }
 

@@ -32,6 +32,19 @@ bool Resolve(void *handle, WorkbookLibrary &library)
     find(library.worksheet_write_datetime, "worksheet_write_datetime");
     find(library.worksheet_set_column, "worksheet_set_column");
     find(library.worksheet_freeze_panes, "worksheet_freeze_panes");
+    find(library.worksheet_write_formula_num, "worksheet_write_formula_num");
+    find(library.worksheet_repeat_rows, "worksheet_repeat_rows");
+    find(library.worksheet_fit_to_pages, "worksheet_fit_to_pages");
+    find(library.worksheet_set_landscape, "worksheet_set_landscape");
+    find(library.worksheet_insert_chart, "worksheet_insert_chart");
+    find(library.workbook_add_chart, "workbook_add_chart");
+    find(library.chart_add_series, "chart_add_series");
+    find(library.chart_series_set_categories, "chart_series_set_categories");
+    find(library.chart_series_set_values, "chart_series_set_values");
+    find(library.chart_series_set_name, "chart_series_set_name");
+    find(library.chart_title_set_name, "chart_title_set_name");
+    find(library.chart_axis_set_name, "chart_axis_set_name");
+    find(library.chart_axis_set_num_format, "chart_axis_set_num_format");
     return complete;
 }
 

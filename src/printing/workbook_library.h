@@ -25,6 +25,19 @@ struct WorkbookLibrary {
     decltype(&::worksheet_write_datetime) worksheet_write_datetime;
     decltype(&::worksheet_set_column) worksheet_set_column;
     decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
+    decltype(&::worksheet_write_formula_num) worksheet_write_formula_num;
+    decltype(&::worksheet_repeat_rows) worksheet_repeat_rows;
+    decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
+    decltype(&::worksheet_set_landscape) worksheet_set_landscape;
+    decltype(&::worksheet_insert_chart) worksheet_insert_chart;
+    decltype(&::workbook_add_chart) workbook_add_chart;
+    decltype(&::chart_add_series) chart_add_series;
+    decltype(&::chart_series_set_categories) chart_series_set_categories;
+    decltype(&::chart_series_set_values) chart_series_set_values;
+    decltype(&::chart_series_set_name) chart_series_set_name;
+    decltype(&::chart_title_set_name) chart_title_set_name;
+    decltype(&::chart_axis_set_name) chart_axis_set_name;
+    decltype(&::chart_axis_set_num_format) chart_axis_set_num_format;
 };
 
 // The library, loaded on the first call and kept for the rest of the run. Throws AppError 53

@@ -7,8 +7,10 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "common/chart_drawing.h"
 #include "common/chart_keys.h"
 #include "common/focus_frame.h"
+#include "common/format_value.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -17,15 +19,24 @@ namespace {
 
 const QColor kGround(Qt::white);
 const QColor kText(Qt::black);
+const QColor kGrid(0xd8, 0xd8, 0xd8);
 const QColor kBuyColour(0x1f, 0x4e, 0x9c);  // dark blue
 const QColor kRentColour(0xb0, 0x30, 0x30);  // dark red
 constexpr int kMargin = 8;
 
-const QString kChartName = QStringLiteral("Chart of the net worth of buying and of renting at each year-end");
+// Each line by its colour, its dash pattern and its dots, so a page printed in grey keeps them apart.
+const ChartSeries kBuying {
+    kBuyColour, QStringLiteral("buying"), ChartSeries::Mark::Line, Qt::SolidLine, ChartSeries::Dot::Circle};
+const ChartSeries kRenting {
+    kRentColour, QStringLiteral("renting"), ChartSeries::Mark::Line, Qt::DashLine, ChartSeries::Dot::Square};
 
-QRectF PlotArea(const QRectF &area, int line)
+const QString kChartName = QStringLiteral("Chart of the net worth of buying and of renting at each year-end");
+const QString kPickingHint = QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
+
+// An axis's amounts in whole dollars.
+QString axisAmount(double cents, const QLocale &locale)
 {
-    return area.adjusted(kMargin, kMargin + line + 4, -kMargin, -(kMargin + 2 * line + 6));
+    return FormatValue(cents / 100, QStringLiteral("$###,##0"), locale);
 }
 
 }  // namespace
@@ -67,58 +78,89 @@ QString RentOrBuyChart::pickedText() const
     return picked_ >= 0 ? scenarios::RentOrBuyYearText(years_[static_cast<std::size_t>(picked_)], locale_) : QString();
 }
 
-void RentOrBuyChart::paintChart(QPainter &painter, const QRectF &whole) const
+ChartAxis RentOrBuyChart::valueAxis(qreal height, qreal line) const
 {
-    painter.fillRect(whole, kGround);
-    const int line = painter.fontMetrics().height();
-    painter.setPen(kText);
-    const QRectF legend(whole.left() + kMargin, whole.top() + kMargin, whole.width() - 2 * kMargin, line);
-    painter.setPen(kBuyColour);
-    painter.drawText(legend, Qt::AlignLeft, QStringLiteral("— buying"));
-    painter.setPen(kRentColour);
-    painter.drawText(legend, Qt::AlignRight, QStringLiteral("renting —"));
-    if (years_.empty())
-        return;
-    const QRectF area = PlotArea(whole, line);
     Cents low = 0, high = 1;
     for (const scenarios::RentOrBuyYear &year : years_) {
         low = std::min({low, year.buyNetWorth, year.rentNetWorth});
         high = std::max({high, year.buyNetWorth, year.rentNetWorth});
     }
-    const qreal span = static_cast<qreal>(high - low);
+    // Each amount a line and a half from the next, so they never run into each other.
+    return RoundChartAxis(double(low), double(high), std::clamp(int(height / (line * 1.5)), 1, 4));
+}
+
+QRectF RentOrBuyChart::plotArea(const QRectF &whole, const QFontMetricsF &metrics, bool onPaper) const
+{
+    // The legend above; the amounts at the left; the years below and, on screen, the picked year.
+    const qreal line = metrics.height();
+    const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
+    const qreal scale = std::max(ChartAxisWidth(metrics, valueAxis(0, line), amount),
+                            ChartAxisWidth(metrics, valueAxis(whole.height(), line), amount))
+        + metrics.averageCharWidth();
+    const qreal below = onPaper ? line * 1.5 + 4 : line * 2.5 + 6;
+    return whole.adjusted(
+        kMargin + scale, kMargin + line * 1.5, -kMargin - metrics.averageCharWidth() * 3, -(kMargin + below));
+}
+
+void RentOrBuyChart::paintChart(QPainter &painter, const QRectF &whole, bool onPaper) const
+{
+    painter.fillRect(whole, kGround);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qreal line = metrics.height();
+    painter.setPen(kText);
+    QPointF at(whole.left() + kMargin, whole.top() + kMargin);
+    for (const ChartSeries &series : {kBuying, kRenting}) {
+        PaintChartSample(painter, series, QRectF(at, QSizeF(line * 2, line)));
+        at.rx() += ChartSampleWidth(series, line) + line * 0.25;
+        painter.setPen(kText);
+        painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), series.name);
+        at.rx() += metrics.horizontalAdvance(series.name) + line;
+    }
+    if (years_.empty())
+        return;
+    const QRectF area = plotArea(whole, metrics, onPaper);
+    const ChartAxis axis = valueAxis(area.height(), line);
     const qreal step = years_.size() > 1 ? area.width() / static_cast<qreal>(years_.size() - 1) : 0;
     const auto x = [&](std::size_t i) {
         return years_.size() > 1 ? area.left() + step * static_cast<qreal>(i) : area.center().x();
     };
-    const auto y = [&](Cents value) { return area.bottom() - area.height() * static_cast<qreal>(value - low) / span; };
+    const auto y = [&](Cents value) { return axis.place(double(value), area.bottom(), area.top()); };
+    PaintChartAxis(
+        painter, area, axis, [this](double cents) { return axisAmount(cents, locale_); }, kText, kGrid);
     painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     painter.drawLine(QPointF(area.left(), y(0)), QPointF(area.right(), y(0)));
-    const auto drawLine = [&](Cents scenarios::RentOrBuyYear::*field, const QColor &colour) {
+    const qreal width = std::max<qreal>(2, line / 7);
+    const auto drawLine = [&](Cents scenarios::RentOrBuyYear::*field, const ChartSeries &series) {
         QPainterPath path(QPointF(x(0), y(years_.front().*field)));
         for (std::size_t i = 1; i < years_.size(); ++i)
             path.lineTo(x(i), y(years_[i].*field));
-        painter.setPen(QPen(colour, 2));
+        painter.setPen(ChartLinePen(series, width));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         for (std::size_t i = 0; i < years_.size(); ++i)
-            painter.drawEllipse(QPointF(x(i), y(years_[i].*field)), 2, 2);
+            PaintChartDot(painter, series, QPointF(x(i), y(years_[i].*field)), width * 2.5);
     };
-    drawLine(&scenarios::RentOrBuyYear::buyNetWorth, kBuyColour);
-    drawLine(&scenarios::RentOrBuyYear::rentNetWorth, kRentColour);
+    drawLine(&scenarios::RentOrBuyYear::buyNetWorth, kBuying);
+    drawLine(&scenarios::RentOrBuyYear::rentNetWorth, kRenting);
+    // The years below, as many as have room, the first and the last always.
     painter.setPen(kText);
-    painter.drawText(
-        QRectF(area.left(), area.top() - line - 2, area.width(), line), Qt::AlignCenter, FormatCents(high, locale_));
-    const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
-    painter.drawText(yearLine, Qt::AlignLeft, QStringLiteral("year %1").arg(years_.front().year));
-    painter.drawText(yearLine, Qt::AlignRight, QStringLiteral("year %1").arg(years_.back().year));
+    const qreal label = metrics.horizontalAdvance(QStringLiteral("year 00")) + line;
+    for (const int i : LabelledChartPoints(int(years_.size()), step, label)) {
+        const QString text = i == 0 ? QStringLiteral("year %1").arg(years_[std::size_t(i)].year)
+                                    : QString::number(years_[std::size_t(i)].year);
+        painter.drawText(
+            QRectF(x(std::size_t(i)) - label, area.bottom() + line / 2 + 2, 2 * label, line), Qt::AlignHCenter, text);
+    }
+    if (onPaper)
+        return;  // nobody can point at paper
     if (picked_ >= 0) {
         painter.setPen(QPen(kText, 1, Qt::DashLine));
         painter.drawLine(QPointF(x(std::size_t(picked_)), area.top()), QPointF(x(std::size_t(picked_)), area.bottom()));
     }
-    const QString picked
-        = picked_ >= 0 ? pickedText() : QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
+    const QString picked = picked_ >= 0 ? pickedText() : kPickingHint;
     painter.setPen(kText);
-    painter.drawText(QRectF(whole.left() + kMargin, yearLine.bottom() + 4, whole.width() - 2 * kMargin, line),
-        Qt::AlignLeft, painter.fontMetrics().elidedText(picked, Qt::ElideRight, int(whole.width()) - 2 * kMargin));
+    painter.drawText(QRectF(whole.left() + kMargin, area.bottom() + line * 1.5 + 6, whole.width() - 2 * kMargin, line),
+        Qt::AlignLeft, metrics.elidedText(picked, Qt::ElideRight, whole.width() - 2 * kMargin));
 }
 
 void RentOrBuyChart::paintEvent(QPaintEvent *)
@@ -141,7 +183,7 @@ void RentOrBuyChart::pick(int index)
 
 void RentOrBuyChart::mouseMoveEvent(QMouseEvent *event)
 {
-    const QRectF area = PlotArea(rect(), fontMetrics().height());
+    const QRectF area = plotArea(rect(), QFontMetricsF(font()), false);
     if (years_.size() < 2 || !area.adjusted(-kMargin, 0, kMargin, 0).contains(event->position())) {
         pick(-1);
         return;

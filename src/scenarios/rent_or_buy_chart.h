@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QWidget>
 
+#include "common/chart_drawing.h"
 #include "scenarios/rent_or_buy.h"
 
+class QFontMetricsF;
 class QPainter;
 
 namespace quorvel {
@@ -24,8 +26,9 @@ public:
     int pickedIndex() const { return picked_; }
     QString pickedText() const;
 
-    // Draws the chart into area, on screen or on paper.
-    void paintChart(QPainter &painter, const QRectF &area) const;
+    // Draws the chart into area with painter's font: on screen with the picked year (or how to
+    // pick one) below it; on paper without, as nobody can point at paper.
+    void paintChart(QPainter &painter, const QRectF &area, bool onPaper = false) const;
 
     QSize sizeHint() const override { return {320, 240}; }
     QSize minimumSizeHint() const override { return {200, 200}; }
@@ -37,6 +40,10 @@ protected:
 
 private:
     void pick(int index);
+    // In cents, the lowest and the highest net worth within it, in as many steps as a plot height
+    // high has room for with lines line high.
+    ChartAxis valueAxis(qreal height, qreal line) const;
+    QRectF plotArea(const QRectF &whole, const QFontMetricsF &metrics, bool onPaper) const;
 
     QLocale locale_;
     std::vector<scenarios::RentOrBuyYear> years_;

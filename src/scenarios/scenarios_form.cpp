@@ -416,7 +416,14 @@ void frmLoanScenarios::buildCommands()
 
     commands = new PrintCommands(
         this, home_.context(), [this] { return scenariosPrintout(); }, QStringLiteral("Loan scenarios"));
-    commands->addTableCommands(comparison_);
+    commands->addTableCommands(comparison_, [this] {
+        // The scenarios compared, in the order of the table's columns.
+        WorkbookAbout about {QStringLiteral("Loan scenarios"), {}};
+        const auto &compared = store_.book().scenarios;
+        for (std::size_t i = 0; i < compared.size(); ++i)
+            about.facts.append({QStringLiteral("Scenario %1").arg(i + 1), compared[i].name, ColumnKind::Text});
+        return about;
+    });
     mnuFile->addActions(commands->actions());
     grdComparison->addActions(commands->actions());
     addActions({actOpen});

@@ -258,7 +258,14 @@ frmWhatIf::frmWhatIf(WindowHost &home)
 
     commands = new PrintCommands(
         this, home_.context(), [this] { return whatIfPrintout(); }, QStringLiteral("What if"));
-    commands->addTableCommands(table_);
+    commands->addTableCommands(table_, [this] {
+        const int page = tabWhatIf->currentIndex();
+        WorkbookAbout about {QStringLiteral("What if: ") + kPages[page].toLower(), {}};
+        if (const scenarios::Scenario *shown = scenario())
+            about.facts.append({QStringLiteral("Scenario"), shown->name, ColumnKind::Text});
+        about.facts.append({QStringLiteral("Page"), kPages[page], ColumnKind::Text});
+        return about;
+    });
     commands->attachContextMenu(grdWhatIf);
     addActions(commands->actions());
 }
@@ -502,8 +509,11 @@ Printout frmWhatIf::whatIfPrintout() const
     case RentOrBuyPage:
         printout.blocks << ParagraphBlock(lblRentOrBuy->text()) << ParagraphBlock(lblSimplifications->text());
         if (chrRentOrBuy->accessibleDescription().size() > 0)
-            printout.blocks << PictureBlock(QStringLiteral("Net worth of buying and of renting"),
-                [chart = chrRentOrBuy](QPainter &painter, const QRectF &area) { chart->paintChart(painter, area); });
+            printout.blocks << PictureBlock(
+                QStringLiteral("Net worth of buying and of renting"),
+                [chart = chrRentOrBuy](
+                    QPainter &painter, const QRectF &area) { chart->paintChart(painter, area, true); },
+                0.6);
         break;
     }
     if (table_->rowCount() > 0)

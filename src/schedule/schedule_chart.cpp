@@ -9,8 +9,10 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "common/chart_drawing.h"
 #include "common/chart_keys.h"
 #include "common/focus_frame.h"
+#include "common/format_value.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -26,6 +28,28 @@ const QColor kExtraColour(0x9c, 0xd0, 0x8c);  // light green, above the principa
 constexpr int kMargin = 6;
 
 const QString kChartName = QStringLiteral("Chart of the balance and of each year's interest and principal");
+
+// Each series by its colour and by a pattern of its own, so a page printed in grey keeps them apart.
+const ChartSeries kPlainBalance {kPlainColour, QStringLiteral("Balance")};
+const ChartSeries kInterestBars {kInterestColour, QStringLiteral("Interest"), ChartSeries::Mark::Bar};
+const ChartSeries kPrincipalBars {kPrincipalColour, QStringLiteral("Principal"), ChartSeries::Mark::Bar, Qt::SolidLine,
+    ChartSeries::Dot::None, Qt::BDiagPattern};
+const ChartSeries kExtraBars {kExtraColour, QStringLiteral("Extra"), ChartSeries::Mark::Bar, Qt::SolidLine,
+    ChartSeries::Dot::None, Qt::FDiagPattern};
+
+ChartSeries chosenBalance(ScheduleKind kind)
+{
+    return {kChosenColour,
+        kind == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
+                                         : QStringLiteral("Every two weeks"),
+        ChartSeries::Mark::Line, Qt::DashLine};
+}
+
+// An axis's amounts in whole dollars.
+QString axisAmount(double cents, const QLocale &locale)
+{
+    return FormatValue(cents / 100, QStringLiteral("$###,##0"), locale);
+}
 
 }  // namespace
 
@@ -70,27 +94,42 @@ QString ScheduleChart::pickedText() const
 
 std::vector<ScheduleChart::LegendEntry> ScheduleChart::legend(int chartWidth) const
 {
-    const QString chosenName = kind_ == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
-                                                                 : QStringLiteral("Every two weeks");
-    QList<QPair<QColor, QString>> entries {{kPlainColour, QStringLiteral("Balance")}};
+    std::vector<ChartSeries> entries {kPlainBalance};
     if (kind_ != ScheduleKind::Plain)
-        entries.append({kChosenColour, chosenName});
-    entries.append({kInterestColour, QStringLiteral("Interest")});
-    entries.append({kPrincipalColour, QStringLiteral("Principal")});
+        entries.push_back(chosenBalance(kind_));
+    entries.push_back(kInterestBars);
+    entries.push_back(kPrincipalBars);
     if (kind_ == ScheduleKind::WithExtras)
-        entries.append({kExtraColour, QStringLiteral("Extra")});
+        entries.push_back(kExtraBars);
     // Side by side, on as many lines as the chart's width needs.
     const int line = fontMetrics().height();
     std::vector<LegendEntry> placed;
     QPointF at(kMargin, kMargin);
-    for (const auto &[colour, name] : entries) {
-        const qreal entryWidth = line * 0.75 + fontMetrics().horizontalAdvance(name);
+    for (const ChartSeries &series : entries) {
+        const qreal entryWidth
+            = ChartSampleWidth(series, line) + line * 0.25 + fontMetrics().horizontalAdvance(series.name);
         if (at.x() > kMargin && at.x() + entryWidth > chartWidth - kMargin)
             at = QPointF(kMargin, at.y() + line);
-        placed.push_back({colour, name, at});
+        placed.push_back({series, at});
         at.rx() += entryWidth + line;
     }
     return placed;
+}
+
+ChartAxis ScheduleChart::balanceAxis(qreal height) const
+{
+    return RoundChartAxis(0, double(std::max<Cents>(principal_, 1)), axisSteps(height, 4));
+}
+
+ChartAxis ScheduleChart::paymentAxis(qreal height) const
+{
+    return RoundChartAxis(0, double(largestYear()), axisSteps(height, 3));
+}
+
+int ScheduleChart::axisSteps(qreal height, int most) const
+{
+    // Each amount a line and a half from the next, so they never run into each other.
+    return std::clamp(int(height / (fontMetrics().height() * 1.5)), 1, most);
 }
 
 QSize ScheduleChart::minimumSizeHint() const
@@ -102,7 +141,7 @@ QSize ScheduleChart::minimumSizeHint() const
     const int line = fontMetrics().height();
     const int least = 45 * fontMetrics().averageCharWidth();
     const qreal legendHeight = legend(least).back().at.y() + line - kMargin;
-    const qreal panels = 4 * line + 8;
+    const qreal panels = 5 * line;
     const int height
         = qCeil(kMargin + legendHeight + 4 + panels + 2 + line + 4 + readoutRect(0, least).height() + kMargin);
     leastSize_ = QSize(least, height);
@@ -170,9 +209,13 @@ QRectF ScheduleChart::plotArea() const
     const int line = fontMetrics().height();
     // A legend line above; the scale's amounts in a margin of their own at the left, so they cover
     // no bar and no line; the years and the picked year's figures below.
-    const int scale = std::max(fontMetrics().horizontalAdvance(FormatCents(principal_, locale_)),
-                          fontMetrics().horizontalAdvance(FormatCents(largestYear(), locale_)))
-        + 6;
+    const QFontMetricsF metrics(font());
+    const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
+    qreal widest = 0;  // of the amounts of either scale, at any number of steps
+    for (const qreal height : {0.0, 1e9})
+        widest = std::max({widest, ChartAxisWidth(metrics, balanceAxis(height), amount),
+            ChartAxisWidth(metrics, paymentAxis(height), amount)});
+    const int scale = qCeil(widest) + 6;
     const qreal readout = readoutRect(0, width()).height();
     const qreal top = legend(width()).back().at.y() + line + 4;
     return QRectF(kMargin + scale, top, width() - 2 * kMargin - scale, height() - kMargin - top - line - readout - 8);
@@ -196,18 +239,30 @@ void ScheduleChart::paint(QPainter &painter) const
     }
 
     for (const LegendEntry &entry : legend(width())) {
-        painter.fillRect(QRectF(entry.at.x(), entry.at.y() + line / 4.0, line / 2.0, line / 2.0), entry.colour);
-        painter.drawText(QPointF(entry.at.x() + line * 0.75, entry.at.y() + fontMetrics().ascent()), entry.name);
+        PaintChartSample(painter, entry.series, QRectF(entry.at, QSizeF(line * 2, line)));
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawText(QPointF(entry.at.x() + ChartSampleWidth(entry.series, line) + line * 0.25,
+                             entry.at.y() + fontMetrics().ascent()),
+            entry.series.name);
     }
 
     const QRectF area = plotArea();
     if (area.height() < 2 * line || area.width() < years_.size())
         return;
     const QRectF balanceArea(area.left(), area.top(), area.width(), area.height() * 0.55 - 4);
-    const QRectF barArea(area.left(), balanceArea.bottom() + 8, area.width(), area.bottom() - balanceArea.bottom() - 8);
+    // A line between the panels, so the scales' amounts at their edges stand apart.
+    const QRectF barArea(
+        area.left(), balanceArea.bottom() + line, area.width(), area.bottom() - balanceArea.bottom() - line);
     const qreal step = area.width() / static_cast<qreal>(years_.size());
     const auto centre = [&](std::size_t i) { return area.left() + step * (static_cast<qreal>(i) + 0.5); };
 
+    // The amounts of each panel's scale beside it, on faint lines across it.
+    const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
+    const ChartAxis balances = balanceAxis(balanceArea.height()), payments = paymentAxis(barArea.height());
+    PaintChartAxis(
+        painter, balanceArea, balances, amount, colours.color(QPalette::Text), colours.color(QPalette::Midlight));
+    PaintChartAxis(
+        painter, barArea, payments, amount, colours.color(QPalette::Text), colours.color(QPalette::Midlight));
     painter.setPen(colours.color(QPalette::Mid));
     painter.drawRect(balanceArea);
     painter.drawRect(barArea);
@@ -218,48 +273,46 @@ void ScheduleChart::paint(QPainter &painter) const
 
     // Balances: from the loan at the left edge through each year's end.
     const auto balanceY = [&](Cents balance) {
-        return balanceArea.bottom()
-            - balanceArea.height() * static_cast<qreal>(balance) / static_cast<qreal>(std::max<Cents>(principal_, 1));
+        return balances.place(static_cast<double>(balance), balanceArea.bottom(), balanceArea.top());
     };
-    const auto drawBalance = [&](Cents ChartYear::*field, const QColor &colour) {
+    const auto drawBalance = [&](Cents ChartYear::*field, const ChartSeries &series) {
         QPainterPath path(QPointF(area.left(), balanceY(principal_)));
         for (std::size_t i = 0; i < years_.size(); ++i)
             path.lineTo(area.left() + step * static_cast<qreal>(i + 1), balanceY(years_[i].*field));
-        painter.setPen(QPen(colour, 2));
+        painter.setPen(ChartLinePen(series, 2));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     };
     painter.save();
     painter.setClipRect(balanceArea);  // the line's width stays inside the frame at the top and bottom
-    drawBalance(&ChartYear::plainBalance, kPlainColour);
+    drawBalance(&ChartYear::plainBalance, kPlainBalance);
     if (kind_ != ScheduleKind::Plain)
-        drawBalance(&ChartYear::chosenBalance, kChosenColour);
+        drawBalance(&ChartYear::chosenBalance, chosenBalance(kind_));
     painter.restore();
 
     // Each year's payments: interest at the bottom, principal on it, the extras on top.
-    const Cents largest = largestYear();
-    const qreal scale = barArea.height() / static_cast<qreal>(largest);
+    const qreal scale = barArea.height() / payments.high;
+    const qreal hatch = line / 3.0;
     const qreal barWidth = std::max<qreal>(1, step * 0.7);
     for (std::size_t i = 0; i < years_.size(); ++i) {
         const qreal interest = static_cast<qreal>(years_[i].interest) * scale;
         const qreal principal = static_cast<qreal>(years_[i].principal) * scale;
         const qreal extra = static_cast<qreal>(years_[i].extra) * scale;
         const qreal left = centre(i) - barWidth / 2;
-        painter.fillRect(QRectF(left, barArea.bottom() - interest, barWidth, interest), kInterestColour);
-        painter.fillRect(QRectF(left, barArea.bottom() - interest - principal, barWidth, principal), kPrincipalColour);
-        painter.fillRect(QRectF(left, barArea.bottom() - interest - principal - extra, barWidth, extra), kExtraColour);
+        FillChartBar(painter, kInterestBars, QRectF(left, barArea.bottom() - interest, barWidth, interest), hatch);
+        FillChartBar(
+            painter, kPrincipalBars, QRectF(left, barArea.bottom() - interest - principal, barWidth, principal), hatch);
+        FillChartBar(
+            painter, kExtraBars, QRectF(left, barArea.bottom() - interest - principal - extra, barWidth, extra), hatch);
     }
 
-    // The scale and the years at both ends, then the picked year's figures.
+    // The years at both ends, then the picked year's figures.
     painter.setPen(colours.color(QPalette::Text));
-    const auto scaleLabel = [&](const QRectF &panel, Cents top) {
-        const QRectF place(kMargin, panel.top(), panel.left() - kMargin - 4, line);
-        painter.drawText(place, Qt::AlignRight | Qt::AlignVCenter, FormatCents(top, locale_));
-    };
-    scaleLabel(balanceArea, principal_);
-    scaleLabel(barArea, largest);
-    const QRectF yearLine(area.left(), area.bottom() + 2, area.width(), line);
-    painter.drawText(yearLine, Qt::AlignLeft, QString::number(years_.front().year));
-    painter.drawText(yearLine, Qt::AlignRight, QString::number(years_.back().year));
+    const qreal yearWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + line;
+    for (const int i : LabelledChartPoints(int(years_.size()), step, yearWidth)) {
+        const QRectF place(centre(std::size_t(i)) - yearWidth, area.bottom() + 2, 2 * yearWidth, line);
+        painter.drawText(place, Qt::AlignHCenter, QString::number(years_[std::size_t(i)].year));
+    }
     painter.drawText(readoutGeometry(), Qt::AlignLeft | Qt::TextWordWrap, readoutText());
 }
 

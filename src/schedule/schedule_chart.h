@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QWidget>
 
+#include "common/chart_drawing.h"
 #include "schedule/schedule_plan.h"
 
 namespace quorvel {
@@ -51,13 +52,17 @@ protected:
 
 private:
     struct LegendEntry {
-        QColor colour;
-        QString name;
+        ChartSeries series;
         QPointF at;  // top left
     };
     std::vector<LegendEntry> legend(int chartWidth) const;
     QRectF plotArea() const;
     Cents largestYear() const;  // the most paid in one year, the bars' scale
+    // The scales, in cents, of panels height high: from nothing to the loan, and to the most paid in
+    // one year; in as many steps as have room, up to a few.
+    ChartAxis balanceAxis(qreal height) const;
+    ChartAxis paymentAxis(qreal height) const;
+    int axisSteps(qreal height, int most) const;
     // The line under the chart: the picked year's figures, or how to pick one; and where it goes.
     QString readoutText() const;
     QRectF readoutRect(qreal top, int chartWidth) const;

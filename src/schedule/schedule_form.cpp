@@ -351,8 +351,9 @@ void frmPaymentSchedule::addPrintCommands()
         WorkbookAbout about;
         about.title = QStringLiteral("Payment schedule");
         try {
-            about.facts = ScheduleFacts(
-                PlanSchedule(home_.context().state.mortgage, readInputs(), locale()), readInputs(), locale());
+            const SchedulePlan plan = PlanSchedule(home_.context().state.mortgage, readInputs(), locale());
+            about.facts = ScheduleFacts(plan, readInputs(), locale());
+            about.charts = {ScheduleYearsChart(plan)};
         } catch (const ScheduleProblem &) {
             // No loan to state: the sheet names the table alone.
         }

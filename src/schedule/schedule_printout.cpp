@@ -183,6 +183,33 @@ PrintTable SchedulePrintTable(const PaymentScheduleModel &model, const QLocale &
     return table;
 }
 
+WorkbookChart ScheduleYearsChart(const SchedulePlan &plan)
+{
+    using Look = WorkbookChart::Look;
+    WorkbookChart chart;
+    chart.title = QStringLiteral("By year");
+    chart.categoryHeading = QStringLiteral("Year");
+    const std::vector<ChartYear> years = ChartYears(plan);
+    const auto series = [&](const QString &name, Look look, Cents ChartYear::*field) {
+        WorkbookChart::Series line {name, look, {}};
+        for (const ChartYear &year : years)
+            line.amounts << double(year.*field) / 100;
+        chart.series << line;
+    };
+    series(QStringLiteral("Balance"), Look::Line, &ChartYear::plainBalance);
+    if (plan.kind != ScheduleKind::Plain)
+        series(plan.kind == ScheduleKind::WithExtras ? QStringLiteral("Balance with the extra payments")
+                                                     : QStringLiteral("Balance paying every two weeks"),
+            Look::Line, &ChartYear::chosenBalance);
+    series(QStringLiteral("Interest"), Look::StackedColumns, &ChartYear::interest);
+    series(QStringLiteral("Principal"), Look::StackedColumns, &ChartYear::principal);
+    if (plan.kind == ScheduleKind::WithExtras)
+        series(QStringLiteral("Extra"), Look::StackedColumns, &ChartYear::extra);
+    for (const ChartYear &year : years)
+        chart.categories << year.year;
+    return chart;
+}
+
 Printout SchedulePrintout(const QList<WorkbookFact> &facts, const QStringList &texts, const PaymentScheduleModel &model,
     const QString &totals, const std::optional<SchedulePlan> &plan, const QDate &date, const QLocale &locale,
     const std::optional<YearRange> &years, const SchedulePaper &paper)

@@ -24,6 +24,11 @@ using YearRange = std::pair<int, int>;
 QList<WorkbookFact> ScheduleFacts(
     const SchedulePlan &plan, const ScheduleInputs &inputs, const QLocale &locale = QLocale::system());
 
+// The figures of the schedule's chart for a workbook, a row per calendar year: the balance at its
+// end (with and without the extra payments, or paying every two weeks, where the plan has them) as
+// lines, and the year's interest and principal (and extras) as stacked columns. Never throws.
+WorkbookChart ScheduleYearsChart(const SchedulePlan &plan);
+
 // The facts as lines "label: value", amounts and dates as the locale writes them.
 QString ScheduleFactsText(const QList<WorkbookFact> &facts, const QLocale &locale = QLocale::system());
 

@@ -483,6 +483,10 @@ private slots:
         QVERIFY(last.contains(QRegularExpression(QStringLiteral("Total\\s+\\$154,748\\.69\\s+\\$64,748\\.69"))));
         QVERIFY(last.contains(QStringLiteral("Total paid: $154,748.69")));
         QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("Balance, interest and principal by year")));
+        // The chart's scales in round amounts, and no word of how to pick a year on screen.
+        for (const QString amount : {"$0", "$25,000", "$50,000", "$100,000", "$3,000", "$9,000"})
+            QVERIFY2(pdf.pageTexts.last().contains(amount), qPrintable(amount));
+        QVERIFY(!pdf.all().contains(QStringLiteral("Point at a year")));
         SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_page1"));
         SavePdfPageToGallery(printed, QStringLiteral("printout_schedule_chart"), pdf.pages);
 
@@ -504,8 +508,8 @@ private slots:
         QVERIFY(p.printDialogs.choicesOffered.last()[0].checked);  // as the last printing left them
         pdf = PdfText(FileBytes(p.printDialogs.printedTo));
         QVERIFY(pdf.pages < 21);
-        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Interest paid to date")));
-        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Principal paid to date")));
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Interest paid")));
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("Principal paid")));
         QVERIFY(
             pdf.all().contains(QRegularExpression(QStringLiteral("\\$0\\.00\\s+\\$64,748\\.69\\s+\\$90,000\\.00"))));
     }
@@ -603,8 +607,9 @@ private slots:
             qPrintable(copied.left(200)));
     }
 
-    // The workbook: the loan on its first sheet, then the payments as numbers and dates, and the
-    // box that offers to open it opens it with the desktop's program.
+    // The workbook: the loan on its first sheet, then the payments as numbers and dates with their
+    // totals as sums, then the years with the library's charts of them; and the box that offers to
+    // open it opens it with the desktop's program.
     void scheduleExportsAWorkbook()
     {
         WindowProgram p;
@@ -619,10 +624,8 @@ private slots:
         QCOMPARE(p.platform.openedFiles, QStringList {path});
         QCOMPARE(filesIn(out.path()), QStringList {"schedule.xlsx"});
         const QList<ReadSheet> sheets = ReadWorkbook(path);
-        QCOMPARE(sheets.size(), 2);
-        QStringList facts;
-        for (int row = 2; row < sheets[0].rows.size(); ++row)
-            facts << sheets[0].cell(row, 0).value.toString() + "=" + sheets[0].cell(row, 1).value.toString();
+        QCOMPARE(sheets.size(), 3);
+        const QStringList facts = AboutFacts(sheets[0]);
         QVERIFY2(facts.contains("Loan=90000"), qPrintable(facts.join('|')));
         QVERIFY(facts.contains("Interest rate=0.06"));
         QVERIFY(facts.contains("Term=20 years"));
@@ -637,7 +640,19 @@ private slots:
         QCOMPARE(table.cell(1, 2).value.toDouble(), 644.79);
         QVERIFY(table.cell(1, 2).format.contains("$"));
         QCOMPARE(table.cell(241, 0).value.toString(), QString("Total"));
-        QCOMPARE(table.cell(241, 3).value.toDouble(), 64748.69);
+        QCOMPARE(table.cell(241, 3).value.toString(), QString("=SUM(D2:D241)"));
+        QCOMPARE(table.cell(241, 3).cached.toDouble(), 64748.69);
+        QCOMPARE(table.printing.repeatedRows, QString("$1:$1"));
+        const ReadSheet &byYear = sheets[2];
+        QCOMPARE(byYear.rows.size(), 21);
+        QCOMPARE(byYear.cell(1, 0).value.toDouble(), 2027.0);
+        QCOMPARE(byYear.cell(1, 1).value.toDouble(), 87597.15);  // the balance at the end of 2027
+        QCOMPARE(byYear.cell(1, 2).value.toDouble(), 5334.63);  // that year's interest
+        QCOMPARE(byYear.cell(1, 3).value.toDouble(), 2402.85);  // and principal
+        QCOMPARE(byYear.cell(20, 1).value.toDouble(), 0.0);
+        QCOMPARE(byYear.charts.size(), 2);
+        QCOMPARE(byYear.charts[0].series[0].values, QString("'By year'!$B$2:$B$21"));
+        QCOMPARE(byYear.charts[1].series.size(), 2);
 
         // By year: a record a year, the count of payments among the totals.
         schedule->actByYear->trigger();
@@ -653,7 +668,7 @@ private slots:
         QCOMPARE(years.rows.size(), 22);
         QCOMPARE(years.cell(1, 0).value.toDouble(), 2027.0);
         QCOMPARE(years.cell(1, 1).type, QString("n"));
-        QCOMPARE(years.cell(21, 1).value.toDouble(), 240.0);
+        QCOMPARE(years.cell(21, 1).cached.toDouble(), 240.0);
     }
 
     // Files the user chose: a read-only one is refused and named; a link is written through.

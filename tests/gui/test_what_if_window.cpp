@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include "common/export_role.h"
+#include "pdf_text.h"
+#include "printing/print_commands.h"
 #include "scenarios/rent_or_buy_chart.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
@@ -305,6 +307,66 @@ private slots:
         const Printout paper = whatIf->whatIfPrintout();
         QCOMPARE(paper.title, QStringLiteral("What if: rent or buy"));
         QCOMPARE(paper.blocks.size(), 5);  // heading, verdict, simplifications, chart, table
+    }
+
+    // Each page's printout, its table at 8 pt or larger and inside the margins, as the PDF gives it.
+    void tablesPrintReadably()
+    {
+        ScenariosProgram p;
+        FillTheRefinanceCase(p.book(), p.platform.date);
+        ClickInto(p.open()->cmdWhatIf);
+        frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
+        whatIf->cmbRateKind->setCurrentIndex(int(scenarios::RateKind::Hybrid));
+        typeInto(whatIf->txtField[ScenarioField::IndexAtClosing], QStringLiteral("3.75"));
+        typeInto(whatIf->txtField[ScenarioField::Margin], QStringLiteral("2.75"));
+        for (const int page : {frmWhatIf::AdjustablePage, frmWhatIf::RefinancePage, frmWhatIf::RentOrBuyPage}) {
+            whatIf->tabWhatIf->setCurrentIndex(page);
+            if (page == frmWhatIf::RentOrBuyPage)
+                typeInto(whatIf->txtField[ScenarioField::RentToday], QStringLiteral("1,900"));
+            QVERIFY(whatIf->table().rowCount() > 0);
+            const QByteArray pdf = PrintoutToPdf(whatIf->whatIfPrintout());
+            const QList<PdfWord> words = PdfWords(pdf);
+            QVERIFY2(UnreadableWords(words).isEmpty(), qPrintable(UnreadableWords(words).join(QLatin1Char('\n'))));
+            const QString last = whatIf->table().headerData(whatIf->table().rowCount() - 1, Qt::Vertical).toString();
+            QString text;  // the words without the blanks, which wrapping moves
+            for (const PdfWord &word : words)
+                text += word.text;
+            QVERIFY2(text.contains(QString(last).remove(QLatin1Char(' '))), qPrintable(last));
+            SavePdfPageToGallery(pdf, QStringLiteral("what-if-%1").arg(page));
+        }
+    }
+
+    // Rent or buy on paper: the chart under the verdict on the first page, with its money axis
+    // and its legend, and neither the screen's hint nor the year picked on screen.
+    void rentOrBuyChartOnPaper()
+    {
+        ScenariosProgram p;
+        FillTheRefinanceCase(p.book(), p.platform.date);
+        ClickInto(p.open()->cmdWhatIf);
+        frmWhatIf *whatIf = p.home.findForm<frmWhatIf>();
+        whatIf->tabWhatIf->setCurrentIndex(frmWhatIf::RentOrBuyPage);
+        typeInto(whatIf->txtField[ScenarioField::RentToday], QStringLiteral("1,900"));
+        whatIf->chrRentOrBuy->setFocus();
+        PressKey(whatIf->chrRentOrBuy, Qt::Key_Right);
+        PressKey(whatIf->chrRentOrBuy, Qt::Key_Right);
+        const QString picked = whatIf->chrRentOrBuy->pickedText();
+        QVERIFY(picked.startsWith(QStringLiteral("Year 2: buying $")));
+        const QByteArray bytes = PrintoutToPdf(whatIf->whatIfPrintout());
+        const PdfText pdf(bytes);
+        QVERIFY(!pdf.all().contains(QStringLiteral("Point at a year")));
+        QVERIFY(!pdf.all().contains(QStringLiteral("Year 2: buying")));
+        const QString &first = pdf.pageTexts[0];
+        QVERIFY(first.contains(whatIf->lblRentOrBuy->text().left(30)));
+        QVERIFY(first.contains(QStringLiteral("Net worth of buying and of renting")));
+        QVERIFY(first.contains(QStringLiteral("buying")) && first.contains(QStringLiteral("renting")));
+        // The axis's amounts: whole dollars, which no figure of the table is.
+        QStringList amounts;
+        static const QRegularExpression wholeDollars(QStringLiteral("^-?\\$\\d{1,3}(,\\d{3})*$"));
+        for (const PdfWord &word : PdfWords(bytes)) {
+            if (word.page == 1 && wholeDollars.match(word.text).hasMatch())
+                amounts << word.text;
+        }
+        QVERIFY2(amounts.size() >= 3 && amounts.contains(QStringLiteral("$0")), qPrintable(amounts.join(' ')));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(printed, 200);
     }
 
-    // A table too wide for the page gets a smaller font; every figure stays whole.
+    // A table too wide for the page at the least size goes on over column pages; every figure stays whole.
     void wideTablesKeepEveryFigure()
     {
         PrintTable table;
@@ -238,6 +239,82 @@ private slots:
         const QString text = PdfText(PrintoutToPdf(printoutOf({TableBlock(table)}))).all();
         for (const QString &cell : row)
             QVERIFY2(text.contains(cell), qPrintable(cell));
+    }
+
+    // A comparison of six or ten scenarios, with sentences in some of its cells and more rows than
+    // a page holds: in either orientation every word is 8 pt or larger and inside the margins; each
+    // scenario's column is printed whole on the pages that head it, each of its cells beside its
+    // row's name; ten go on over column pages, more of them a page in landscape.
+    void wideTablesGoOnOverColumnPages_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("scenarios");
+        QTest::addColumn<int>("onTheFirstPage");  // at least
+        QTest::newRow("6, Letter, portrait") << kUs << int(QPageLayout::Portrait) << 6 << 6;
+        QTest::newRow("6, A4, portrait") << kGermany << int(QPageLayout::Portrait) << 6 << 6;
+        QTest::newRow("10, Letter, portrait") << kUs << int(QPageLayout::Portrait) << 10 << 4;
+        QTest::newRow("10, Letter, landscape") << kUs << int(QPageLayout::Landscape) << 10 << 5;
+    }
+    void wideTablesGoOnOverColumnPages()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, orientation);
+        QFETCH(int, scenarios);
+        QFETCH(int, onTheFirstPage);
+        constexpr int kRows = 70;
+        const QString verdict = QStringLiteral("not met: front-end above 28 %, back-end above 36 % of the guideline");
+        PrintTable table;
+        table.headings << QString();
+        for (int s = 1; s <= scenarios; ++s)
+            table.headings << QStringLiteral("Scenario-%1 with a long name").arg(s);
+        table.alignments = QList<Qt::Alignment>(scenarios + 1, Qt::AlignRight);
+        table.alignments[0] = Qt::AlignLeft;
+        PrintTable::Group group;
+        for (int r = 1; r <= kRows; ++r) {
+            QStringList row {r == 5 ? QStringLiteral("Figure-5 whose name is longer than any column should be")
+                                    : QStringLiteral("Figure-%1").arg(r)};
+            for (int s = 1; s <= scenarios; ++s)
+                row << (r % 10 == 0 ? verdict : QStringLiteral("$%1,%2.25").arg(s).arg(r, 3, 10, QLatin1Char('0')));
+            group.rows << row;
+        }
+        table.groups << group;
+        QPageLayout layout = PageLayoutFor(locale);
+        layout.setOrientation(QPageLayout::Orientation(orientation));
+        const QList<PdfWord> words = PdfWords(PrintoutToPdf(printoutOf({TableBlock(table)}, locale), layout));
+        QVERIFY(!words.isEmpty());
+        QVERIFY2(UnreadableWords(words).isEmpty(), qPrintable(UnreadableWords(words).join(QLatin1Char('\n'))));
+        QMap<int, QSet<int>> scenariosOn;  // page: the scenarios its headings name
+        QMap<int, QSet<QString>> labelsOn, cellsOn;
+        for (const PdfWord &word : words) {
+            if (word.text.startsWith(QStringLiteral("Scenario-")))
+                scenariosOn[word.page] << word.text.mid(9).toInt();
+            else if (word.text.startsWith(QStringLiteral("Figure-")))
+                labelsOn[word.page] << word.text;
+            else if (word.text.startsWith(QLatin1Char('$')))
+                cellsOn[word.page] << word.text;
+        }
+        // Every page repeats its headings and its rows' names; a scenario's cells are on its pages.
+        QMap<int, int> cellCount;
+        for (auto page = cellsOn.begin(); page != cellsOn.end(); ++page) {
+            QVERIFY(!scenariosOn[page.key()].isEmpty());
+            for (const QString &cell : page.value()) {
+                const int s = cell.mid(1, cell.indexOf(QLatin1Char(',')) - 1).toInt();
+                QVERIFY2(scenariosOn[page.key()].contains(s), qPrintable(cell));
+                const QString label
+                    = QStringLiteral("Figure-%1").arg(cell.mid(cell.indexOf(QLatin1Char(',')) + 1, 3).toInt());
+                QVERIFY2(labelsOn[page.key()].contains(label), qPrintable(cell));
+                ++cellCount[s];
+            }
+        }
+        for (int s = 1; s <= scenarios; ++s)
+            QCOMPARE(cellCount[s], kRows - kRows / 10);
+        // Nothing of the long texts is lost to wrapping: each verdict word as often as it was written.
+        int guidelines = 0;
+        for (const PdfWord &word : words)
+            guidelines += word.text == QStringLiteral("guideline") ? 1 : 0;
+        QCOMPARE(guidelines, scenarios * (kRows / 10));
+        QVERIFY2(scenariosOn[1].size() >= onTheFirstPage, qPrintable(QString::number(scenariosOn[1].size())));
     }
 
     // A picture has a page to itself, with its caption; the text after it starts a new page.
@@ -257,6 +334,34 @@ private slots:
         QVERIFY(!pdf.pageTexts[1].contains(QStringLiteral("chart\n")));
         QVERIFY(pdf.pageTexts[2].contains(QStringLiteral("After the chart")));
         QVERIFY(drawnInto.width() > 0 && drawnInto.height() > drawnInto.width());
+    }
+
+    // A picture of a given shape follows the text before it where the page has room for it and its
+    // caption, the text after it too; else it begins the next page, caption and all.
+    void pictureOfAShapeFollowsTheText_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("room") << 3 << 1;
+        QTest::newRow("no room") << 40 << 2;
+    }
+    void pictureOfAShapeFollowsTheText()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        QRectF drawnInto;
+        const auto chart = [&drawnInto](QPainter &, const QRectF &rect) { drawnInto = rect; };
+        QStringList before;
+        for (int i = 1; i <= lines; ++i)
+            before << QStringLiteral("verdict line %1").arg(i);
+        const PdfText pdf(PrintoutToPdf(
+            printoutOf({ParagraphBlock(before.join('\n')), PictureBlock(QStringLiteral("Net worth"), chart, 0.6),
+                ParagraphBlock(QStringLiteral("After the chart"))})));
+        QCOMPARE(pdf.pages, pages);
+        QVERIFY(pdf.pageTexts[0].contains(QStringLiteral("verdict line 1")));
+        QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("Net worth")));
+        QVERIFY(pdf.pageTexts.last().contains(QStringLiteral("After the chart")));
+        QCOMPARE(qRound(drawnInto.height() * 100 / drawnInto.width()), 60);
     }
 
     void pictureAtTheEndLeavesNoEmptyPage()

@@ -98,14 +98,116 @@ private slots:
         }
         QCOMPARE(table.cell(2, 3).value.toDouble(), -1.5);
         QCOMPARE(table.cell(2, 4).value.toDouble(), 0.0625);
-        // The totals: the label under the row headings, the figures as numbers.
+        // The totals: the label under the row headings, the figures as sums of their columns with
+        // their values cached.
         QCOMPARE(table.cell(3, 0).value.toString(), QString("Total"));
-        QCOMPARE(table.cell(3, 1).value.toDouble(), 3.0);
-        QCOMPARE(table.cell(3, 3).value.toDouble(), 643.29);
+        QCOMPARE(table.cell(3, 1).type, QString("f"));
+        QCOMPARE(table.cell(3, 1).value.toString(), QString("=SUM(B2:B3)"));
+        QCOMPARE(table.cell(3, 1).cached.toDouble(), 3.0);
+        QCOMPARE(table.cell(3, 3).value.toString(), QString("=SUM(D2:D3)"));
+        QCOMPARE(table.cell(3, 3).cached.toDouble(), 643.29);
         QCOMPARE(table.cell(3, 3).format, QString("[$$-409]#,##0.00;-[$$-409]#,##0.00"));
         // Each column as wide as what it holds: the long note widest, the count narrow.
         QVERIFY2(table.widths.value("F") > 25, qPrintable(QString::number(table.widths.value("F"))));
         QVERIFY(table.widths.value("B") < table.widths.value("D"));
+    }
+
+    // A total that is not its column's sum (an average, a balance) stays the number it is; the
+    // one that is becomes its formula; a table with no rows has no formula to sum.
+    void totalsThatAreNoSumsStayNumbers()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("loan.xlsx");
+        std::unique_ptr<QStandardItemModel> model = loanTable();
+        model->setHeaderData(0, Qt::Horizontal, QStringLiteral("1.5"), ExportTotalRole);  // the average
+        WriteTableWorkbook(path, *model, {QStringLiteral("Loan"), {}});
+        const ReadSheet table = ReadWorkbook(path).value(1);
+        QCOMPARE(table.cell(3, 1).type, QString("n"));
+        QCOMPARE(table.cell(3, 1).value.toDouble(), 1.5);
+        QCOMPARE(table.cell(3, 3).type, QString("f"));
+    }
+
+    // Every sheet prints as wide as the paper; a table repeats its heading row on every page, and
+    // a wide one is in landscape; the charts' sheet likewise.
+    void sheetsPrintOnPagesAsWideAsThePaper_data()
+    {
+        QTest::addColumn<int>("extraColumns");
+        QTest::addColumn<QString>("orientation");
+        QTest::newRow("narrow") << 0 << "portrait";
+        QTest::newRow("wide") << 10 << "landscape";
+    }
+    void sheetsPrintOnPagesAsWideAsThePaper()
+    {
+        QFETCH(int, extraColumns);
+        QFETCH(QString, orientation);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("loan.xlsx");
+        std::unique_ptr<QStandardItemModel> model = loanTable();
+        for (int i = 0; i < extraColumns; ++i) {
+            const int column = model->columnCount();
+            model->insertColumn(column);
+            model->setHeaderData(column, Qt::Horizontal, QStringLiteral("Balance paid to date %1").arg(i));
+        }
+        WorkbookAbout about {QStringLiteral("Loan"), {{"Rate", QStringLiteral("6.5"), ColumnKind::Percent}}};
+        about.charts = {{QStringLiteral("By year"), QStringLiteral("Year"), {2027}, {{"Balance", {}, {100}}}}};
+        WriteTableWorkbook(path, *model, about);
+        const QList<ReadSheet> sheets = ReadWorkbook(path);
+        QCOMPARE(sheets.size(), 3);
+        for (const ReadSheet &sheet : sheets) {
+            QVERIFY2(sheet.printing.fits && sheet.printing.pagesWide == 1 && sheet.printing.pagesTall == 0,
+                qPrintable(sheet.name));
+        }
+        QCOMPARE(sheets[0].printing.repeatedRows, QString());
+        QCOMPARE(sheets[1].printing.repeatedRows, QString("$1:$1"));
+        QCOMPARE(sheets[1].printing.orientation, orientation);
+        QCOMPARE(sheets[2].printing.repeatedRows, QString("$1:$1"));
+    }
+
+    // A chart's figures on a sheet of their own, and beside them the library's charts: the lines
+    // of the balances, the stacked columns of each year's interest and principal, each series
+    // naming its column of figures.
+    void chartsOfTheFigures()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("loan.xlsx");
+        using Look = WorkbookChart::Look;
+        WorkbookAbout about {QStringLiteral("Payment schedule"), {}};
+        about.charts = {{QStringLiteral("By year"), QStringLiteral("Year"), {2027, 2028, 2029},
+            {{"Balance", Look::Line, {87597.15, 85046.07, 82337.81}},
+                {"Interest", Look::StackedColumns, {5334.63, 5186.40, 5029.22}},
+                {"Principal", Look::StackedColumns, {2402.85, 2551.08, 2708.26}}}}};
+        WriteTableWorkbook(path, *loanTable(), about);
+        const QList<ReadSheet> sheets = ReadWorkbook(path);
+        QCOMPARE(sheets.size(), 3);
+        const ReadSheet &byYear = sheets[2];
+        QCOMPARE(byYear.name, QString("By year"));
+        QCOMPARE(byYear.cell(0, 0).value.toString(), QString("Year"));
+        QCOMPARE(byYear.cell(0, 2).value.toString(), QString("Interest"));
+        QCOMPARE(byYear.cell(3, 0).value.toDouble(), 2029.0);
+        QCOMPARE(byYear.cell(1, 1).value.toDouble(), 87597.15);
+        QCOMPARE(byYear.cell(1, 1).format, kMoneyNumberFormat);
+        QCOMPARE(byYear.cell(3, 3).value.toDouble(), 2708.26);
+        QCOMPARE(byYear.charts.size(), 2);
+        const ReadChart &lines = byYear.charts[0], &columns = byYear.charts[1];
+        QCOMPARE(lines.kind, QString("LineChart"));
+        QCOMPARE(lines.series.size(), 1);
+        QCOMPARE(lines.series[0].name, QString("Balance"));
+        QCOMPARE(lines.series[0].values, QString("'By year'!$B$2:$B$4"));
+        QCOMPARE(lines.series[0].categories, QString("'By year'!$A$2:$A$4"));
+        QCOMPARE(columns.kind, QString("BarChart"));
+        QCOMPARE(columns.grouping, QString("stacked"));
+        QCOMPARE(columns.series.size(), 2);
+        QCOMPARE(columns.series[0].name, QString("Interest"));
+        QCOMPARE(columns.series[1].values, QString("'By year'!$D$2:$D$4"));
+
+        // Calc opens it whole and works the totals out itself.
+        const std::optional<QList<ReadSheet>> read = ReadWithCalc(path, "de_DE");
+        if (!read)
+            QSKIP(kNoCalc);
+        QCOMPARE(read->size(), 3);
+        QCOMPARE(read->at(1).cell(3, 3).value.toString(), QString("=SUM(D2:D3)"));
+        QCOMPARE(read->at(1).cell(3, 3).shown, QString("$643,29"));
+        QCOMPARE(read->at(2).cell(1, 1).value.toDouble(), 87597.15);
     }
 
     // Under a locale whose decimal sign is a comma the figures stay whole (the library writes them
@@ -127,7 +229,7 @@ private slots:
         QCOMPARE(sheets.size(), 2);
         QCOMPARE(sheets[0].cell(2, 1).value.toDouble(), 0.065);
         QCOMPARE(sheets[1].cell(1, 3).value.toDouble(), 644.79);
-        QCOMPARE(sheets[1].cell(3, 3).value.toDouble(), 643.29);
+        QCOMPARE(sheets[1].cell(3, 3).cached.toDouble(), 643.29);  // the total's cached value too
     }
 
     // A comparison, one figure a row: each cell as its own kind says, a section heading bold, the

@@ -20,6 +20,25 @@ struct ReadCell {
     bool bold = false;
     bool wrap = false;
     QString shown;
+    QVariant cached;  // a formula's value as the file caches it
+};
+
+// How a sheet prints: the rows repeated on every page ("$1:$1"), whether it fits to pages and to
+// how many across and down (0: as many as it takes), its orientation.
+struct ReadPrinting {
+    QString repeatedRows;
+    bool fits = false;
+    int pagesWide = 1, pagesTall = 1;
+    QString orientation;
+};
+
+// A chart of a sheet: its kind ("LineChart", "BarChart"), grouping ("stacked"), title and series.
+struct ReadChart {
+    struct Series {
+        QString name, values, categories;  // the values and categories as ranges ("'By year'!$B$2:$B$21")
+    };
+    QString kind, grouping, title;
+    QList<Series> series;
 };
 
 struct ReadSheet {
@@ -27,12 +46,23 @@ struct ReadSheet {
     QString frozen;  // the first cell below and right of the frozen panes ("A2")
     QMap<QString, double> widths;  // by column letter
     QList<QList<ReadCell>> rows;
+    ReadPrinting printing;
+    QList<ReadChart> charts;
 
     ReadCell cell(int row, int column) const  // from 0
     {
         return row < rows.size() && column < rows[row].size() ? rows[row][column] : ReadCell();
     }
 };
+
+// The facts of a workbook's first sheet, "label=value" each, as the reader gives their values.
+inline QStringList AboutFacts(const ReadSheet &about)
+{
+    QStringList facts;
+    for (int row = 2; row < about.rows.size(); ++row)
+        facts << about.cell(row, 0).value.toString() + "=" + about.cell(row, 1).value.toString();
+    return facts;
+}
 
 // The sheets a reader printed as JSON.
 inline QList<ReadSheet> SheetsFromJson(const QByteArray &json)
@@ -51,9 +81,24 @@ inline QList<ReadSheet> SheetsFromJson(const QByteArray &json)
             for (const QJsonValue &c : r.toArray()) {
                 const QJsonObject cell = c.toObject();
                 row.append({cell.value("v").toVariant(), cell.value("t").toString(), cell.value("f").toString(),
-                    cell.value("b").toBool(), cell.value("w").toBool(), cell.value("shown").toString()});
+                    cell.value("b").toBool(), cell.value("w").toBool(), cell.value("shown").toString(),
+                    cell.value("c").toVariant()});
             }
             sheet.rows.append(row);
+        }
+        const QJsonObject printing = o.value("print").toObject();
+        sheet.printing = {printing.value("repeat").toString(), printing.value("fit").toBool(),
+            printing.value("wide").toInt(), printing.value("tall").toInt(), printing.value("orientation").toString()};
+        for (const QJsonValue &c : o.value("charts").toArray()) {
+            const QJsonObject chart = c.toObject();
+            ReadChart read {chart.value("kind").toString(), chart.value("grouping").toString(),
+                chart.value("title").toString(), {}};
+            for (const QJsonValue &series : chart.value("series").toArray()) {
+                const QJsonObject one = series.toObject();
+                read.series.append(
+                    {one.value("name").toString(), one.value("values").toString(), one.value("categories").toString()});
+            }
+            sheet.charts.append(read);
         }
         sheets.append(sheet);
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -67,6 +68,64 @@ struct PdfText {
         return words;
     }
 };
+
+// One word of a PDF as pdftotext -bbox gives it: its page (from 1), its box in points from the
+// page's top left, and the page's size.
+struct PdfWord {
+    QString text;
+    int page = 0;
+    QRectF box;
+    QSizeF pageSize;
+};
+
+inline QList<PdfWord> PdfWords(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("out.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the PDF");
+    file.close();
+    const QString html
+        = PdfText::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file.fileName(), QStringLiteral("-")});
+    static const QRegularExpression item(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    QSizeF size;
+    for (auto match = item.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        if (!found.captured(1).isEmpty()) {
+            ++page;
+            size = QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble());
+            continue;
+        }
+        const QPointF topLeft(found.captured(3).toDouble(), found.captured(4).toDouble());
+        const QPointF bottomRight(found.captured(5).toDouble(), found.captured(6).toDouble());
+        words.append({found.captured(7), page, QRectF(topLeft, bottomRight), size});
+    }
+    return words;
+}
+
+// The words of a PDF that a reader of the page cannot count on: smaller than leastPoints (their
+// box's height) or outside the page's margins of marginMm, each with its page and box, for a
+// test's message. Empty when every word is readable and on the paper.
+inline QStringList UnreadableWords(const QList<PdfWord> &words, qreal leastPoints = 8, qreal marginMm = 15)
+{
+    const qreal margin = marginMm / 25.4 * 72 - 0.5;  // half a point for the rounding of the boxes
+    QStringList unreadable;
+    for (const PdfWord &word : words) {
+        const QRectF inside(margin, margin, word.pageSize.width() - 2 * margin, word.pageSize.height() - 2 * margin);
+        if (word.box.height() < leastPoints || !inside.contains(word.box))
+            unreadable << QStringLiteral("\"%1\" on page %2 at %3,%4 (%5 pt high)")
+                              .arg(word.text)
+                              .arg(word.page)
+                              .arg(word.box.left())
+                              .arg(word.box.top())
+                              .arg(word.box.height());
+    }
+    return unreadable;
+}
 
 // Page `page` of a PDF as a PNG in the gallery folder of the build, for a person to look at.
 inline void SavePdfPageToGallery(const QByteArray &pdf, const QString &name, int page = 1)
