@@ -102,7 +102,12 @@ inline QList<PdfWord> PdfWords(const QByteArray &bytes)
         }
         const QPointF topLeft(found.captured(3).toDouble(), found.captured(4).toDouble());
         const QPointF bottomRight(found.captured(5).toDouble(), found.captured(6).toDouble());
-        words.append({found.captured(7), page, QRectF(topLeft, bottomRight), size});
+        // The word as the page shows it: pdftotext writes it as XHTML text, "lender&apos;s".
+        QString text = found.captured(7);
+        for (const auto &[entity, sign] : {std::pair {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                 {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}})
+            text.replace(QLatin1String(entity), QLatin1String(sign));
+        words.append({text, page, QRectF(topLeft, bottomRight), size});
     }
     return words;
 }
