@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
+#include <memory>
+
 namespace quorvel {
 
 void DesktopPrintDialogs::keepSettingsForTheRun()
@@ -193,10 +195,11 @@ std::optional<QPageLayout> DesktopPrintDialogs::choosePaper(
     paperLabel->setBuddy(paper);
     ask.rows->addRow(paperLabel, paper);
     ask.rows->addRow(QStringLiteral("Orientation:"), orientation);
-    auto *choiceColumn = new QVBoxLayout;
-    const QList<QCheckBox *> boxes = addChoices(&ask.dialog, choiceColumn, choices);
+    // The column goes to the dialog only when it holds a choice; otherwise it is let go here.
+    auto choiceColumn = std::make_unique<QVBoxLayout>();
+    const QList<QCheckBox *> boxes = addChoices(&ask.dialog, choiceColumn.get(), choices);
     if (!boxes.isEmpty())
-        ask.rows->addRow(choiceColumn);
+        ask.rows->addRow(choiceColumn.release());
     if (!ask.accepted())
         return std::nullopt;
     readChoices(boxes, choices);

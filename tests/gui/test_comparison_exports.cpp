@@ -198,7 +198,8 @@ private slots:
         QString text;
         for (const PdfWord &word : words) {
             QCOMPARE(word.pageSize.width() > word.pageSize.height(), orientation == QPageLayout::Landscape);
-            if (word.text.startsWith(QStringLiteral("Quote-")))
+            // Whole names only: the chart's legend after the table may shorten one ("Quote-…").
+            if (QRegularExpression(QStringLiteral("^Quote-[0-9]$")).match(word.text).hasMatch())
                 names << word.text;
             text += word.text;  // without the blanks, which wrapping moves, as a name may break at a hyphen
         }
