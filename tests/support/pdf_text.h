@@ -104,8 +104,8 @@ inline QList<PdfWord> PdfWords(const QByteArray &bytes)
         const QPointF bottomRight(found.captured(5).toDouble(), found.captured(6).toDouble());
         // The word as the page shows it: pdftotext writes it as XHTML text, "lender&apos;s".
         QString text = found.captured(7);
-        for (const auto &[entity, sign] : {std::pair {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                 {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}})
+        for (const auto &[entity, sign] :
+            {std::pair {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}})
             text.replace(QLatin1String(entity), QLatin1String(sign));
         words.append({text, page, QRectF(topLeft, bottomRight), size});
     }
