@@ -121,7 +121,8 @@ AnswerPanel::AnswerPanel(const QLocale &locale, QWidget *parent)
 
     // The payment and its parts at the left, the other lines at the right.
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(kAddedWindowMargin, kAddedWindowSpacing, kAddedWindowMargin, kAddedWindowSpacing);
+    // The frame keeps its own room under the caption: the lines begin right under it.
+    grid->setContentsMargins(kAddedWindowMargin, 0, kAddedWindowMargin, kAddedWindowSpacing / 2);
     auto *left = new QVBoxLayout;
     for (QWidget *control : std::initializer_list<QWidget *> {lblPayment, barParts, lblInsurance, lnkAskPremium})
         left->addWidget(control);

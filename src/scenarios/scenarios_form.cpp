@@ -218,6 +218,7 @@ void frmLoanScenarios::buildControls()
     fields->setColumnStretch(2, 1);
     fields->setColumnStretch(5, 1);
     // The boxes' rows close together: a message's two lines already part one box from the next.
+    fields->setHorizontalSpacing(kAddedWindowSpacing);
     fields->setVerticalSpacing(0);
 
     lblClosingCosts = heading(AddLaidOut<Label>(this, "lblClosingCosts", QStringLiteral("Closing costs")));
@@ -289,12 +290,15 @@ void frmLoanScenarios::buildControls()
     list->addStretch();
     top->addLayout(list);
     auto *editor = new QVBoxLayout;
+    editor->setSpacing(0);  // the closing costs right under their heading
     fields->addWidget(lblClosingCosts, lastRow, 0, Qt::AlignBottom);
     fields->addWidget(lblClosingCostsMessage, lastRow, 1, 1, 2, Qt::AlignVCenter);
     editor->addLayout(fields);
     auto *costs = new QHBoxLayout;
+    costs->setSpacing(kAddedWindowSpacing);
     costs->addWidget(tblClosingCosts, 1);
     auto *costButtons = new QVBoxLayout;
+    costButtons->setSpacing(kAddedWindowSpacing);
     costButtons->addWidget(cmdAddCost);
     costButtons->addWidget(cmdRemoveCost);
     costButtons->addStretch();
