@@ -291,6 +291,8 @@ void frmLoanScenarios::buildControls()
     top->addLayout(list);
     auto *editor = new QVBoxLayout;
     editor->setSpacing(0);  // the closing costs right under their heading
+    lblClosingCosts->setWordWrap(false);  // short captions, whole on one line at any width
+    lblGuideline->setWordWrap(false);
     fields->addWidget(lblClosingCosts, lastRow, 0, Qt::AlignBottom);
     fields->addWidget(lblClosingCostsMessage, lastRow, 1, 1, 2, Qt::AlignVCenter);
     editor->addLayout(fields);
