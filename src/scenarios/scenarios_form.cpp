@@ -248,7 +248,7 @@ void frmLoanScenarios::buildControls()
     grdComparison->setSelectionMode(QAbstractItemView::SingleSelection);
     grdComparison->setTabKeyNavigation(false);
     grdComparison->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grdComparison->setMinimumHeight(160);
+    grdComparison->setMinimumHeight(140);
     // The chart is folded at first, so the comparison keeps its height.
     tglChart = new QToolButton(this);
     tglChart->setObjectName(QStringLiteral("tglChart"));
@@ -513,8 +513,9 @@ void frmLoanScenarios::placeWindow()
     const QWidget *area = window ? window->parentWidget() : nullptr;
     if (!area)
         return;
-    // High enough for the answer at a glance, the comparison's least rows and Close under the boxes.
-    const QSize smallest = TwipsSize(9000, 7800);
+    // High enough for the answer at a glance, the comparison's least rows and Close under the boxes,
+    // and low enough for the free area of a 1920x1080 screen at twice the scale.
+    const QSize smallest = TwipsSize(9000, 7500);
     if (!records_.windowPlace) {
         placeInArea(QPoint(0, 0), area->size(), smallest);
     } else {
