@@ -51,7 +51,7 @@ class FieldMessage : public Label {
     Q_OBJECT
 public:
     static constexpr int kWidthInCharacters = 28;
-    static constexpr int kNarrowestInCharacters = 16;
+    static constexpr int kNarrowestInCharacters = 22;
 
     // box: the box the messages are about, or none (the line under a table of its own boxes);
     // lines: how many lines of text the line keeps room for.
