@@ -151,7 +151,8 @@ QSize FieldMessage::sizeHint() const
 
 QSize FieldMessage::minimumSizeHint() const
 {
-    return sizeHint();
+    const int spare = fontMetrics().averageCharWidth() * (kWidthInCharacters - kNarrowestInCharacters);
+    return sizeHint() - QSize(spare, 0);
 }
 
 void FieldMessage::showRefusal(const QString &message)

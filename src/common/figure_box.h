@@ -39,7 +39,8 @@ private:
 
 // The message line of one box: its room is kept whether a message shows or not (a fixed width of
 // kWidthInCharacters average characters, or what the layout gives beyond it, and its lines), so
-// nothing on the form moves when a message comes or goes. A longer message ends in "..." on screen
+// nothing on the form moves when a message comes or goes. A narrow window may give it less, down
+// to kNarrowestInCharacters, before its window scrolls. A longer message ends in "..." on screen
 // and is whole in its tool tip and for screen readers.
 // A refusal (a text the box did not take) is an alert: while it shows, the line has the alert role,
 // the box (if the line has one) carries the message as its accessible description, and each new
@@ -50,6 +51,7 @@ class FieldMessage : public Label {
     Q_OBJECT
 public:
     static constexpr int kWidthInCharacters = 28;
+    static constexpr int kNarrowestInCharacters = 22;
 
     // box: the box the messages are about, or none (the line under a table of its own boxes);
     // lines: how many lines of text the line keeps room for.

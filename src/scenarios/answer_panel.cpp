@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "common/accessibility.h"
+#include "common/added_window_look.h"
 #include "scenarios/scenario_texts.h"
 #include "scenarios/scenarios_chart.h"
 
@@ -120,6 +121,8 @@ AnswerPanel::AnswerPanel(const QLocale &locale, QWidget *parent)
 
     // The payment and its parts at the left, the other lines at the right.
     auto *grid = new QGridLayout(this);
+    // The frame keeps its own room under the caption: the lines begin right under it.
+    grid->setContentsMargins(kAddedWindowMargin, 0, kAddedWindowMargin, kAddedWindowSpacing / 2);
     auto *left = new QVBoxLayout;
     for (QWidget *control : std::initializer_list<QWidget *> {lblPayment, barParts, lblInsurance, lnkAskPremium})
         left->addWidget(control);
@@ -129,6 +132,9 @@ AnswerPanel::AnswerPanel(const QLocale &locale, QWidget *parent)
         std::initializer_list<QWidget *> {lblApr, lblCashToClose, lblTotalCost, lblRatios, lblHighestPrice})
         right->addWidget(control);
     right->addStretch();
+    // Its lines read as one short text, close together.
+    left->setSpacing(0);
+    right->setSpacing(0);
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
     grid->setColumnStretch(0, 1);

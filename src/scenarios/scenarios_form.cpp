@@ -217,11 +217,16 @@ void frmLoanScenarios::buildControls()
     cmbGuideline->addItems(kGuidelines);
     NameAfterCaptions({{cmbGuideline, lblGuideline}});
     lblGuideline->setBuddy(cmbGuideline);
-    const int guidelineRow = (kFieldCount + 1) / 2;
-    fields->addWidget(lblGuideline, guidelineRow, 0, Qt::AlignVCenter);
-    fields->addWidget(cmbGuideline, guidelineRow, 1, 1, 2);
+    // Under the boxes: the closing costs' heading with their message line (kept whether a message
+    // shows or not), and the guideline beside it under the income and debts it weighs.
+    const int lastRow = (kFieldCount + 1) / 2;
+    fields->addWidget(lblGuideline, lastRow, 3, Qt::AlignVCenter);
+    fields->addWidget(cmbGuideline, lastRow, 4, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     fields->setColumnStretch(2, 1);
     fields->setColumnStretch(5, 1);
+    // The boxes' rows close together: a message's two lines already part one box from the next.
+    fields->setHorizontalSpacing(kAddedWindowSpacing);
+    fields->setVerticalSpacing(0);
 
     lblClosingCosts = heading(AddLaidOut<Label>(this, "lblClosingCosts", QStringLiteral("Closing costs")));
     tblClosingCosts = new QTableWidget(0, 3, this);
@@ -233,12 +238,11 @@ void frmLoanScenarios::buildControls()
     tblClosingCosts->horizontalHeader()->setSectionResizeMode(CostName, QHeaderView::Stretch);
     tblClosingCosts->verticalHeader()->setVisible(false);
     tblClosingCosts->setTabKeyNavigation(false);
-    tblClosingCosts->setMinimumHeight(80);
-    tblClosingCosts->setMaximumHeight(110);
-    lblClosingCostsMessage = new FieldMessage(nullptr, this, 1);  // one line as wide as the table
+    lblClosingCostsMessage = new FieldMessage(nullptr, this);
     lblClosingCostsMessage->setObjectName(QStringLiteral("lblClosingCostsMessage"));
     cmdAddCost = AddLaidOut<CommandButton>(this, "cmdAddCost", QStringLiteral("&Add cost"));
     cmdRemoveCost = AddLaidOut<CommandButton>(this, "cmdRemoveCost", QStringLiteral("Remove c&ost"));
+    fitClosingCostsHeight();
 
     fraAnswer = new AnswerPanel(QLocale::system(), this);
     lblComparison = heading(AddLaidOut<Label>(this, "lblComparison", QStringLiteral("Every scenario side by side")));
@@ -251,7 +255,7 @@ void frmLoanScenarios::buildControls()
     grdComparison->setSelectionMode(QAbstractItemView::SingleSelection);
     grdComparison->setTabKeyNavigation(false);
     grdComparison->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grdComparison->setMinimumHeight(160);
+    grdComparison->setMinimumHeight(140);
     // The chart is folded at first, so the comparison keeps its height.
     tglChart = new QToolButton(this);
     tglChart->setObjectName(QStringLiteral("tglChart"));
@@ -283,23 +287,36 @@ void frmLoanScenarios::buildControls()
     auto *list = new QVBoxLayout;
     list->addWidget(lblScenarios);
     list->addWidget(lstScenarios, 1);
-    for (QWidget *control : std::initializer_list<QWidget *> {cmdNew, cmdDuplicate, cmdRename, cmdRemove,
-             cmdFromCalculate, lblFromCalculate, cmdShowSchedule, cmdWhatIf})
-        list->addWidget(control);
+    // The commands two by two under the list, so the list's column is no higher than the boxes.
+    auto *commandPairs = new QGridLayout;
+    commandPairs->addWidget(cmdNew, 0, 0);
+    commandPairs->addWidget(cmdDuplicate, 0, 1);
+    commandPairs->addWidget(cmdRename, 1, 0);
+    commandPairs->addWidget(cmdRemove, 1, 1);
+    commandPairs->addWidget(cmdFromCalculate, 2, 0, 1, 2);
+    commandPairs->addWidget(lblFromCalculate, 3, 0, 1, 2);
+    commandPairs->addWidget(cmdShowSchedule, 4, 0);
+    commandPairs->addWidget(cmdWhatIf, 4, 1);
+    list->addLayout(commandPairs);
     list->addStretch();
     top->addLayout(list);
     auto *editor = new QVBoxLayout;
+    editor->setSpacing(0);  // the closing costs right under their heading
+    lblClosingCosts->setWordWrap(false);  // short captions, whole on one line at any width
+    lblGuideline->setWordWrap(false);
+    fields->addWidget(lblClosingCosts, lastRow, 0, Qt::AlignBottom);
+    fields->addWidget(lblClosingCostsMessage, lastRow, 1, 1, 2, Qt::AlignVCenter);
     editor->addLayout(fields);
-    editor->addWidget(lblClosingCosts);
     auto *costs = new QHBoxLayout;
+    costs->setSpacing(kAddedWindowSpacing);
     costs->addWidget(tblClosingCosts, 1);
     auto *costButtons = new QVBoxLayout;
+    costButtons->setSpacing(kAddedWindowSpacing);
     costButtons->addWidget(cmdAddCost);
     costButtons->addWidget(cmdRemoveCost);
     costButtons->addStretch();
     costs->addLayout(costButtons);
     editor->addLayout(costs);
-    editor->addWidget(lblClosingCostsMessage);
     top->addLayout(editor, 1);
     // The list and the boxes scroll when the window is too low for them (a small screen, a large
     // scale), so the comparison below keeps its room and nothing is squeezed.
@@ -324,10 +341,12 @@ void frmLoanScenarios::buildControls()
     comparisonHeading->addWidget(lblComparison, 1);
     comparisonHeading->addWidget(chkShowEveryRow);
     layout->addLayout(comparisonHeading);
+    layout->addSpacing(-kAddedWindowSpacing);  // the heading over its table, as a caption
     layout->addWidget(grdComparison, 1);
-    layout->addWidget(tglChart, 0, Qt::AlignLeft);
     layout->addWidget(chrScenarios, 1);
+    // The window's foot: the chart's fold (the chart unfolds over it, under the comparison) and Close.
     auto *closing = new QHBoxLayout;
+    closing->addWidget(tglChart);
     closing->addStretch();
     cmdClose->setMinimumWidth(96);
     closing->addWidget(cmdClose);
@@ -522,8 +541,9 @@ void frmLoanScenarios::placeWindow()
     const QWidget *area = window ? window->parentWidget() : nullptr;
     if (!area)
         return;
-    // High enough for the answer at a glance, the comparison's least rows and Close under the boxes.
-    const QSize smallest = TwipsSize(9000, 7800);
+    // High enough for the answer at a glance, the comparison's least rows and Close under the boxes,
+    // and low enough for the free area of a 1920x1080 screen at twice the scale.
+    const QSize smallest = TwipsSize(9000, 7500);
     if (!records_.windowPlace) {
         placeInArea(QPoint(0, 0), area->size(), smallest);
     } else {
@@ -738,8 +758,21 @@ void frmLoanScenarios::showClosingCosts()
         }
     }
     showing_ = false;
+    fitClosingCostsHeight();
     cmdAddCost->setEnabled(current >= 0 && tblClosingCosts->rowCount() < scenarios::kMaxClosingCosts);
     cmdRemoveCost->setEnabled(tblClosingCosts->rowCount() > 0);
+}
+
+// The table is as high as its costs, from one row (an empty one, which invites the first) to four;
+// more scroll. Its buttons beside it are never cut.
+void frmLoanScenarios::fitClosingCostsHeight()
+{
+    constexpr int kRowsShownAtMost = 4;
+    const int rows = std::clamp(tblClosingCosts->rowCount(), 1, kRowsShownAtMost);
+    const int height = 2 * tblClosingCosts->frameWidth() + tblClosingCosts->horizontalHeader()->sizeHint().height()
+        + rows * tblClosingCosts->verticalHeader()->defaultSectionSize();
+    const int buttons = cmdAddCost->sizeHint().height() + cmdRemoveCost->sizeHint().height() + kAddedWindowSpacing;
+    tblClosingCosts->setFixedHeight(std::max(height, buttons));
 }
 
 void frmLoanScenarios::commitTyping()

@@ -133,6 +133,7 @@ private:
     void wireHelp();
     void showScenario(int index);
     void showClosingCosts();
+    void fitClosingCostsHeight();
     void showScenarioList();
     void refreshComparison();
     // The answer panel of the scenario being edited, and the chart of every scenario.

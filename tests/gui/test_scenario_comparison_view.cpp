@@ -13,8 +13,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QToolButton>
 
 #include "sample_scenario.h"
+#include "scenarios/answer_panel.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenarios_form.h"
 #include "scenarios_program.h"
@@ -373,7 +375,9 @@ private slots:
         // Nothing lies over anything else.
         const auto place
             = [form](const QWidget *control) { return QRect(control->mapTo(form, QPoint()), control->size()); };
-        QVERIFY(place(boxes).bottom() < place(form->lblComparison).top());
+        QVERIFY(place(boxes).bottom() < place(form->fraAnswer).top());
+        QVERIFY(place(form->fraAnswer).bottom() < place(form->lblComparison).top());
+        QVERIFY(place(form->grdComparison).bottom() < place(form->tglChart).top());
         QVERIFY(place(form->lblComparison).bottom() < place(form->grdComparison).top());
         QVERIFY2(place(form->grdComparison).bottom() < place(form->cmdClose).top(),
             qPrintable(
@@ -384,12 +388,12 @@ private slots:
         ClickInto(debts);
         boxes->ensureWidgetVisible(debts);
         QVERIFY(boxes->viewport()->rect().contains(debts->mapTo(boxes->viewport(), debts->rect().center())));
-        // Larger again, the comparison takes the height the boxes leave.
+        // Larger again, the comparison takes the height the boxes and the answer leave.
         window->resize(1200, 900);
         QApplication::processEvents();
         QVERIFY(!boxes->horizontalScrollBar()->isVisible());
         QVERIFY(!boxes->verticalScrollBar()->isVisible());
-        QVERIFY(form->grdComparison->height() > 900 - boxes->height() - 200);
+        QVERIFY(form->grdComparison->height() > 900 - boxes->height() - form->fraAnswer->height() - 200);
     }
 
 private:
