@@ -288,6 +288,7 @@ private slots:
             QVERIFY(!p.book().showEveryRow);
             QCOMPARE(RowNames(model), shown);
             p.printDialogs.openAnswer = saved;
+            p.messages.answers = {1};  // Discard the change: the file takes its place
             form->actOpen->trigger();
             QVERIFY(form->chkShowEveryRow->isChecked());
             QVERIFY(RowOf(model, QStringLiteral("Rate plan")) > 0);
