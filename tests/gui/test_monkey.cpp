@@ -49,7 +49,7 @@ using namespace quorvel::testing;
 
 namespace {
 
-constexpr unsigned long long kDefaultSeed = 11;  // a seed whose run reaches every window and the letters
+constexpr unsigned long long kDefaultSeed = 5;  // a seed whose run reaches every window and the letters
 constexpr int kDefaultEvents = 2000;
 unsigned long long gSeed = kDefaultSeed;
 int gEvents = kDefaultEvents;
