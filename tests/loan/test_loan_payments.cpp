@@ -26,6 +26,21 @@ LoanTerms Plain()
 const char *const kHalfYearlyFivePercent = "0.00412391546514427140109357868868730708326364432935585171669";
 const char *const kYearlyFivePercent = "0.00407412378364830160541960267210716358657952940979410986933";
 const char *const kYearlySixPercent = "0.00486755056534303754119894558750599505744315839772741806510";
+// (Decimal('1.025') ** (Decimal(1) / 13)) - 1: 5 % compounded half-yearly, every two weeks.
+const char *const kHalfYearlyFivePercentTwoWeeks = "0.00190123680086783631944624208703674386435466462102367100690";
+
+// n / d rounded to the nearest, halves up: the model's rounding of positive amounts, in integers.
+__extension__ using Wide = __int128;
+Cents Rounded(Wide n, Wide d)
+{
+    return static_cast<Cents>((2 * n + d) / (2 * d));
+}
+
+// The model's level payment: L r / (1 − (1 + r)^−n), rounded to the cent.
+Cents ModelAnnuity(Cents principal, long double r, int periods)
+{
+    return static_cast<Cents>(std::llround(principal * r / (1 - std::pow(1 + r, -static_cast<long double>(periods)))));
+}
 
 // A loan of the test's own: each month's interest by interestOf(balance, month), the payment of
 // paymentOf(balance, month) takes it and principal, and the last month clears the balance.
@@ -82,25 +97,15 @@ private slots:
         terms.ratePerMillion = 1'000'001;
         QTest::newRow("above 100 % compounded half-yearly") << terms;
         terms = Plain();
-        terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
-        terms.compounding = Compounding::Yearly;
-        QTest::newRow("every two weeks compounded yearly") << terms;
-        terms = Plain();
-        terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
-        terms.dayCount = DayCount::ActualActual;
-        QTest::newRow("every two weeks by days") << terms;
-        terms = Plain();
         terms.amortizationMonths = 300;
-        QTest::newRow("amortization apart from the term") << terms;
+        QTest::newRow("amortization shorter than the term") << terms;
         terms = Plain();
-        terms.interestOnlyPayments = 12;
-        QTest::newRow("interest only") << terms;
-        terms = Plain();
+        terms.frequency = PaymentFrequency::Weekly;
         terms.offsetBalance = 1'000'000;
-        QTest::newRow("offset balance") << terms;
+        QTest::newRow("offset paid weekly") << terms;
         terms = Plain();
-        terms.offsetMonthlyAddition = 10'000;
-        QTest::newRow("offset addition") << terms;
+        terms.offsetMonthlyAddition = -1;
+        QTest::newRow("negative offset addition") << terms;
         terms = Plain();
         terms.firstPayment = QDate(2027, 2, 1);
         QTest::newRow("first payment not a month after the start") << terms;
@@ -109,9 +114,12 @@ private slots:
         terms.firstPayment = QDate(2027, 1, 22);
         QTest::newRow("first payment not 14 days after the start") << terms;
         terms = Plain();
-        terms.frequency = PaymentFrequency::AcceleratedEveryTwoWeeks;
+        terms.frequency = PaymentFrequency::TwiceAMonth;
+        QTest::newRow("twice a month from the 22nd") << terms;
+        terms = Plain();
+        terms.frequency = PaymentFrequency::Weekly;
         terms.extras.monthly = 10'000;
-        QTest::newRow("extras every two weeks") << terms;
+        QTest::newRow("extras weekly") << terms;
     }
     void uncountedTermsAreRefused()
     {
@@ -211,11 +219,109 @@ private slots:
             Cents(41'667));  // a twelfth of the year whatever the days
     }
 
+    // Every frequency against the model: its dates, its level payment (the annuity at that period's
+    // rate, or the monthly payment ÷ 2 or ÷ 4), and every period's interest and balance.
+    void frequencies_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("compounding");
+        QTest::addColumn<int>("dayCount");
+        QTest::addColumn<QDate>("start");
+        const auto row = [](const char *name, PaymentFrequency frequency, Compounding compounding, DayCount dayCount,
+                             QDate start) {
+            QTest::newRow(name) << static_cast<int>(frequency) << static_cast<int>(compounding)
+                                << static_cast<int>(dayCount) << start;
+        };
+        const QDate start(2026, 12, 22);
+        row("weekly", PaymentFrequency::Weekly, Compounding::Monthly, DayCount::Thirty360, start);
+        row("twice a month from the 15th", PaymentFrequency::TwiceAMonth, Compounding::Monthly, DayCount::Thirty360,
+            QDate(2027, 1, 15));
+        row("twice a month from the 1st", PaymentFrequency::TwiceAMonth, Compounding::Monthly, DayCount::Thirty360,
+            QDate(2027, 3, 1));
+        row("every two weeks by actual/365", PaymentFrequency::EveryTwoWeeks, Compounding::Monthly, DayCount::Actual365,
+            start);
+        row("every two weeks compounded half-yearly", PaymentFrequency::EveryTwoWeeks, Compounding::HalfYearly,
+            DayCount::Thirty360, start);
+        row("accelerated weekly", PaymentFrequency::AcceleratedWeekly, Compounding::Monthly, DayCount::Thirty360,
+            start);
+        row("accelerated every two weeks, Canada", PaymentFrequency::AcceleratedEveryTwoWeeks, Compounding::HalfYearly,
+            DayCount::Thirty360, start);
+    }
+    void frequencies()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, compounding);
+        QFETCH(int, dayCount);
+        QFETCH(QDate, start);
+        LoanTerms terms {30'000'000, 50'000, 300, start, {}};
+        terms.frequency = static_cast<PaymentFrequency>(frequency);
+        terms.compounding = static_cast<Compounding>(compounding);
+        terms.dayCount = static_cast<DayCount>(dayCount);
+        const PaymentSchedule schedule = BuildPayments(terms);
+
+        const bool halfYearly = terms.compounding == Compounding::HalfYearly;
+        const bool twiceAMonth = terms.frequency == PaymentFrequency::TwiceAMonth;
+        const int perYear = twiceAMonth ? 24
+            : terms.frequency == PaymentFrequency::Weekly || terms.frequency == PaymentFrequency::AcceleratedWeekly
+            ? 52
+            : 26;
+        const int parts = terms.frequency == PaymentFrequency::AcceleratedEveryTwoWeeks ? 2
+            : terms.frequency == PaymentFrequency::AcceleratedWeekly                    ? 4
+                                                                                        : 0;
+        const int daysApart = perYear == 52 ? 7 : 14;
+        const auto dateOf = [&](int number) {
+            if (!twiceAMonth)
+                return start.addDays(static_cast<qint64>(daysApart) * number);
+            const int half = (start.day() == 15 ? 1 : 0) + number;
+            return QDate(start.year(), start.month(), 1).addMonths(half / 2).addDays(half % 2 ? 14 : 0);
+        };
+        const long double i = halfYearly ? std::strtold(kHalfYearlyFivePercentTwoWeeks, nullptr) : 0.05L / perYear;
+        Cents payment = 0;
+        if (parts == 0) {
+            payment = ModelAnnuity(terms.principal, i, 25 * perYear);
+        } else {
+            const long double monthly = halfYearly ? std::strtold(kHalfYearlyFivePercent, nullptr) : 0.05L / 12;
+            payment = Rounded(ModelAnnuity(terms.principal, monthly, 300), parts);
+        }
+        if (halfYearly && parts == 2)
+            QCOMPARE(payment, Cents(87'241));  // 1,744.81 ÷ 2
+        QCOMPARE(schedule.regularPayment, payment);
+        QCOMPARE(schedule.periodsPerYear, perYear);
+        const auto interestOf = [&](Cents balance, int number) -> Cents {
+            if (halfYearly)
+                return static_cast<Cents>(std::llround(balance * i));
+            if (terms.dayCount == DayCount::Actual365)
+                return Rounded(
+                    Wide(balance) * 50'000 * dateOf(number - 1).daysTo(dateOf(number)), Wide(1'000'000) * 365);
+            return Rounded(Wide(balance) * 50'000, Wide(1'000'000) * perYear);
+        };
+        // Accelerated payments run until repaid, the others clear at their 25 × perYear-th payment.
+        const std::vector<ModelRow> model
+            = ModelLoan(terms.principal, Level(payment), parts ? 1'000'000 : 25 * perYear, interestOf);
+        CompareWithModel(schedule, model);
+        for (const ScheduleRow &row : schedule.rows)
+            QCOMPARE(row.date, dateOf(row.number));
+        if (parts > 0)
+            QVERIFY(schedule.paymentCount() < 25 * perYear);
+    }
+
+    void frequencyWords()
+    {
+        const QStringList words {FrequencyWords(PaymentFrequency::Monthly),
+            FrequencyWords(PaymentFrequency::TwiceAMonth), FrequencyWords(PaymentFrequency::EveryTwoWeeks),
+            FrequencyWords(PaymentFrequency::Weekly), FrequencyWords(PaymentFrequency::AcceleratedEveryTwoWeeks),
+            FrequencyWords(PaymentFrequency::AcceleratedWeekly)};
+        QCOMPARE(words,
+            QStringList({"monthly", "twice a month, on the 1st and the 15th", "every two weeks", "weekly",
+                "accelerated every two weeks", "accelerated weekly"}));
+    }
+
     void statedDefaultsChangeNothing()
     {
-        for (const PaymentFrequency frequency :
-            {PaymentFrequency::Monthly, PaymentFrequency::AcceleratedEveryTwoWeeks}) {
+        for (const PaymentFrequency frequency : {PaymentFrequency::Monthly, PaymentFrequency::AcceleratedEveryTwoWeeks,
+                 PaymentFrequency::TwiceAMonth, PaymentFrequency::Weekly}) {
             LoanTerms terms = Plain();
+            terms.start = QDate(2027, 1, 15);
             terms.frequency = frequency;
             const PaymentSchedule unstated = BuildPayments(terms);
             terms.firstPayment = unstated.rows.front().date;
