@@ -120,6 +120,16 @@ private slots:
         terms.frequency = PaymentFrequency::Weekly;
         terms.extras.monthly = 10'000;
         QTest::newRow("extras weekly") << terms;
+        terms = Plain();
+        terms.interestOnlyPayments = 360;
+        QTest::newRow("interest only to the end") << terms;
+        terms = Plain();
+        terms.interestOnlyPayments = -1;
+        QTest::newRow("negative interest only") << terms;
+        terms = Plain();
+        terms.frequency = PaymentFrequency::AcceleratedWeekly;
+        terms.interestOnlyPayments = 12;
+        QTest::newRow("interest only, accelerated") << terms;
     }
     void uncountedTermsAreRefused()
     {
@@ -303,6 +313,39 @@ private slots:
             QCOMPARE(row.date, dateOf(row.number));
         if (parts > 0)
             QVERIFY(schedule.paymentCount() < 25 * perYear);
+    }
+
+    // Interest only for the first payments (the balance stays), then the level payment of the whole
+    // balance over the payments left; monthly, and weekly with its 52 payments a year.
+    void interestOnlyThenLevel_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("perYear");
+        QTest::newRow("monthly") << static_cast<int>(PaymentFrequency::Monthly) << 12;
+        QTest::newRow("weekly") << static_cast<int>(PaymentFrequency::Weekly) << 52;
+    }
+    void interestOnlyThenLevel()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, perYear);
+        LoanTerms terms = Plain();
+        terms.frequency = static_cast<PaymentFrequency>(frequency);
+        const int interestOnly = 10 * perYear, periods = 30 * perYear;
+        terms.interestOnlyPayments = interestOnly;
+        const PaymentSchedule schedule = BuildPayments(terms);
+        const auto interestOf
+            = [&](Cents balance, int) { return Rounded(Wide(balance) * 65'000, Wide(1'000'000) * perYear); };
+        const Cents level = ModelAnnuity(20'000'000, 0.065L / perYear, periods - interestOnly);
+        QCOMPARE(schedule.regularPayment, level);
+        CompareWithModel(schedule,
+            ModelLoan(
+                20'000'000,
+                [&](Cents balance, int number) { return number <= interestOnly ? interestOf(balance, number) : level; },
+                periods, interestOf));
+        QCOMPARE(schedule.rows[static_cast<std::size_t>(interestOnly - 1)].balance, Cents(20'000'000));
+        QCOMPARE(schedule.rows[static_cast<std::size_t>(interestOnly)].payment, level);
+        if (perYear == 12)
+            QCOMPARE(schedule.rows.front().payment, Cents(108'333));  // 200,000 × 6.5 % / 12
     }
 
     void frequencyWords()
