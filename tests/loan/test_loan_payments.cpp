@@ -9,6 +9,7 @@
 #include "loan/day_count.h"
 #include "loan/loan_payments.h"
 #include "loan/periodic_rate.h"
+#include "loan/term_end.h"
 
 using namespace quorvel;
 
@@ -26,6 +27,8 @@ LoanTerms Plain()
 const char *const kHalfYearlyFivePercent = "0.00412391546514427140109357868868730708326364432935585171669";
 const char *const kYearlyFivePercent = "0.00407412378364830160541960267210716358657952940979410986933";
 const char *const kYearlySixPercent = "0.00486755056534303754119894558750599505744315839772741806510";
+// (Decimal('1.03') ** (Decimal(1) / 6)) - 1: 6 % compounded half-yearly, monthly.
+const char *const kHalfYearlySixPercent = "0.00493862203119697841083416608828522958982665726392483809993";
 // (Decimal('1.025') ** (Decimal(1) / 13)) - 1: 5 % compounded half-yearly, every two weeks.
 const char *const kHalfYearlyFivePercentTwoWeeks = "0.00190123680086783631944624208703674386435466462102367100690";
 
@@ -130,6 +133,17 @@ private slots:
         terms.frequency = PaymentFrequency::AcceleratedWeekly;
         terms.interestOnlyPayments = 12;
         QTest::newRow("interest only, accelerated") << terms;
+        terms = Plain();
+        terms.initialRepaymentPerMillion = 25'000;
+        terms.frequency = PaymentFrequency::EveryTwoWeeks;
+        QTest::newRow("initial repayment every two weeks") << terms;
+        terms = Plain();
+        terms.initialRepaymentPerMillion = 25'000;
+        terms.amortizationMonths = 400;
+        QTest::newRow("initial repayment and an amortization") << terms;
+        terms = Plain();
+        terms.initialRepaymentPerMillion = 1;
+        QTest::newRow("initial repayment too small to repay in 1,200 months") << terms;
     }
     void uncountedTermsAreRefused()
     {
@@ -346,6 +360,64 @@ private slots:
         QCOMPARE(schedule.rows[static_cast<std::size_t>(interestOnly)].payment, level);
         if (perYear == 12)
             QCOMPARE(schedule.rows.front().payment, Cents(108'333));  // 200,000 × 6.5 % / 12
+    }
+
+    // Canada: a five-year term of a 25-year amortization at 5 % compounded half-yearly. The schedule
+    // runs the whole amortization; at the term's end the model's balance and what was paid by then,
+    // and the payment over the 20 years left at 6 % (its own equivalent rate) and at 5 %.
+    void balanceAtTheEndOfTheTerm()
+    {
+        LoanTerms terms {30'000'000, 50'000, 60, QDate(2027, 1, 1), {}};
+        terms.amortizationMonths = 300;
+        terms.compounding = Compounding::HalfYearly;
+        const PaymentSchedule schedule = BuildPayments(terms);
+        QCOMPARE(schedule.regularPayment, Cents(174'481));
+        const long double five = std::strtold(kHalfYearlyFivePercent, nullptr);
+        const long double six = std::strtold(kHalfYearlySixPercent, nullptr);
+        const auto interestOf = [&](Cents balance, int) { return static_cast<Cents>(std::llround(balance * five)); };
+        const std::vector<ModelRow> model = ModelLoan(terms.principal, Level(174'481), 300, interestOf);
+        CompareWithModel(schedule, model);
+        Cents interest = 0;
+        for (int k = 0; k < 60; ++k)
+            interest += model[static_cast<std::size_t>(k)].interest;
+        const Cents owed = model[59].balance;
+
+        const TermEnd end = EndOfTerm(terms, schedule, {60'000, 50'000});
+        QCOMPARE(end.payments, 60);
+        QCOMPARE(end.date, QDate(2032, 1, 1));
+        QCOMPARE(end.balance, owed);
+        QCOMPARE(end.interestPaid, interest);
+        QCOMPARE(end.principalPaid, terms.principal - owed);
+        QCOMPARE(end.followOn.size(), std::size_t(2));
+        QCOMPARE(end.followOn[0].payment, ModelAnnuity(owed, six, 240));
+        QCOMPARE(end.followOn[1].payment, ModelAnnuity(owed, five, 240));
+        // A term as long as the amortization leaves nothing owed.
+        terms.months = 300;
+        QCOMPARE(EndOfTerm(terms, BuildPayments(terms), {60'000}).followOn[0].payment, Cents(0));
+    }
+
+    // The German way: 350,000 at 3.9 % with 2.5 % initial repayment is 1,866.67 a month (a lender's
+    // calculator's figure); the loan runs until the model's count of payments repays it, and after
+    // the ten years fixed the payment at 5 % is the annuity of the balance over the payments left.
+    void germanInitialRepayment()
+    {
+        LoanTerms terms {35'000'000, 39'000, 120, QDate(2027, 1, 1), {}};
+        terms.initialRepaymentPerMillion = 25'000;
+        const PaymentSchedule schedule = BuildPayments(terms);
+        QCOMPARE(schedule.regularPayment, Cents(186'667));
+        const auto interestOf
+            = [](Cents balance, int) { return Rounded(Wide(balance) * 39'000, Wide(1'000'000) * 12); };
+        const std::vector<ModelRow> model = ModelLoan(terms.principal, Level(186'667), 100'000, interestOf);
+        CompareWithModel(schedule, model);
+        QCOMPARE(model.size(), std::size_t(290));  // 24 years and 2 months
+        const Cents lastOwed = model[model.size() - 2].balance;
+        QCOMPARE(schedule.rows.back().payment, lastOwed + interestOf(lastOwed, 0));
+        QVERIFY(schedule.rows.back().payment <= 186'667);
+
+        const TermEnd end = EndOfTerm(terms, schedule, {50'000});
+        QCOMPARE(end.balance, model[119].balance);
+        QCOMPARE(end.followOn[0].payment,
+            ModelAnnuity(model[119].balance, 0.05L / 12, static_cast<int>(model.size()) - 120));
     }
 
     void frequencyWords()
