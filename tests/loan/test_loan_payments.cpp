@@ -8,6 +8,7 @@
 #include "loan/annuity.h"
 #include "loan/day_count.h"
 #include "loan/loan_payments.h"
+#include "loan/offset_account.h"
 #include "loan/periodic_rate.h"
 #include "loan/term_end.h"
 
@@ -418,6 +419,46 @@ private slots:
         QCOMPARE(end.balance, model[119].balance);
         QCOMPARE(end.followOn[0].payment,
             ModelAnnuity(model[119].balance, 0.05L / 12, static_cast<int>(model.size()) - 120));
+    }
+
+    // An offset account: each month's interest on the balance less the offset's (at least 0), the
+    // offset growing by its addition after each payment, the payment unchanged; the months and the
+    // interest saved against the model's loan without it. An offset above the balance charges nothing.
+    void offsetAccount_data()
+    {
+        QTest::addColumn<Cents>("offset");
+        QTest::addColumn<Cents>("addition");
+        QTest::newRow("20,000 and 200 a month") << Cents(2'000'000) << Cents(20'000);
+        QTest::newRow("more than the loan") << Cents(30'000'000) << Cents(0);
+    }
+    void offsetAccount()
+    {
+        QFETCH(Cents, offset);
+        QFETCH(Cents, addition);
+        LoanTerms terms = Plain();
+        terms.offsetBalance = offset;
+        terms.offsetMonthlyAddition = addition;
+        const PaymentSchedule schedule = BuildPayments(terms);
+        QCOMPARE(schedule.regularPayment, Cents(126'414));
+        const auto interestOf = [&](Cents balance, int month) {
+            const Cents owed = std::max<Cents>(balance - offset - (month - 1) * addition, 0);
+            return Rounded(Wide(owed) * 65'000, Wide(1'000'000) * 12);
+        };
+        const std::vector<ModelRow> model = ModelLoan(terms.principal, Level(126'414), 360, interestOf);
+        CompareWithModel(schedule, model);
+        const std::vector<ModelRow> plain = ModelLoan(terms.principal, Level(126'414), 360,
+            [](Cents balance, int) { return Rounded(Wide(balance) * 65'000, Wide(1'000'000) * 12); });
+        const auto interestOfRows = [](const std::vector<ModelRow> &rows) {
+            Cents total = 0;
+            for (const ModelRow &row : rows)
+                total += row.interest;
+            return total;
+        };
+        const OffsetSaving saving = OffsetSavings(terms);
+        QCOMPARE(saving.monthsSaved, static_cast<int>(plain.size() - model.size()));
+        QCOMPARE(saving.interestSaved, interestOfRows(plain) - interestOfRows(model));
+        if (offset > terms.principal)
+            QCOMPARE(schedule.paymentCount(), 159);  // 200,000 / 1,264.14, rounded up
     }
 
     void frequencyWords()
