@@ -145,6 +145,9 @@ public:
         }
     }
 
+    // The calendar month of the last date, for payments monthly or twice a month.
+    int month() const { return month_; }
+
 private:
     void nextMonth()
     {
@@ -290,7 +293,7 @@ PaymentSchedule BuildPayments(const LoanTerms &loan)
             schedule.regularPayment = regular = rules.level(balance, rate, periods - interestOnly, amortization);
         const Cents owed = offset ? std::max<Cents>(balance - offsetBalance, 0) : balance;
         const Cents interest = rules.interest(owed, rate, previous, date);
-        const Cents extra = monthly ? ExtraFor(loan.extras, number, date.month()) : 0;
+        const Cents extra = monthly ? ExtraFor(loan.extras, number, dates.month()) : 0;
         AddRow(schedule,
             PayPeriod(number, date, balance, number <= interestOnly ? interest : regular, rate, interest, extra,
                 !untilRepaid && number == last));
