@@ -163,8 +163,8 @@ private:
     int daysApart_;
 };
 
-// A period's interest and the level payment as the loan's compounding, day count and frequency count
-// them. The equivalent periodic rates are worked out again only when the rate changes.
+// The level payment as the loan's compounding and frequency count it, and the interest of a
+// period compounded other than monthly. The equivalent periodic rates are worked out again only when the rate changes.
 class PeriodRules {
 public:
     explicit PeriodRules(const LoanTerms &loan)
@@ -174,14 +174,8 @@ public:
     {
     }
 
-    Cents interest(Cents balance, std::int64_t rate, const QDate &from, const QDate &to)
-    {
-        if (loan_.compounding != Compounding::Monthly)
-            return PeriodInterest(balance, periodic(rate));
-        if (loan_.dayCount != DayCount::Thirty360)
-            return DayCountInterest(balance, rate, loan_.dayCount, from, to, perYear_);
-        return PeriodInterest(balance, rate, perYear_);
-    }
+    // A period's interest compounded other than monthly.
+    Cents periodicInterest(Cents balance, std::int64_t rate) { return PeriodInterest(balance, periodic(rate)); }
 
     // The level payment over the periods left; an accelerated one is the share of the monthly payment
     // over the months left, and always more than a period's interest.
@@ -248,10 +242,12 @@ int PaymentsOver(const LoanTerms &terms)
     return PaymentsIn(AmortizationMonths(terms), terms.frequency);
 }
 
-PaymentSchedule BuildPayments(const LoanTerms &loan)
+namespace {
+
+// Every payment, a period's interest by interestOf(balance, rate, from, to).
+template <typename InterestOf>
+PaymentSchedule Payments(const LoanTerms &loan, PeriodRules &rules, InterestOf interestOf)
 {
-    RefuseUncounted(loan);
-    PeriodRules rules(loan);
     PaymentSchedule schedule;
     schedule.periodsPerYear = PaymentsPerYear(loan.frequency);
     const int amortization = AmortizationMonths(loan);
@@ -292,18 +288,39 @@ PaymentSchedule BuildPayments(const LoanTerms &loan)
         if (interestOnly > 0 && number == interestOnly + 1)
             schedule.regularPayment = regular = rules.level(balance, rate, periods - interestOnly, amortization);
         const Cents owed = offset ? std::max<Cents>(balance - offsetBalance, 0) : balance;
-        const Cents interest = rules.interest(owed, rate, previous, date);
+        const Cents interest = interestOf(owed, rate, previous, date);
         const Cents extra = monthly ? ExtraFor(loan.extras, number, dates.month()) : 0;
         AddRow(schedule,
             PayPeriod(number, date, balance, number <= interestOnly ? interest : regular, rate, interest, extra,
                 !untilRepaid && number == last));
-        offsetBalance = AddCapped(offsetBalance, loan.offsetMonthlyAddition);
+        if (offset)
+            offsetBalance = AddCapped(offsetBalance, loan.offsetMonthlyAddition);
         previous = date;
     }
     if (balance > 0)
         throw ScheduleProblem {QStringLiteral("At this rate and initial repayment the loan is not repaid within 1,200 "
                                               "months: choose a higher repayment.")};
     return schedule;
+}
+
+}  // namespace
+
+PaymentSchedule BuildPayments(const LoanTerms &loan)
+{
+    RefuseUncounted(loan);
+    PeriodRules rules(loan);
+    const int perYear = PaymentsPerYear(loan.frequency);
+    if (loan.compounding != Compounding::Monthly)
+        return Payments(loan, rules, [&](Cents balance, std::int64_t rate, const QDate &, const QDate &) {
+            return rules.periodicInterest(balance, rate);
+        });
+    if (loan.dayCount != DayCount::Thirty360)
+        return Payments(loan, rules, [&](Cents balance, std::int64_t rate, const QDate &from, const QDate &to) {
+            return DayCountInterest(balance, rate, loan.dayCount, from, to, perYear);
+        });
+    return Payments(loan, rules, [perYear](Cents balance, std::int64_t rate, const QDate &, const QDate &) {
+        return PeriodInterest(balance, rate, perYear);
+    });
 }
 
 }  // namespace quorvel
