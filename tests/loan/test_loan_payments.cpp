@@ -1,6 +1,7 @@
 // The loan engine's conventions against a model of the test's own: half-yearly and yearly compounding
-// (Canada's fixed-rate rule), interest by the days of each period, and the terms it does not count
-// yet, which are refused, never counted as another loan.
+// (Canada's fixed-rate rule), interest by the days of each period, every payment frequency,
+// interest-only payments, the balance at the end of a term, the German initial repayment, an offset
+// account, and the terms it does not count, which are refused, never counted as another loan.
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -459,6 +460,30 @@ private slots:
         QCOMPARE(saving.interestSaved, interestOfRows(plain) - interestOfRows(model));
         if (offset > terms.principal)
             QCOMPARE(schedule.paymentCount(), 159);  // 200,000 / 1,264.14, rounded up
+    }
+
+    // A rate step counts months: paid weekly, 6 % from the first payment on or after the 61st monthly
+    // payment's date, the payment then the annuity of the balance at 6 % / 52 over the weeks left.
+    void weeklyRateStep()
+    {
+        LoanTerms terms {30'000'000, 50'000, 300, QDate(2027, 1, 1), {{61, 60'000}}};
+        terms.frequency = PaymentFrequency::Weekly;
+        const PaymentSchedule schedule = BuildPayments(terms);
+        int stepAt = 1;  // the first week on or after 1 February 2032
+        while (terms.start.addDays(7 * stepAt) < QDate(2032, 2, 1))
+            ++stepAt;
+        const auto rateOf = [&](int number) { return number < stepAt ? 50'000 : 60'000; };
+        Cents payment = ModelAnnuity(terms.principal, 0.05L / 52, 1300);
+        const ModelRule paymentOf = [&](Cents balance, int number) {
+            if (number == stepAt)
+                payment = ModelAnnuity(balance, 0.06L / 52, 1300 - stepAt + 1);
+            return payment;
+        };
+        CompareWithModel(schedule, ModelLoan(terms.principal, paymentOf, 1300, [&](Cents balance, int number) {
+            return Rounded(Wide(balance) * rateOf(number), Wide(1'000'000) * 52);
+        }));
+        QCOMPARE(schedule.rows[static_cast<std::size_t>(stepAt - 2)].ratePerMillion, std::int64_t(50'000));
+        QCOMPARE(schedule.rows[static_cast<std::size_t>(stepAt - 1)].ratePerMillion, std::int64_t(60'000));
     }
 
     void frequencyWords()
