@@ -1,7 +1,9 @@
 // The payment schedule: a 40-year loan with every kind of extra payment, as the window computes it
-// (the plain schedule and the one with extras), and the texts shown beside it.
+// (the plain schedule and the one with extras), the texts shown beside it, and the loan engine's
+// schedule of the longest loan paid weekly.
 #include <benchmark/benchmark.h>
 
+#include "loan/loan_payments.h"
 #include "schedule/schedule_plan.h"
 #include "schedule/schedule_texts.h"
 
@@ -57,5 +59,18 @@ void ScheduleTexts(benchmark::State &state)
     }
 }
 BENCHMARK(ScheduleTexts)->Unit(benchmark::kMicrosecond);
+
+// 1,200 months paid weekly: 5,200 payments, each period's interest by its days.
+void ScheduleLongestLoanWeekly(benchmark::State &state)
+{
+    LoanTerms terms {35'000'000, 65'000, kMaxScheduleMonths, QDate(2026, 12, 22), {}};
+    terms.frequency = PaymentFrequency::Weekly;
+    terms.dayCount = DayCount::Actual365;
+    for (auto _ : state) {
+        const PaymentSchedule schedule = BuildPayments(terms);
+        benchmark::DoNotOptimize(schedule.totalInterest);
+    }
+}
+BENCHMARK(ScheduleLongestLoanWeekly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

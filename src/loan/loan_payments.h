@@ -23,8 +23,9 @@ struct ScheduleRow {
 };
 
 struct PaymentSchedule {
-    Cents regularPayment = 0;  // the first regular payment; with rate steps each row's payment says the rest
-    int periodsPerYear = 12;  // 12 for monthly payments, 26 for every two weeks
+    // The first level payment (after any interest-only ones); with rate steps each row's payment says the rest.
+    Cents regularPayment = 0;
+    int periodsPerYear = 12;  // PaymentsPerYear of the frequency: 12, 24, 26 or 52
     std::vector<ScheduleRow> rows;
     Cents totalPaid = 0;  // every payment and extra
     Cents totalInterest = 0;
@@ -39,29 +40,48 @@ struct PaymentSchedule {
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }
 };
 
-// Every payment of the loan, interest by PeriodInterest, the regular payment by AnnuityPayment, and
-// the last payment whatever clears the balance, so the schedule ends at exactly 0.
+// The months the level payment is worked out over: the amortization, or the term when none is set.
+int AmortizationMonths(const LoanTerms &terms);
+
+// The payments of a frequency in so many months: months × payments a year / 12, rounded to the
+// nearest (300 months weekly: 1,300 payments).
+int PaymentsIn(int months, PaymentFrequency frequency);
+
+// The payments of the loan's amortization at its frequency.
+int PaymentsOver(const LoanTerms &terms);
+
+// Every payment of the loan, in cents, the last payment whatever clears the balance, so the
+// schedule ends at exactly 0.
 //
-// Monthly: payment k falls on start + k months (a day that a short month lacks is its last day); the
-// last payment is at the latest the term's last; an extra larger than what is left repays the rest
-// and ends the schedule. At each rate step the regular payment becomes AnnuityPayment(balance, new
-// rate, 12, months left).
+// A period's interest is the nominal rate's share j / f′ (PeriodInterest), or, compounded half-yearly
+// or yearly, the balance × the equivalent periodic rate (PeriodicRateOf), or, compounded monthly with a
+// day count, by the period's days (DayCountInterest, from the previous payment or the start). The
+// level payment is the annuity at that period's rate (at j / f′ with a day count) over the
+// amortization's payments (PaymentsOver); the last of them clears. The dates: payment k falls on
+// start + k months (a day that a short month lacks is its last day), on the 1st and the 15th, or
+// every 7 or 14 days from the start. At each rate step the payment is worked out again over the
+// payments left.
 //
-// Accelerated every two weeks: half the monthly payment (rounded up to the cent) every 14 days from
-// the start, interest for each 1/26 of a year, until the balance is cleared. A rate step applies
-// from the first period on or after the date of its monthly payment, with half the monthly payment
-// worked out again for the months left.
+// Accelerated payments (every two weeks, weekly) are the monthly payment ÷ 2 or ÷ 4 (rounded half
+// away from zero) at the loan's compounding, and at least a period's interest and a cent, until the
+// balance is cleared; at a rate step, the share of the monthly payment over the months left.
 //
-// Monthly payments may compound other than monthly: each period's interest and the level payment
-// then follow the equivalent monthly rate (PeriodicRateOf). Or, compounded monthly, a period's
-// interest may count its days (DayCountInterest, from the previous payment or the start); the level
-// payment stays the annuity at j / 12 and the last payment clears.
+// With interest-only payments each of the first ones is its period's interest, then the level
+// payment over the payments left (regularPayment). With an offset account each period's interest is
+// on the balance less the offset's, at least 0; the offset grows by its addition after each payment,
+// and the payment stays, so the loan ends sooner. With an initial repayment rate (the German way) the
+// payment is principal × (rate + initial repayment) / 12 rounded to the cent and the loan runs until
+// repaid. With an amortization longer than the term the schedule runs over the amortization (see
+// EndOfTerm for the fixed period's end). Monthly extras repay principal; an extra larger than what is
+// left repays the rest and ends the schedule.
 //
-// Throws ScheduleProblem when an amount would pass kMaxScheduleCents, and for terms it does not
-// count: a day count with compounding other than monthly, payments every two weeks compounded other
-// than monthly or counted by days, a first payment other than one period after the start, an
-// amortization apart from the term, interest-only payments, an offset balance, or extras with
-// payments every two weeks. Expects a principal above 0, a start date and a term of 1 to
+// Throws ScheduleProblem when an amount would pass kMaxScheduleCents, when a German loan is not repaid
+// within kMaxScheduleMonths, and for terms it does not count: a day count with compounding other than
+// monthly, a first payment other than one period after the start, payments twice a month from a day
+// other than the 1st or the 15th, an amortization shorter than the term, interest-only payments that
+// do not end before the last or with accelerated payments, an offset account or extras with payments
+// other than monthly, and an initial repayment rate with anything but monthly payments compounded
+// monthly at one rate. Expects a principal above 0, a start date and a term of 1 to
 // kMaxScheduleMonths months.
 PaymentSchedule BuildPayments(const LoanTerms &terms);
 

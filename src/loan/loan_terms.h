@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "loan/payment_frequency.h"
+
 namespace quorvel {
 
 // Money inside a loan's payments: whole cents, never doubles.
@@ -53,12 +55,10 @@ struct ExtraPayments {
     bool any() const;
 };
 
-// How often the nominal rate is compounded in a year.
+// How often the nominal rate is compounded in a year. Monthly is the nominal rate's share j / f′ at
+// each payment, whatever the frequency (as US lenders count payments every two weeks); half-yearly
+// and yearly give the equivalent rate of the payment period.
 enum class Compounding { Monthly, HalfYearly, Yearly };
-
-// How often the loan is paid. Accelerated every two weeks is half the monthly payment (rounded up
-// to the cent) every 14 days, so that a year pays thirteen monthly payments.
-enum class PaymentFrequency { Monthly, AcceleratedEveryTwoWeeks };
 
 // How a period's interest counts the days between payments.
 enum class DayCount { Thirty360, Actual365, ActualActual };
@@ -68,22 +68,27 @@ enum class DayCount { Thirty360, Actual365, ActualActual };
 struct LoanTerms {
     Cents principal = 0;  // the amount borrowed
     std::int64_t ratePerMillion = 0;  // nominal yearly interest rate in millionths: 6.5 % is 65000
-    int months = 0;  // the term
-    // The date interest starts: by default one period before the first payment (a monthly loan's
-    // first payment falls one month after it, an every-two-weeks one 14 days after).
+    int months = 0;  // the term, or the fixed period when the amortization is longer
+    // The date interest starts: by default one period before the first payment (OnePeriodAfter).
+    // Payments twice a month start on a 1st or a 15th.
     QDate start;
     // Changes of the rate, in order of payment, each after payment 1: at each the payment is worked out
-    // again from the balance over the rest of the term, even when the rate stays the same.
+    // again from the balance over the rest of the amortization, even when the rate stays the same.
+    // A step's payment number counts months: paid other than monthly, it applies from the first
+    // payment on or after the date of that monthly payment.
     std::vector<RateStep> rateSteps {};
     Compounding compounding = Compounding::Monthly;
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     DayCount dayCount = DayCount::Thirty360;
     QDate firstPayment {};  // none: one period after start
     int amortizationMonths = 0;  // the months the level payment is worked out over; 0: the term
-    int interestOnlyPayments = 0;  // at the start, before the level payment
+    int interestOnlyPayments = 0;  // at the start, before the level payment over the rest
     Cents offsetBalance = 0;  // a savings balance set against the loan's
     Cents offsetMonthlyAddition = 0;  // added to it on each payment date
     ExtraPayments extras {};  // monthly payments only
+    // The German way: the monthly payment is principal × (rate + initial repayment) / 12, and the
+    // loan runs until repaid (the term is then the fixed period). In millionths: 2.5 % is 25000; 0: none.
+    std::int64_t initialRepaymentPerMillion = 0;
 };
 
 }  // namespace quorvel
