@@ -8,8 +8,8 @@
 #include "sample_scenario.h"
 #include "scenarios/scenario_comparison.h"
 #include "scenarios/scenario_figures.h"
-#include "scenarios/scenario_what_if.h"
 #include "scenarios/scenarios_chart_data.h"
+#include "whatif/scenario_what_if.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;

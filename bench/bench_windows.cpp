@@ -34,11 +34,11 @@
 #include "recording_messages.h"
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenarios_form.h"
-#include "scenarios/what_if_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "whatif/what_if_form.h"
 
 using namespace quorvel;
 

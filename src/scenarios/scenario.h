@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "scenarios/adjustable_rate.h"
 #include "scenarios/milli_percent.h"
-#include "scenarios/refinance_choices.h"
-#include "scenarios/rent_or_buy.h"
+#include "whatif/adjustable_rate.h"
+#include "whatif/refinance_choices.h"
+#include "whatif/rent_or_buy.h"
 
 namespace quorvel::scenarios {
 

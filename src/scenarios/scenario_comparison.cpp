@@ -6,8 +6,8 @@
 
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_texts.h"
-#include "scenarios/scenario_what_if.h"
 #include "schedule/schedule_texts.h"
+#include "whatif/scenario_what_if.h"
 
 namespace quorvel::scenarios {
 

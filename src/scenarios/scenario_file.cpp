@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "scenarios/scenario_fields.h"
-#include "scenarios/scenario_what_if.h"
+#include "whatif/scenario_what_if.h"
 
 namespace quorvel::scenarios {
 

@@ -42,7 +42,6 @@
 #include "scenarios/scenario_texts.h"
 #include "scenarios/scenarios_chart.h"
 #include "scenarios/scenarios_help_texts.h"
-#include "scenarios/what_if_form.h"
 
 namespace quorvel {
 
@@ -731,8 +730,7 @@ void frmLoanScenarios::showScenario(int index)
     showDownPaymentAside();
     showClosingCosts();
     updateCommands();
-    if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
-        whatIf->showScenario();
+    emit scenarioShown();
     showAnswer();
 }
 
@@ -779,8 +777,7 @@ void frmLoanScenarios::commitTyping()
 {
     takeChangedBoxes();
     // The What If window's boxes are the same scenario's: taken before another one is shown.
-    if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
-        whatIf->commitTyping();
+    emit typingTaken();
 }
 
 void frmLoanScenarios::takeChangedBoxes()
@@ -877,19 +874,13 @@ void frmLoanScenarios::showDownPaymentAside()
 void frmLoanScenarios::cmdWhatIf_Click()
 {
     commitTyping();
-    // A window opening shows the scenario from its load steps; one already open is shown it again.
-    const bool open = home_.findForm<frmWhatIf>() != nullptr;
-    frmWhatIf &whatIf = home_.showForm<frmWhatIf>();
-    connect(&whatIf, &frmWhatIf::scenarioChanged, this, &frmLoanScenarios::bookChanged, Qt::UniqueConnection);
-    if (open)
-        whatIf.showScenario();
+    emit whatIfWanted();
 }
 
 void frmLoanScenarios::refreshComparison()
 {
     showDownPaymentAside();
-    if (frmWhatIf *whatIf = home_.findForm<frmWhatIf>())
-        whatIf->refresh();
+    emit comparisonRefreshed();
     comparison_->setScenarios(store_.book().scenarios, home_.context().platform.today());
     showAnswer();
 }

@@ -117,9 +117,18 @@ public:
     // The window on paper: the comparison with its figures' names.
     Printout scenariosPrintout() const;
 
+    // The book changed: the comparison follows and a save is due.
+    void bookChanged();
+
 signals:
     // Show this scenario's loan in the payment schedule.
     void scheduleWanted(const quorvel::scenarios::ScenarioScheduleTerms &terms);
+    // Show the chosen scenario's what-if tools.
+    void whatIfWanted();
+    // Another scenario is shown in the boxes; the boxes were taken; the comparison follows the book.
+    void scenarioShown();
+    void typingTaken();
+    void comparisonRefreshed();
 
 protected:
     void closeSteps() override;
@@ -155,8 +164,6 @@ private:
     // Takes this window's boxes changed since they were last taken.
     void takeChangedBoxes();
     void commitClosingCost(int row, int column);
-    // The book changed: the comparison follows and a save is due.
-    void bookChanged();
     // Opens the window where the user left it in this run, or else filling the main window's area.
     void placeWindow();
     void addScenario(scenarios::Scenario scenario);

@@ -28,12 +28,12 @@
 #include "mortgage/output_form.h"
 #include "quickcalc/quick_calculator_form.h"
 #include "scenarios/scenarios_form.h"
-#include "scenarios/what_if_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
 #include "shell/deferred_icon_style.h"
 #include "shell/readme_view.h"
 #include "shell/window_wiring.h"
+#include "whatif/what_if_form.h"
 
 namespace quorvel {
 

@@ -10,6 +10,7 @@
 #include "scenarios/scenario_records.h"
 #include "scenarios/scenarios_form.h"
 #include "schedule/schedule_form.h"
+#include "whatif/what_if_form.h"
 
 namespace quorvel {
 
@@ -75,6 +76,32 @@ void WireWindow(WindowHost &host, ChildForm &form)
                 schedule.setReturnWindow(scenarios);
                 schedule.showScenario(terms.name, {terms.loan, terms.costs});
             });
+
+    // "What if..." shows the chosen scenario's what-if tools: a window opening shows it from its load
+    // steps, one already open is shown it again. The What If window follows the scenarios' boxes,
+    // choice and comparison while it is open, and its edits are the scenarios' book's.
+    if (auto *scenarios = qobject_cast<frmLoanScenarios *>(&form)) {
+        QObject::connect(scenarios, &frmLoanScenarios::whatIfWanted, scenarios, [&host, scenarios] {
+            const bool open = host.findForm<frmWhatIf>() != nullptr;
+            frmWhatIf &whatIf = host.showForm<frmWhatIf>();
+            QObject::connect(
+                &whatIf, &frmWhatIf::scenarioChanged, scenarios, &frmLoanScenarios::bookChanged, Qt::UniqueConnection);
+            if (open)
+                whatIf.showScenario();
+        });
+        QObject::connect(scenarios, &frmLoanScenarios::scenarioShown, scenarios, [&host] {
+            if (auto *whatIf = host.findForm<frmWhatIf>())
+                whatIf->showScenario();
+        });
+        QObject::connect(scenarios, &frmLoanScenarios::typingTaken, scenarios, [&host] {
+            if (auto *whatIf = host.findForm<frmWhatIf>())
+                whatIf->commitTyping();
+        });
+        QObject::connect(scenarios, &frmLoanScenarios::comparisonRefreshed, scenarios, [&host] {
+            if (auto *whatIf = host.findForm<frmWhatIf>())
+                whatIf->refresh();
+        });
+    }
 
     // The explorer's cells calculate with their rate and length; before any Calculate it offers
     // the mortgage calculator.

@@ -21,9 +21,9 @@
 #include "quickcalc/quick_calculator_form.h"
 #include "real_desktop.h"
 #include "scenarios/scenarios_form.h"
-#include "scenarios/what_if_form.h"
 #include "schedule/schedule_form.h"
 #include "shell/about_box.h"
+#include "whatif/what_if_form.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

@@ -8,9 +8,9 @@
 #include "pdf_text.h"
 #include "printing/print_commands.h"
 #include "scenarios/scenarios_form.h"
-#include "scenarios/what_if_form.h"
 #include "scenarios_program.h"
 #include "test_files.h"
+#include "whatif/what_if_form.h"
 #include "workbook_reader.h"
 
 using namespace quorvel;

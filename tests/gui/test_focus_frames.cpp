@@ -7,9 +7,9 @@
 
 #include "explorer/explorer_form.h"
 #include "gui_support.h"
-#include "scenarios/rent_or_buy_chart.h"
 #include "scenarios/scenarios_chart.h"
 #include "schedule/schedule_chart.h"
+#include "whatif/rent_or_buy_chart.h"
 
 using namespace quorvel;
 using namespace quorvel::testing;

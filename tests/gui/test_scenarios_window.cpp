@@ -16,11 +16,11 @@
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
 #include "scenarios/scenarios_form.h"
-#include "scenarios/what_if_form.h"
 #include "scenarios_program.h"
 #include "schedule/schedule_form.h"
 #include "schedule/schedule_model.h"
 #include "test_files.h"
+#include "whatif/what_if_form.h"
 #include "window_catalogue.h"
 
 using namespace quorvel;

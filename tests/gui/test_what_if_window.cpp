@@ -15,13 +15,13 @@
 #include "common/export_role.h"
 #include "pdf_text.h"
 #include "printing/print_commands.h"
-#include "scenarios/rent_or_buy_chart.h"
 #include "scenarios/scenario_file.h"
 #include "scenarios/scenario_store.h"
-#include "scenarios/scenario_what_if.h"
-#include "scenarios/what_if_form.h"
 #include "scenarios_program.h"
 #include "test_files.h"
+#include "whatif/rent_or_buy_chart.h"
+#include "whatif/scenario_what_if.h"
+#include "whatif/what_if_form.h"
 #include "window_catalogue.h"
 
 using namespace quorvel;

@@ -22,9 +22,9 @@
 #include "budget/budget_form.h"
 #include "common/app_identity.h"
 #include "mortgage/mortgage_input_form.h"
-#include "scenarios/what_if_form.h"
 #include "scenarios_program.h"
 #include "shell/shared_palette_style.h"
+#include "whatif/what_if_form.h"
 #include "window_catalogue.h"
 
 using namespace quorvel;

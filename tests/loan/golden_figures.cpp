@@ -15,9 +15,9 @@
 #include "sample_scenario.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_schedule.h"
-#include "scenarios/scenario_what_if.h"
 #include "schedule/payment_schedule.h"
 #include "schedule/schedule_plan.h"
+#include "whatif/scenario_what_if.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;

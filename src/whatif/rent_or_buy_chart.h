@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "common/chart_drawing.h"
-#include "scenarios/rent_or_buy.h"
+#include "whatif/rent_or_buy.h"
 
 class QFontMetricsF;
 class QPainter;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "scenarios/refinance_choices.h"
+#include "whatif/refinance_choices.h"
 
 namespace quorvel::scenarios {
 

@@ -1,5 +1,5 @@
 // Refinancing and rent or buy, from the scenarios' own figures.
-#include "scenarios/scenario_what_if.h"
+#include "whatif/scenario_what_if.h"
 
 #include <algorithm>
 

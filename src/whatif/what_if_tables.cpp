@@ -1,5 +1,5 @@
 // The what-if answers as tables.
-#include "scenarios/what_if_tables.h"
+#include "whatif/what_if_tables.h"
 
 #include "scenarios/scenario_texts.h"
 #include "schedule/schedule_texts.h"

@@ -1,7 +1,7 @@
 // Adjustable rates: the rate at each adjustment within the caps, and the schedule worked out again.
 #include <QTest>
 
-#include "scenarios/adjustable_rate.h"
+#include "whatif/adjustable_rate.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;

@@ -1,9 +1,9 @@
 // Rent or buy: net worth year by year against figures worked out by hand and independently.
 #include <QTest>
 
-#include "scenarios/adjustable_rate.h"
-#include "scenarios/rent_or_buy.h"
 #include "scenarios/scenario_figures.h"
+#include "whatif/adjustable_rate.h"
+#include "whatif/rent_or_buy.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;

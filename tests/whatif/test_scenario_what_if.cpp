@@ -8,7 +8,7 @@
 #include "scenarios/scenario_fields.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_schedule.h"
-#include "scenarios/scenario_what_if.h"
+#include "whatif/scenario_what_if.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;

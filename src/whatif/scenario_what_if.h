@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "scenarios/refinance.h"
-#include "scenarios/rent_or_buy.h"
 #include "scenarios/scenario.h"
+#include "whatif/refinance.h"
+#include "whatif/rent_or_buy.h"
 
 namespace quorvel::scenarios {
 

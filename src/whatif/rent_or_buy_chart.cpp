@@ -1,5 +1,5 @@
 // Rent or buy's chart: two lines over the years, on a fixed white ground with black text.
-#include "scenarios/rent_or_buy_chart.h"
+#include "whatif/rent_or_buy_chart.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // Rent or buy, month by month.
-#include "scenarios/rent_or_buy.h"
+#include "whatif/rent_or_buy.h"
 
 #include <cmath>
 #include <cstdint>

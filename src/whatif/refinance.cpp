@@ -1,5 +1,5 @@
 // Refinancing against keeping the current loan.
-#include "scenarios/refinance.h"
+#include "whatif/refinance.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The rates of an adjustable loan at each adjustment.
-#include "scenarios/adjustable_rate.h"
+#include "whatif/adjustable_rate.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // decimals, the same rounding to the cent each month).
 #include <QTest>
 
-#include "scenarios/adjustable_rate.h"
-#include "scenarios/refinance.h"
+#include "whatif/adjustable_rate.h"
+#include "whatif/refinance.h"
 
 using namespace quorvel;
 using namespace quorvel::scenarios;

@@ -6,7 +6,7 @@
 
 #include "scenarios/scenario_comparison.h"
 #include "scenarios/scenario_figures.h"
-#include "scenarios/scenario_what_if.h"
+#include "whatif/scenario_what_if.h"
 
 namespace quorvel::scenarios {
 

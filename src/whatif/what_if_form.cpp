@@ -1,5 +1,5 @@
 // The What If window.
-#include "scenarios/what_if_form.h"
+#include "whatif/what_if_form.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -24,14 +24,14 @@
 #include "common/termination_signal.h"
 #include "common/twips.h"
 #include "common/window_host.h"
-#include "scenarios/rent_or_buy_chart.h"
 #include "scenarios/scenario_figures.h"
 #include "scenarios/scenario_records.h"
 #include "scenarios/scenario_texts.h"
-#include "scenarios/scenario_what_if.h"
 #include "scenarios/scenarios_help_texts.h"
-#include "scenarios/what_if_tables.h"
 #include "schedule/schedule_texts.h"
+#include "whatif/rent_or_buy_chart.h"
+#include "whatif/scenario_what_if.h"
+#include "whatif/what_if_tables.h"
 
 namespace quorvel {
 
