@@ -21,6 +21,7 @@
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
+using quorvel::testing::FiveOne;
 
 namespace {
 
@@ -273,18 +274,6 @@ void WriteLoanTerms(Out &out, const LoanTerms &loan, const ExtraPayments &extras
     } catch (const ScheduleProblem &problem) {
         WriteProblem(out, problem.message);
     }
-}
-
-Scenario FiveOne()
-{
-    Scenario scenario = NewScenario(QStringLiteral("5/1"), QDate(2026, 12, 10));
-    scenario.price = 25'000'000;
-    scenario.downPayment = {false, 5'000'000, 0};
-    scenario.rate = 5'000;
-    scenario.grossIncome = 9'000'000;
-    scenario.ratePlan.kind = RateKind::Hybrid;
-    scenario.ratePlan.hybrid = {5, 12, 2'250, 250, 2'750, 2'000, 2'000, 5'000, 0};
-    return scenario;
 }
 
 void WriteTestLoans(Out &out)

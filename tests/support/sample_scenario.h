@@ -1,4 +1,5 @@
-// The loan quote a new user brought to the loan scenarios, for tests and benchmarks.
+// The loans the tests and benchmarks share: the quote a new user brought to the loan scenarios, and
+// a 5/1 hybrid loan.
 #pragma once
 
 #include "scenarios/scenario.h"
@@ -25,6 +26,20 @@ inline scenarios::Scenario UsersQuote(const QString &name = QStringLiteral("Quot
     scenario.hoa = 15'000;
     scenario.grossIncome = 9'000'000;
     scenario.monthlyDebts = 40'000;
+    return scenario;
+}
+
+// 250,000 with 50,000 down (no mortgage insurance), 30 years from 1 January 2027 at 5 %: a 5/1 loan
+// with 2/2/5 caps, index 2.25 % + margin 2.75 % at closing, the index assumed to rise 0.25 a year.
+inline scenarios::Scenario FiveOne()
+{
+    scenarios::Scenario scenario = scenarios::NewScenario(QStringLiteral("5/1"), QDate(2026, 12, 10));
+    scenario.price = 25'000'000;
+    scenario.downPayment = {false, 5'000'000, 0};
+    scenario.rate = 5'000;
+    scenario.grossIncome = 9'000'000;
+    scenario.ratePlan.kind = scenarios::RateKind::Hybrid;
+    scenario.ratePlan.hybrid = {5, 12, 2'250, 250, 2'750, 2'000, 2'000, 5'000, 0};
     return scenario;
 }
 

@@ -12,24 +12,11 @@
 
 using namespace quorvel;
 using namespace quorvel::scenarios;
+using quorvel::testing::FiveOne;
 
 namespace {
 
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
-
-// 250,000 with 50,000 down (no mortgage insurance), 30 years from 1 January 2027 at 5 %: a 5/1 loan
-// with 2/2/5 caps, index 2.25 % + margin 2.75 % at closing, the index assumed to rise 0.25 a year.
-Scenario FiveOne()
-{
-    Scenario scenario = NewScenario(QStringLiteral("5/1"), QDate(2026, 12, 10));
-    scenario.price = 25'000'000;
-    scenario.downPayment = {false, 5'000'000, 0};
-    scenario.rate = 5'000;
-    scenario.grossIncome = 9'000'000;
-    scenario.ratePlan.kind = RateKind::Hybrid;
-    scenario.ratePlan.hybrid = {5, 12, 2'250, 250, 2'750, 2'000, 2'000, 5'000, 0};
-    return scenario;
-}
 
 // A level-payment loan on its own, in whole cents: each month's interest is balance × rate / 1200
 // rounded half up (rate in thousandths of a percent), the payment takes it and principal, and the
