@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/format_value.h"
+
 namespace quorvel {
 
 QPen ChartLinePen(const ChartSeries &series, qreal width)
@@ -152,6 +154,11 @@ void PaintChartAxis(QPainter &painter, const QRectF &plot, const ChartAxis &axis
             Qt::AlignRight | Qt::AlignVCenter, label(value));
     }
     painter.restore();
+}
+
+QString ChartMoneyLabel(double cents, const QLocale &locale)
+{
+    return FormatValue(cents / 100, QStringLiteral("$###,##0"), locale);
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QLocale>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -71,5 +72,8 @@ ChartAxis RoundChartAxis(double low, double high, int most);
 void PaintChartAxis(QPainter &painter, const QRectF &plot, const ChartAxis &axis,
     const std::function<QString(double)> &label, const QColor &text, const QColor &grid);
 qreal ChartAxisWidth(const QFontMetricsF &metrics, const ChartAxis &axis, const std::function<QString(double)> &label);
+
+// A money axis's label: an amount in cents as whole dollars in the locale's style ("$120,000").
+QString ChartMoneyLabel(double cents, const QLocale &locale);
 
 }  // namespace quorvel

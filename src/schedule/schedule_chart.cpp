@@ -12,7 +12,6 @@
 #include "common/chart_drawing.h"
 #include "common/chart_keys.h"
 #include "common/focus_frame.h"
-#include "common/format_value.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -43,12 +42,6 @@ ChartSeries chosenBalance(ScheduleKind kind)
         kind == ScheduleKind::WithExtras ? QStringLiteral("With the extra payments")
                                          : QStringLiteral("Every two weeks"),
         ChartSeries::Mark::Line, Qt::DashLine};
-}
-
-// An axis's amounts in whole dollars.
-QString axisAmount(double cents, const QLocale &locale)
-{
-    return FormatValue(cents / 100, QStringLiteral("$###,##0"), locale);
 }
 
 }  // namespace
@@ -210,7 +203,7 @@ QRectF ScheduleChart::plotArea() const
     // A legend line above; the scale's amounts in a margin of their own at the left, so they cover
     // no bar and no line; the years and the picked year's figures below.
     const QFontMetricsF metrics(font());
-    const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
+    const auto amount = [this](double cents) { return ChartMoneyLabel(cents, locale_); };
     qreal widest = 0;  // of the amounts of either scale, at any number of steps
     for (const qreal height : {0.0, 1e9})
         widest = std::max({widest, ChartAxisWidth(metrics, balanceAxis(height), amount),
@@ -257,7 +250,7 @@ void ScheduleChart::paint(QPainter &painter) const
     const auto centre = [&](std::size_t i) { return area.left() + step * (static_cast<qreal>(i) + 0.5); };
 
     // The amounts of each panel's scale beside it, on faint lines across it.
-    const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
+    const auto amount = [this](double cents) { return ChartMoneyLabel(cents, locale_); };
     const ChartAxis balances = balanceAxis(balanceArea.height()), payments = paymentAxis(barArea.height());
     PaintChartAxis(
         painter, balanceArea, balances, amount, colours.color(QPalette::Text), colours.color(QPalette::Midlight));

@@ -10,7 +10,6 @@
 #include "common/chart_drawing.h"
 #include "common/chart_keys.h"
 #include "common/focus_frame.h"
-#include "common/format_value.h"
 #include "schedule/schedule_texts.h"
 
 namespace quorvel {
@@ -32,12 +31,6 @@ const ChartSeries kRenting {
 
 const QString kChartName = QStringLiteral("Chart of the net worth of buying and of renting at each year-end");
 const QString kPickingHint = QStringLiteral("Point at a year, or use the arrow keys, to see its figures.");
-
-// An axis's amounts in whole dollars.
-QString axisAmount(double cents, const QLocale &locale)
-{
-    return FormatValue(cents / 100, QStringLiteral("$###,##0"), locale);
-}
 
 }  // namespace
 
@@ -93,7 +86,7 @@ QRectF RentOrBuyChart::plotArea(const QRectF &whole, const QFontMetricsF &metric
 {
     // The legend above; the amounts at the left; the years below and, on screen, the picked year.
     const qreal line = metrics.height();
-    const auto amount = [this](double cents) { return axisAmount(cents, locale_); };
+    const auto amount = [this](double cents) { return ChartMoneyLabel(cents, locale_); };
     const qreal scale = std::max(ChartAxisWidth(metrics, valueAxis(0, line), amount),
                             ChartAxisWidth(metrics, valueAxis(whole.height(), line), amount))
         + metrics.averageCharWidth();
@@ -126,7 +119,7 @@ void RentOrBuyChart::paintChart(QPainter &painter, const QRectF &whole, bool onP
     };
     const auto y = [&](Cents value) { return axis.place(double(value), area.bottom(), area.top()); };
     PaintChartAxis(
-        painter, area, axis, [this](double cents) { return axisAmount(cents, locale_); }, kText, kGrid);
+        painter, area, axis, [this](double cents) { return ChartMoneyLabel(cents, locale_); }, kText, kGrid);
     painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     painter.drawLine(QPointF(area.left(), y(0)), QPointF(area.right(), y(0)));
     const qreal width = std::max<qreal>(2, line / 7);
