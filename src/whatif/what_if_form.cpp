@@ -113,8 +113,6 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     cmbRateKind = new QComboBox(this);
     cmbRateKind->setObjectName(QStringLiteral("cmbRateKind"));
     cmbRateKind->addItems(kRateKinds);
-    cmbRateKind->setAccessibleName(lblRateKind->text());
-    lblRateKind->setBuddy(cmbRateKind);
     lblAdjustable = AddLaidOut<Label>(this, "lblAdjustable", QString());
 
     chkCurrentLoan = new QCheckBox(QStringLiteral("This is my c&urrent loan"), this);
@@ -128,8 +126,8 @@ frmWhatIf::frmWhatIf(WindowHost &home)
     cmbCosts = new QComboBox(this);
     cmbCosts->setObjectName(QStringLiteral("cmbCosts"));
     cmbCosts->addItems(kCostChoices);
-    cmbCosts->setAccessibleName(lblCosts->text());
-    lblCosts->setBuddy(cmbCosts);
+    // Each list named by its caption, its entry its value, as every list of the program.
+    NameAfterCaptions({{cmbRateKind, lblRateKind}, {cmbCosts, lblCosts}});
     lblRefinance = AddLaidOut<Label>(this, "lblRefinance", QString());
     lblRefinanceKeeping = AddLaidOut<Label>(this, "lblRefinanceKeeping", QString());
 
